@@ -1,0 +1,129 @@
+#include "library/TestFile.h"
+
+#include "library/TextFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace quillory {
+
+QAPair splitPair(const QString &line)
+{
+    const qsizetype tab = line.indexOf(u'\t');
+    if (tab < 0)
+        return {line, QString()};
+    const qsizetype second = line.indexOf(u'\t', tab + 1);
+    return {line.left(tab), second < 0 ? line.mid(tab + 1) : line.mid(tab + 1, second - tab - 1)};
+}
+
+QByteArray formatTestFile(const QAPairs &pairs)
+{
+    QByteArray out;
+    for (const QAPair &p : pairs)
+        out += p.question.toUtf8() + '\t' + p.answer.toUtf8() + '\n';
+    return out;
+}
+
+QString validityFlag(qsizetype pairCount)
+{
+    return pairCount == kPairsInValidTest ? kFlagValid : kFlagInvalid;
+}
+
+bool isSafeTestName(const QString &name)
+{
+    if (name.isEmpty() || name == u"." || name == u"..")
+        return false;
+    for (const QChar c : name) {
+        if (c == u'/' || c == u'\\' || c.category() == QChar::Other_Control)
+            return false;
+    }
+    return true;
+}
+
+QString unsafeNameMessage(const QString &name)
+{
+    Q_UNUSED(name);
+    return QStringLiteral(
+        "A test name cannot be used as a file name when it is empty, is \".\" or \"..\", "
+        "or holds a slash, a backslash or a control character. Please choose another name.");
+}
+
+QString testFilePath(const QString &folder, const QString &name)
+{
+    if (!isSafeTestName(name))
+        return QString();
+    const QString path = folder + u'/' + name + QStringLiteral(".txt");
+    // Belt and braces: the file must lie directly in the library folder.
+    if (QFileInfo(path).absoluteDir() != QDir(folder))
+        return QString();
+    return path;
+}
+
+QAPairs readTestPairs(const QString &path, qsizetype maxLines)
+{
+    QAPairs pairs;
+    LineReader reader(path);
+    while (maxLines < 0 || pairs.size() < maxLines) {
+        const auto line = reader.next();
+        if (!line || line->isEmpty())
+            break;
+        pairs.append(splitPair(*line));
+    }
+    return pairs;
+}
+
+bool writeTestFile(const QString &folder, const QString &name, const QAPairs &pairs,
+                   QString *error)
+{
+    const QString path = testFilePath(folder, name);
+    if (path.isEmpty()) {
+        if (error)
+            *error = unsafeNameMessage(name);
+        return false;
+    }
+    QString why;
+    if (writeFileAtomically(path, formatTestFile(pairs), &why))
+        return true;
+    if (error)
+        *error = QStringLiteral("The test \"%1\" could not be saved: %2").arg(name, why);
+    return false;
+}
+
+bool removeTestFile(const QString &folder, const QString &name, QString *error)
+{
+    const QString path = testFilePath(folder, name);
+    if (path.isEmpty()) {
+        if (error)
+            *error = unsafeNameMessage(name);
+        return false;
+    }
+    QFile file(path);
+    if (!file.exists() || file.remove())
+        return true;
+    if (error)
+        *error = QStringLiteral("The file of the test \"%1\" could not be deleted: %2")
+                     .arg(name, file.errorString());
+    return false;
+}
+
+CribLoad loadTestForCribs(const QString &folder, const TestIndexEntry &entry)
+{
+    if (entry.flag.compare(kFlagInvalid, Qt::CaseInsensitive) == 0)
+        return {{}, kInvalidTestMessage};
+    const QString path = testFilePath(folder, entry.name);
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return {{},
+                QStringLiteral("The file of the test \"%1\" is missing, so no cribs can be "
+                               "made from it.")
+                    .arg(entry.name)};
+    QAPairs pairs = readTestPairs(path, kPairsInValidTest);
+    if (pairs.size() < kPairsInValidTest)
+        return {{},
+                QStringLiteral("The test \"%1\" does not hold 25 questions and answers on its "
+                               "first 25 lines, so no cribs can be made from it.")
+                    .arg(entry.name)};
+    return {pairs, QString()};
+}
+
+} // namespace quillory

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace quillory {
+
+// One line of the test index: a validity flag, a comma and the test name.
+struct TestIndexEntry
+{
+    QString flag;
+    QString name;
+    bool operator==(const TestIndexEntry &) const = default;
+};
+
+using TestIndex = QList<TestIndexEntry>;
+
+inline const QString kIndexFileName = QStringLiteral("testindex.txt");
+inline const QString kNoIndexMessage = QStringLiteral("There is no Test Index file!");
+
+// The flag is the text before the first comma (the whole line without one), the name
+// everything after it.
+TestIndexEntry parseIndexLine(const QString &line);
+// Lines up to, not including, the first empty one.
+TestIndex parseIndex(const QStringList &lines);
+// One "flag,name" line per entry, each with its line end.
+QByteArray formatIndex(const TestIndex &entries);
+
+QString indexPath(const QString &folder);
+// The index of the library folder, or nullopt when the file cannot be opened.
+std::optional<TestIndex> readIndex(const QString &folder);
+// Rewrites the whole index atomically. Fails, writing nothing, when the folder is missing.
+bool writeIndex(const QString &folder, const TestIndex &entries, QString *error = nullptr);
+
+} // namespace quillory

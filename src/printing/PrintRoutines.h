@@ -1,0 +1,17 @@
+#pragma once
+
+#include "printing/CribTable.h"
+#include "printing/PrintDialog.h"
+
+// The print routines; each opens its own job through the dialog and returns silently
+// when the user cancels it.
+namespace Module1 {
+
+// One Teacher's Crib page of SelTest for CurrentTest and prefModule::TestNo.
+void PrintTeacherCrib(quillory::PrintDialog &dialog, const quillory::CribTable &SelTest);
+// BatchSize Student's Crib pages of SelTest.
+void PrintStudentCrib(quillory::PrintDialog &dialog, const quillory::CribTable &SelTest);
+// BatchSize Game Card pages.
+void PrintGameCards(quillory::PrintDialog &dialog);
+
+} // namespace Module1

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+namespace quillory {
+
+// The pages of one print job. Units are points, the origin is the page's top-left
+// corner, y grows downward, and a text's y is the baseline of its first line.
+// The job ends, and its pages go out, when the surface is destroyed.
+class PrintSurface
+{
+public:
+    virtual ~PrintSurface() = default;
+
+    virtual void setFont(const QString &family) = 0;
+    virtual void setTextSize(double points) = 0;
+    virtual void setBold(bool on) = 0;
+    virtual void setColour(const QColor &colour) = 0;
+    // wrapWidth 0: one line however long; above 0: wrapped between words, a single
+    // word wider than the width drawn whole.
+    virtual void drawText(const QString &text, int x, int y, int wrapWidth) = 0;
+    // The outline only, top-left corner at (x, y).
+    virtual void drawRect(int x, int y, int width, int height) = 0;
+    // Ends the current page and starts a blank one.
+    virtual void nextPage() = 0;
+};
+
+} // namespace quillory

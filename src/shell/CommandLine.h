@@ -1,0 +1,9 @@
+#pragma once
+
+namespace quillory {
+
+// Runs the headless command line (printing to PDF, --help, --version) and returns the
+// process's exit status.
+int runCommandLine(int argc, char **argv);
+
+} // namespace quillory

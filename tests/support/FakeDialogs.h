@@ -1,0 +1,33 @@
+#pragma once
+
+#include "shell/Dialogs.h"
+
+#include <QList>
+#include <QStringList>
+
+// Answers every dialog at once and remembers what was asked.
+class FakeDialogs final : public quillory::Dialogs
+{
+public:
+    void message(QWidget *, const QString &text) override { messages.append(text); }
+    bool confirm(QWidget *, const QString &text) override
+    {
+        confirmations.append(text);
+        return confirmAnswers.isEmpty() ? true : confirmAnswers.takeFirst();
+    }
+    QString openFile(QWidget *, const QString &title, const QString &folder) override
+    {
+        openFileTitles.append(title);
+        openFileFolders.append(folder);
+        return nextFile;
+    }
+    void beep() override { ++beeps; }
+
+    QStringList messages;
+    QStringList confirmations;
+    QList<bool> confirmAnswers; // taken one per confirmation; OK when empty
+    QString nextFile;            // the open-file dialog's answer; empty means Cancel
+    QStringList openFileTitles;
+    QStringList openFileFolders;
+    int beeps = 0;
+};
