@@ -1,0 +1,17 @@
+#pragma once
+
+#include "printing/PrintDialog.h"
+
+class QWidget;
+
+namespace quillory {
+
+// The platform's print dialog; its surface draws on the printer (or the PDF file the
+// user picks in the dialog).
+class QtPrintDialog final : public PrintDialog
+{
+public:
+    std::unique_ptr<PrintSurface> open() override;
+};
+
+} // namespace quillory
