@@ -77,9 +77,11 @@ std::optional<QString> LineReader::next()
 
 bool writeFileAtomically(const QString &path, const QByteArray &data, QString *error)
 {
+    // Unbuffered, so a short write (a full disk) shows in write()'s count: a buffered
+    // QSaveFile lets commit() succeed after a short flush, leaving a truncated file.
     QSaveFile file(path);
-    const bool ok = file.open(QIODevice::WriteOnly) && file.write(data) == data.size()
-                    && file.commit();
+    const bool ok = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
+                    && file.write(data) == data.size() && file.commit();
     if (!ok) {
         if (error)
             *error = file.errorString();
