@@ -84,8 +84,17 @@ void App::startUp()
 int App::run()
 {
     startUp();
+    return runEventLoop();
+}
+
+int App::runEventLoop()
+{
     const int status = exec();
-    closeOtherWindows();
+    // The program is ending: every other window runs its own close step.
+    for (QPointer<QWidget> *slot : {&m_maintenance, &m_help, &m_about, &m_selfTest}) {
+        if (*slot)
+            (*slot)->close();
+    }
     return status;
 }
 
@@ -165,12 +174,4 @@ void App::FileQuit()
         m_window1->close();
     else
         exit(0);
-}
-
-void App::closeOtherWindows()
-{
-    for (QPointer<QWidget> *slot : {&m_maintenance, &m_help, &m_about, &m_selfTest}) {
-        if (*slot)
-            (*slot)->close();
-    }
 }

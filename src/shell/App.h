@@ -32,6 +32,9 @@ public:
     void startUp();
     // The open step: the test library, then the preferences.
     static void openStep();
+    // The event loop, until the Control Panel's close step ends it; then the other
+    // windows close. Returns the exit status.
+    int runEventLoop();
 
     Window1 *controlPanel() const;
     quillory::Dialogs &dialogs() const { return *m_dialogs; }
@@ -53,9 +56,6 @@ public:
 private:
     void attachCommands();
     QWidget *showWindow(QPointer<QWidget> &slot, const std::function<QWidget *()> &create);
-    // Closes the other windows once the Control Panel has ended the program, so each
-    // runs its own close step.
-    void closeOtherWindows();
 
     std::unique_ptr<quillory::Dialogs> m_dialogs;
     std::unique_ptr<quillory::PrintDialog> m_printDialog;
