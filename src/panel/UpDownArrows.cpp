@@ -1,5 +1,6 @@
 #include "panel/UpDownArrows.h"
 
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -96,4 +97,10 @@ void UpDownArrows::resizeEvent(QResizeEvent *event)
 {
     QAbstractSpinBox::resizeEvent(event);
     lineEdit()->setGeometry(QRect());
+}
+
+void UpDownArrows::contextMenuEvent(QContextMenuEvent *event)
+{
+    // The spin box's menu edits text, and there is none here.
+    event->accept();
 }

@@ -124,9 +124,8 @@ Window1::~Window1() = default;
 
 void Window1::buildControls(QWidget *client)
 {
-    QLabel *validLabel = addLabel(client, QStringLiteral("Valid"), {21, 7, 44, 20}, Qt::AlignCenter);
+    addLabel(client, QStringLiteral("Valid"), {21, 7, 44, 20}, Qt::AlignCenter);
     QLabel *testsLabel = addLabel(client, QStringLiteral("Tests"), {68, 7, 182, 20}, Qt::AlignCenter);
-    Q_UNUSED(validLabel);
 
     Tests = new QTableWidget(0, 2, client);
     Tests->setObjectName(QStringLiteral("Tests"));
@@ -208,12 +207,12 @@ void Window1::buildControls(QWidget *client)
     setTabOrder(Tests, TestSelected);
     setTabOrder(TestSelected, RB1);
     setTabOrder(RB1, RB2);
-    setTabOrder(RB2, UpDownArrows1);
+    setTabOrder(RB2, ClassSize);
+    setTabOrder(ClassSize, UpDownArrows1);
     setTabOrder(UpDownArrows1, CribPrint);
-    setTabOrder(CribPrint, UpDownArrows2);
+    setTabOrder(CribPrint, CardSize);
+    setTabOrder(CardSize, UpDownArrows2);
     setTabOrder(UpDownArrows2, PrintGameCards);
-    ClassSize->setFocusPolicy(Qt::ClickFocus);
-    CardSize->setFocusPolicy(Qt::ClickFocus);
 }
 
 void Window1::getIndex()
