@@ -41,8 +41,7 @@ void UpDownArrows::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     const int half = height() / 2;
-    const QRect halves[2] = {QRect(0, 0, width(), half),
-                             QRect(0, half, width(), height() - half)};
+    const QRect halves[2] = {QRect(0, 0, width(), half), QRect(0, half, width(), height() - half)};
     for (int i = 0; i < 2; ++i) {
         QStyleOptionButton button;
         button.initFrom(this);
@@ -55,8 +54,7 @@ void UpDownArrows::paintEvent(QPaintEvent *)
         QStyleOption arrow;
         arrow.initFrom(this);
         arrow.rect = halves[i].adjusted(2, 2, -2, -2);
-        style()->drawPrimitive(i == 0 ? QStyle::PE_IndicatorArrowUp
-                                      : QStyle::PE_IndicatorArrowDown,
+        style()->drawPrimitive(i == 0 ? QStyle::PE_IndicatorArrowUp : QStyle::PE_IndicatorArrowDown,
                                &arrow, &p, this);
     }
     if (hasFocus()) {

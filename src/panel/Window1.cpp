@@ -63,8 +63,7 @@ UpDownArrows *addArrows(QWidget *client, const QString &name, const QRect &rect)
     return arrows;
 }
 
-QPushButton *addButton(QWidget *client, const QString &name, const QString &text,
-                       const QRect &rect)
+QPushButton *addButton(QWidget *client, const QString &name, const QString &text, const QRect &rect)
 {
     auto *button = new QPushButton(text, client);
     button->setObjectName(name);
@@ -83,17 +82,16 @@ QTableWidgetItem *cell(const QString &text, Qt::Alignment align)
 
 } // namespace
 
-Window1::Window1(quillory::Dialogs &dialogs, quillory::PrintDialog &printDialog,
-                 QWidget *parent)
+Window1::Window1(quillory::Dialogs &dialogs, quillory::PrintDialog &printDialog, QWidget *parent)
     : QMainWindow(parent), m_dialogs(dialogs), m_printDialog(printDialog),
       DefaultTest(quillory::DefaultTest())
 {
     setObjectName(QStringLiteral("Window1"));
     setWindowTitle(QStringLiteral("Quillory"));
     // Close and minimise boxes, no maximise: the window has one fixed size.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     setMenuBar(quillory::makeMenuBar1(this));
 
     auto *client = new QWidget(this);
@@ -125,7 +123,8 @@ Window1::~Window1() = default;
 void Window1::buildControls(QWidget *client)
 {
     addLabel(client, QStringLiteral("Valid"), {21, 7, 44, 20}, Qt::AlignCenter);
-    QLabel *testsLabel = addLabel(client, QStringLiteral("Tests"), {68, 7, 182, 20}, Qt::AlignCenter);
+    QLabel *testsLabel =
+        addLabel(client, QStringLiteral("Tests"), {68, 7, 182, 20}, Qt::AlignCenter);
 
     Tests = new QTableWidget(0, 2, client);
     Tests->setObjectName(QStringLiteral("Tests"));
@@ -168,8 +167,14 @@ void Window1::buildControls(QWidget *client)
     RB2 = new QRadioButton(QStringLiteral("1 Teacher and # Student"), GroupBox1);
     RB2->setObjectName(QStringLiteral("RB2"));
     RB2->setGeometry(44 - 31, 237 - 175, 191, 20);
-    connect(RB1, &QRadioButton::toggled, this, [this](bool on) { if (on) RB1_Action(); });
-    connect(RB2, &QRadioButton::toggled, this, [this](bool on) { if (on) RB2_Action(); });
+    connect(RB1, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            RB1_Action();
+    });
+    connect(RB2, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            RB2_Action();
+    });
 
     addLabel(client, QStringLiteral("(10 - 99)"), {141, 287, 66, 20});
     QLabel *studentsLabel = addLabel(client, QStringLiteral("# Students:"), {64, 307, 79, 20});

@@ -21,8 +21,7 @@ QWidget *placeholderWindow(const QString &className, const QString &title, QSize
     auto *window = new QMainWindow();
     window->setObjectName(className);
     window->setWindowTitle(title);
-    window->setMenuBar(menuBar2 ? quillory::makeMenuBar2(window)
-                                : quillory::makeMenuBar1(window));
+    window->setMenuBar(menuBar2 ? quillory::makeMenuBar2(window) : quillory::makeMenuBar1(window));
     auto *client = new QWidget(window);
     client->setFixedSize(size);
     window->setCentralWidget(client);
@@ -40,8 +39,7 @@ App::App(int &argc, char **argv)
 
 App::App(int &argc, char **argv, std::unique_ptr<quillory::Dialogs> dialogs,
          std::unique_ptr<quillory::PrintDialog> printDialog)
-    : QApplication(argc, argv), m_dialogs(std::move(dialogs)),
-      m_printDialog(std::move(printDialog))
+    : QApplication(argc, argv), m_dialogs(std::move(dialogs)), m_printDialog(std::move(printDialog))
 {
     setApplicationName(QStringLiteral("Quillory"));
     setApplicationDisplayName(QStringLiteral("Quillory"));
@@ -135,8 +133,8 @@ void App::FilePrintHelp()
 
 QWidget *App::createMaintenance()
 {
-    return placeholderWindow(QStringLiteral("Maintenance"),
-                             QStringLiteral("Quillory Maintenance"), {465, 486});
+    return placeholderWindow(QStringLiteral("Maintenance"), QStringLiteral("Quillory Maintenance"),
+                             {465, 486});
 }
 
 void App::MaintenanceShowMaintenance()

@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPointer>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextEdit>
 
 namespace quillory {
@@ -14,10 +14,12 @@ namespace quillory {
 namespace {
 
 // Items whose command the application (or the front window) supplies.
-const QStringList kCommandItems = {
-    QStringLiteral("FilePrintHelp"), QStringLiteral("MaintenanceShowMaintenance"),
-    QStringLiteral("CheckforUpdateCheckNow"), QStringLiteral("HelpShow"),
-    QStringLiteral("HelpAbout"), QStringLiteral("FileQuit")};
+const QStringList kCommandItems = {QStringLiteral("FilePrintHelp"),
+                                   QStringLiteral("MaintenanceShowMaintenance"),
+                                   QStringLiteral("CheckforUpdateCheckNow"),
+                                   QStringLiteral("HelpShow"),
+                                   QStringLiteral("HelpAbout"),
+                                   QStringLiteral("FileQuit")};
 
 const QStringList kEditItems = {QStringLiteral("EditUndo"),  QStringLiteral("EditCut"),
                                 QStringLiteral("EditCopy"),  QStringLiteral("EditPaste"),
@@ -40,8 +42,7 @@ void editLine(QLineEdit *e, const QString &item)
         e->selectAll();
 }
 
-template <typename Edit>
-void editText(Edit *e, const QString &item)
+template <typename Edit> void editText(Edit *e, const QString &item)
 {
     const bool writable = !e->isReadOnly();
     if (item == u"EditUndo" && writable)
@@ -115,8 +116,7 @@ MenuActions::MenuActions()
     make(QStringLiteral("CheckforUpdateCheckNow"), QStringLiteral("Check Now"))
         ->setMenuRole(QAction::ApplicationSpecificRole);
     make(QStringLiteral("HelpShow"), QStringLiteral("Show Help"));
-    make(QStringLiteral("HelpAbout"), QStringLiteral("About..."))
-        ->setMenuRole(QAction::AboutRole);
+    make(QStringLiteral("HelpAbout"), QStringLiteral("About..."))->setMenuRole(QAction::AboutRole);
 
     for (const QString &name : kCommandItems)
         connect(m_actions.value(name), &QAction::triggered, this, [this, name] { dispatch(name); });

@@ -225,7 +225,8 @@ void TestWindow1::layout_data()
     QTest::newRow("CribPrint") << "CribPrint" << QRect(82, 347, 107, 20) << "Print Cribs" << true;
     QTest::newRow("CardSize") << "CardSize" << QRect(145, 405, 35, 22) << "1" << true;
     QTest::newRow("UpDownArrows2") << "UpDownArrows2" << QRect(187, 404, 13, 23) << "" << true;
-    QTest::newRow("PrintGameCards") << "PrintGameCards" << QRect(82, 444, 107, 20) << "Print Cards" << true;
+    QTest::newRow("PrintGameCards")
+        << "PrintGameCards" << QRect(82, 444, 107, 20) << "Print Cards" << true;
     // Labels are found by their text.
     QTest::newRow("Valid") << "" << QRect(21, 7, 44, 20) << "Valid" << true;
     QTest::newRow("Tests label") << "" << QRect(68, 7, 182, 20) << "Tests" << true;
@@ -322,10 +323,13 @@ void TestWindow1::arrows_data()
     const QByteArray students10 = "#Mode False\n#NoStudents 10\n#NoCards 1\n";
     const QByteArray students99 = "#Mode False\n#NoStudents 99\n#NoCards 99\n";
     const QByteArray students5 = "#Mode False\n#NoStudents 5\n#NoCards 1\n";
-    QTest::newRow("students 10, down stays") << students10 << "UpDownArrows1" << false << false << "10";
+    QTest::newRow("students 10, down stays")
+        << students10 << "UpDownArrows1" << false << false << "10";
     QTest::newRow("students 10, up") << students10 << "UpDownArrows1" << true << false << "11";
-    QTest::newRow("students 99, up stays") << students99 << "UpDownArrows1" << true << false << "99";
-    QTest::newRow("students 99, down key") << students99 << "UpDownArrows1" << false << true << "98";
+    QTest::newRow("students 99, up stays")
+        << students99 << "UpDownArrows1" << true << false << "99";
+    QTest::newRow("students 99, down key")
+        << students99 << "UpDownArrows1" << false << true << "98";
     QTest::newRow("saved 5, down stays") << students5 << "UpDownArrows1" << false << false << "5";
     QTest::newRow("saved 5, up") << students5 << "UpDownArrows1" << true << false << "6";
     QTest::newRow("cards 1, down stays") << students10 << "UpDownArrows2" << false << false << "1";
@@ -367,8 +371,10 @@ void TestWindow1::cribModes_data()
     QTest::addColumn<int>("studentCribs");
 
     // The saved count is 30 either way; only the second mode prints that many.
-    QTest::newRow("first mode") << "RB1" << "True" << false << 1;
-    QTest::newRow("second mode") << "RB2" << "False" << true << 30;
+    QTest::newRow("first mode") << "RB1"
+                                << "True" << false << 1;
+    QTest::newRow("second mode") << "RB2"
+                                 << "False" << true << 30;
 }
 
 void TestWindow1::cribModes()
@@ -401,14 +407,15 @@ void TestWindow1::refusedTestKeepsTheLoadedOne_data()
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("flagged No") << QByteArray("No,Planets") << testFile(QStringLiteral("Planets"), 25)
+    QTest::newRow("flagged No") << QByteArray("No,Planets")
+                                << testFile(QStringLiteral("Planets"), 25)
                                 << quillory::kInvalidTestMessage;
-    QTest::newRow("flag in other case") << QByteArray("nO,Planets")
-                                        << testFile(QStringLiteral("Planets"), 25)
-                                        << quillory::kInvalidTestMessage;
+    QTest::newRow("flag in other case")
+        << QByteArray("nO,Planets") << testFile(QStringLiteral("Planets"), 25)
+        << quillory::kInvalidTestMessage;
     QTest::newRow("file missing") << QByteArray("Yes,Planets") << QByteArray() << QString();
-    QTest::newRow("file too short") << QByteArray("Yes,Planets") << testFile(QStringLiteral("Planets"), 24)
-                                    << QString();
+    QTest::newRow("file too short")
+        << QByteArray("Yes,Planets") << testFile(QStringLiteral("Planets"), 24) << QString();
 }
 
 void TestWindow1::refusedTestKeepsTheLoadedOne()
@@ -472,7 +479,8 @@ void TestWindow1::clearedSelectionRefusesPrinting()
 
 void TestWindow1::twoRunsShareTheArrangement()
 {
-    Panel p(QByteArrayLiteral("Yes,Inventions"), "#TestNo 41\n#Mode True\n#NoStudents 25\n#NoCards 1\n");
+    Panel p(QByteArrayLiteral("Yes,Inventions"),
+            "#TestNo 41\n#Mode True\n#NoStudents 25\n#NoCards 1\n");
     p.open();
     p.clickRow(0);
     p.printer.jobs.cancelAnswers = {true, true}; // a cancelled run still counts
@@ -536,7 +544,8 @@ void TestWindow1::missingIndex()
 
 void TestWindow1::closeSavesOnceAndQuits()
 {
-    Panel p(QByteArrayLiteral("Yes,Inventions"), "#Window1Position 150,150\n#Mode False\n#NoStudents 25\n#NoCards 1\n#TestNo 1\n");
+    Panel p(QByteArrayLiteral("Yes,Inventions"),
+            "#Window1Position 150,150\n#Mode False\n#NoStudents 25\n#NoCards 1\n#TestNo 1\n");
     Window1 &w = p.open();
     const QString prefs = prefModule::prefsFileName();
     // The close box, then the end of the program: only the first writes.
@@ -564,7 +573,8 @@ void TestWindow1::preferencesComeBack()
         p.window.reset();
     }
     QCOMPARE(p.lib.read(prefModule::prefsFileName()),
-             QByteArray("#Window1Position 123,321\n#NoStudents 24\n#NoCards 2\n#Mode False\n#TestNo 7\n"));
+             QByteArray(
+                 "#Window1Position 123,321\n#NoStudents 24\n#NoCards 2\n#Mode False\n#TestNo 7\n"));
 
     // The next start.
     prefModule::Window1Top = prefModule::Window1Left = prefModule::NoStudents = 0;

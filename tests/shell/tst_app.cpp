@@ -137,7 +137,8 @@ void TestApp::menuBar1()
         QStringLiteral("CheckforUpdateMenu|Check for Update|CheckforUpdateCheckNow"),
         QStringLiteral("HelpMenu|Help |HelpShow HelpAbout")};
     QCOMPARE(outline(panel()->menuBar()), expected);
-    for (const QString &separator : {QStringLiteral("UntitledMenu1"), QStringLiteral("UntitledMenu0")})
+    for (const QString &separator :
+         {QStringLiteral("UntitledMenu1"), QStringLiteral("UntitledMenu0")})
         QVERIFY(panel()->menuBar()->findChild<QAction *>(separator)->isSeparator());
 
     // Another window's MenuBar1 holds the very same actions.
@@ -146,7 +147,8 @@ void TestApp::menuBar1()
     QCOMPARE(outline(other.menuBar()), expected);
     QCOMPARE(other.menuBar()->actions()[4]->menu()->actions()[1],
              panel()->menuBar()->actions()[4]->menu()->actions()[1]);
-    QCOMPARE(other.menuBar()->actions()[4]->menu()->actions()[1], item(QStringLiteral("HelpAbout")));
+    QCOMPARE(other.menuBar()->actions()[4]->menu()->actions()[1],
+             item(QStringLiteral("HelpAbout")));
 }
 
 void TestApp::menuBar2()
@@ -169,20 +171,31 @@ void TestApp::captionsAndShortcuts_data()
 
     const auto cmd = [](Qt::Key key) { return QKeySequence(Qt::CTRL | key); };
     const int none = QAction::NoRole;
-    QTest::newRow("FilePrintHelp") << "FilePrintHelp" << "Print Help" << cmd(Qt::Key_P) << none;
-    QTest::newRow("FileQuit") << "FileQuit" << "&Quit" << cmd(Qt::Key_Q) << int(QAction::QuitRole);
-    QTest::newRow("EditUndo") << "EditUndo" << "&Undo" << cmd(Qt::Key_Z) << none;
-    QTest::newRow("EditCut") << "EditCut" << "Cu&t" << cmd(Qt::Key_X) << none;
-    QTest::newRow("EditCopy") << "EditCopy" << "&Copy" << cmd(Qt::Key_C) << none;
-    QTest::newRow("EditPaste") << "EditPaste" << "&Paste" << cmd(Qt::Key_V) << none;
-    QTest::newRow("EditClear") << "EditClear" << "&Delete" << QKeySequence() << none;
-    QTest::newRow("EditSelectAll") << "EditSelectAll" << "Select &All" << cmd(Qt::Key_A) << none;
-    QTest::newRow("MaintenanceShowMaintenance") << "MaintenanceShowMaintenance" << "Show Maintenance"
-                                                << QKeySequence() << none;
-    QTest::newRow("CheckforUpdateCheckNow") << "CheckforUpdateCheckNow" << "Check Now" << QKeySequence()
-                                            << int(QAction::ApplicationSpecificRole);
-    QTest::newRow("HelpShow") << "HelpShow" << "Show Help" << QKeySequence() << none;
-    QTest::newRow("HelpAbout") << "HelpAbout" << "About..." << QKeySequence() << int(QAction::AboutRole);
+    QTest::newRow("FilePrintHelp") << "FilePrintHelp"
+                                   << "Print Help" << cmd(Qt::Key_P) << none;
+    QTest::newRow("FileQuit") << "FileQuit"
+                              << "&Quit" << cmd(Qt::Key_Q) << int(QAction::QuitRole);
+    QTest::newRow("EditUndo") << "EditUndo"
+                              << "&Undo" << cmd(Qt::Key_Z) << none;
+    QTest::newRow("EditCut") << "EditCut"
+                             << "Cu&t" << cmd(Qt::Key_X) << none;
+    QTest::newRow("EditCopy") << "EditCopy"
+                              << "&Copy" << cmd(Qt::Key_C) << none;
+    QTest::newRow("EditPaste") << "EditPaste"
+                               << "&Paste" << cmd(Qt::Key_V) << none;
+    QTest::newRow("EditClear") << "EditClear"
+                               << "&Delete" << QKeySequence() << none;
+    QTest::newRow("EditSelectAll") << "EditSelectAll"
+                                   << "Select &All" << cmd(Qt::Key_A) << none;
+    QTest::newRow("MaintenanceShowMaintenance") << "MaintenanceShowMaintenance"
+                                                << "Show Maintenance" << QKeySequence() << none;
+    QTest::newRow("CheckforUpdateCheckNow")
+        << "CheckforUpdateCheckNow"
+        << "Check Now" << QKeySequence() << int(QAction::ApplicationSpecificRole);
+    QTest::newRow("HelpShow") << "HelpShow"
+                              << "Show Help" << QKeySequence() << none;
+    QTest::newRow("HelpAbout") << "HelpAbout"
+                               << "About..." << QKeySequence() << int(QAction::AboutRole);
 }
 
 void TestApp::captionsAndShortcuts()
@@ -207,11 +220,22 @@ void TestApp::commandsShowOneWindow_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("menuBar");
 
-    QTest::newRow("Show Maintenance") << "MaintenanceShowMaintenance" << "Maintenance"
-                                      << "Quillory Maintenance" << "MenuBar1";
-    QTest::newRow("Show Help") << "HelpShow" << "Help" << "Quillory Help" << "MenuBar2";
-    QTest::newRow("About...") << "HelpAbout" << "AboutBox" << "About..." << "MenuBar1";
-    QTest::newRow("Check Now") << "CheckforUpdateCheckNow" << "selfTest" << "Self Test" << "MenuBar1";
+    QTest::newRow("Show Maintenance") << "MaintenanceShowMaintenance"
+                                      << "Maintenance"
+                                      << "Quillory Maintenance"
+                                      << "MenuBar1";
+    QTest::newRow("Show Help") << "HelpShow"
+                               << "Help"
+                               << "Quillory Help"
+                               << "MenuBar2";
+    QTest::newRow("About...") << "HelpAbout"
+                              << "AboutBox"
+                              << "About..."
+                              << "MenuBar1";
+    QTest::newRow("Check Now") << "CheckforUpdateCheckNow"
+                               << "selfTest"
+                               << "Self Test"
+                               << "MenuBar1";
 }
 
 void TestApp::commandsShowOneWindow()
@@ -307,7 +331,8 @@ void TestApp::quitSavesAndEnds()
     QVERIFY(!panel()->isVisible());
     QVERIFY(maintenance.isNull() || !maintenance->isVisible());
     QCOMPARE(m_lib.read(prefModule::prefsFileName()),
-             QByteArray("#Window1Position 150,150\n#NoStudents 25\n#NoCards 1\n#Mode True\n#TestNo 1\n"));
+             QByteArray(
+                 "#Window1Position 150,150\n#NoStudents 25\n#NoCards 1\n#Mode True\n#TestNo 1\n"));
 }
 
 int main(int argc, char **argv)
