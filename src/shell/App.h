@@ -2,30 +2,67 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <functional>
 #include <memory>
+
+class QMenuBar;
+class Window1;
 
 namespace quillory {
 class Dialogs;
 class PrintDialog;
 } // namespace quillory
 
-// The application object: runs the open step, opens the main window and the event loop.
+// The application object: the menus and their commands, the open step, the Control
+// Panel and the event loop. It owns the platform seams and hands them to the windows.
 class App final : public QApplication
 {
     Q_OBJECT
 public:
     App(int &argc, char **argv);
+    // With other dialogs (tests answer them at once).
+    App(int &argc, char **argv, std::unique_ptr<quillory::Dialogs> dialogs,
+        std::unique_ptr<quillory::PrintDialog> printDialog);
     ~App() override;
 
-    // Start-up after the globals and the application object: the open step, the main
-    // window, then the event loop. Returns the exit status.
+    // Start-up, then the event loop. Returns the exit status.
     int run();
-
+    // Start-up after the globals and the application object: the menus and their
+    // commands, the open step, then the Control Panel.
+    void startUp();
     // The open step: the test library, then the preferences.
     static void openStep();
+    // The event loop, until the Control Panel's close step ends it; then the other
+    // windows close. Returns the exit status.
+    int runEventLoop();
+
+    Window1 *controlPanel() const;
+    quillory::Dialogs &dialogs() const { return *m_dialogs; }
+    quillory::PrintDialog &printDialog() const { return *m_printDialog; }
+
+    // The application's menu commands; each shows or fronts one window of its class.
+    void FilePrintHelp();
+    void MaintenanceShowMaintenance();
+    void CheckforUpdateCheckNow();
+    void HelpShow();
+    void HelpAbout();
+    // Quits as the platform does: by closing the Control Panel, whose close step saves
+    // the preferences and ends the program.
+    void FileQuit();
+
+    // The one place the Maintenance window is made.
+    QWidget *createMaintenance();
 
 private:
+    void attachCommands();
+    QWidget *showWindow(QPointer<QWidget> &slot, const std::function<QWidget *()> &create);
+
     std::unique_ptr<quillory::Dialogs> m_dialogs;
     std::unique_ptr<quillory::PrintDialog> m_printDialog;
-    QPointer<QWidget> m_mainWindow;
+    QPointer<Window1> m_window1;
+    QPointer<QWidget> m_maintenance;
+    QPointer<QWidget> m_help;
+    QPointer<QWidget> m_about;
+    QPointer<QWidget> m_selfTest;
+    std::unique_ptr<QMenuBar> m_menuBar1; // the menu bar shown with no window, on macOS
 };

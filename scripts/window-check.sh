@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Starts the real program on the X display (run it under xvfb-run) with an empty
+# preferences folder, checks the Control Panel's window, closes it as a window manager
+# would, and checks that it saved exactly the preferences of a first run.
+#   scripts/window-check.sh [program] [screenshot.png]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+exe=${1:-build/quillory}
+shot=${2:-}
+x11=(/usr/bin/python3 scripts/x11window.py)
+
+home=$(mktemp -d)
+pid=
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+  rm -rf "$home"
+}
+trap cleanup EXIT
+fail() { echo "window-check: $*" >&2; exit 1; }
+
+XDG_CONFIG_HOME="$home" "$exe" &
+pid=$!
+read -r id width height left top < <("${x11[@]}" wait Quillory 30) || fail "no window \"Quillory\""
+echo "window-check: \"Quillory\" is ${width}x${height} at ${left},${top}"
+# The client area is 270 by 484; the menu bar sits above it inside the window.
+[ "$width" -eq 270 ] || fail "width $width, expected 270"
+[ "$height" -ge 484 ] || fail "height $height, expected at least 484"
+
+if [ -n "$shot" ]; then
+  sleep 1 # let the first paint finish
+  "${x11[@]}" shot "$id" "$shot"
+fi
+
+"${x11[@]}" close "$id"
+for _ in $(seq 100); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "the program did not end when its window was closed"
+status=0
+wait "$pid" || status=$?
+pid=
+[ "$status" -eq 0 ] || fail "exit status $status, expected 0"
+
+prefs="$home/Quillory/quillory.txt"$'\r'
+[ -f "$prefs" ] || fail "no preferences file was written"
+expected=$'#Window1Position 150,150\n#NoStudents 25\n#NoCards 1\n#Mode True\n#TestNo 1'
+[ "$(cat "$prefs")" = "$expected" ] && [ "$(wc -l < "$prefs")" -eq 5 ] \
+  || fail "unexpected preferences: $(cat -A "$prefs")"
+echo "window-check: passed"

@@ -1,0 +1,105 @@
+#!/usr/bin/python3
+"""Finds, measures, photographs and closes a top-level X11 window by its title.
+
+  x11window.py wait TITLE SECONDS   prints "id width height x y" of the shown window
+  x11window.py shot ID FILE.png     saves the window's pixels as a PNG
+  x11window.py close ID             asks the window to close, as a window manager does
+"""
+import struct
+import sys
+import time
+import zlib
+
+from Xlib import X, display, protocol
+
+
+def title_of(d, w):
+    utf8 = w.get_full_property(d.intern_atom('_NET_WM_NAME'), d.intern_atom('UTF8_STRING'))
+    if utf8 is not None:
+        return utf8.value.decode('utf-8', 'replace')
+    name = w.get_wm_name()
+    return name.decode('latin-1') if isinstance(name, bytes) else name
+
+
+def find(d, title):
+    for w in d.screen().root.query_tree().children:
+        try:
+            if w.get_attributes().map_state == X.IsViewable and title_of(d, w) == title:
+                return w
+        except Exception:
+            continue
+    return None
+
+
+def wait(d, title, seconds):
+    end = time.time() + seconds
+    while time.time() < end:
+        w = find(d, title)
+        if w is not None:
+            g = w.get_geometry()
+            pos = w.translate_coords(d.screen().root, 0, 0)
+            print(w.id, g.width, g.height, -pos.x, -pos.y)
+            return 0
+        time.sleep(0.1)
+    print('no window titled %r appeared' % title, file=sys.stderr)
+    return 1
+
+
+def png(path, width, height, rows):
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack('>I', len(data)) + body + struct.pack('>I', zlib.crc32(body))
+    raw = b''.join(b'\0' + r for r in rows)
+    with open(path, 'wb') as f:
+        f.write(b'\x89PNG\r\n\x1a\n')
+        f.write(chunk(b'IHDR', struct.pack('>IIBBBBB', width, height, 8, 2, 0, 0, 0)))
+        f.write(chunk(b'IDAT', zlib.compress(raw, 9)))
+        f.write(chunk(b'IEND', b''))
+
+
+def shot(d, wid, path):
+    w = d.create_resource_object('window', wid)
+    g = w.get_geometry()
+    image = w.get_image(0, 0, g.width, g.height, X.ZPixmap, 0xffffffff)
+    if image.depth not in (24, 32):
+        print('a screenshot needs a display of depth 24', file=sys.stderr)
+        return 1
+    data = image.data
+    stride = len(data) // g.height
+    rows = []
+    for y in range(g.height):
+        line = data[y * stride:y * stride + 4 * g.width]
+        rgb = bytearray(3 * g.width)
+        rgb[0::3] = line[2::4]  # the server sends blue, green, red, pad
+        rgb[1::3] = line[1::4]
+        rgb[2::3] = line[0::4]
+        rows.append(bytes(rgb))
+    png(path, g.width, g.height, rows)
+    return 0
+
+
+def close(d, wid):
+    w = d.create_resource_object('window', wid)
+    protocols = d.intern_atom('WM_PROTOCOLS')
+    delete = d.intern_atom('WM_DELETE_WINDOW')
+    event = protocol.event.ClientMessage(window=w, client_type=protocols,
+                                         data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+    w.send_event(event, event_mask=X.NoEventMask)
+    d.flush()
+    return 0
+
+
+def main(argv):
+    d = display.Display()
+    if len(argv) == 4 and argv[1] == 'wait':
+        return wait(d, argv[2], float(argv[3]))
+    if len(argv) == 4 and argv[1] == 'shot':
+        return shot(d, int(argv[2]), argv[3])
+    if len(argv) == 3 and argv[1] == 'close':
+        return close(d, int(argv[2]))
+    print(__doc__, file=sys.stderr)
+    return 2
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv))

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "library/TestFile.h"
+#include "library/TestIndex.h"
+#include "printing/CribTable.h"
+
+#include <QMainWindow>
+
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+class UpDownArrows;
+
+namespace quillory {
+class Dialogs;
+class PrintDialog;
+} // namespace quillory
+
+// The Control Panel: choose a test, the crib mode and the counts, print cribs and game
+// cards. It is the program's main window: closing it saves the preferences and ends
+// the program.
+class Window1 final : public QMainWindow
+{
+    Q_OBJECT
+public:
+    Window1(quillory::Dialogs &dialogs, quillory::PrintDialog &printDialog,
+            QWidget *parent = nullptr);
+    ~Window1() override;
+
+    // Replaces the list of tests (after the Maintenance window has edited the index):
+    // no row stays selected, so no test is loaded for cribs any more.
+    void takeTests(const quillory::TestIndex &entries);
+
+    // The crib rows of the loaded test, as the crib pages read them.
+    const quillory::CribTable &selTest() const { return SelTest; }
+
+    // Appends the test index to Tests; says so when there is none.
+    void getIndex();
+    // Loads the selected test (not the first, built-in one) for cribs.
+    void getFileData();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildControls(QWidget *client);
+    void Tests_Change();
+    void RB1_Action();
+    void RB2_Action();
+    void UpDownArrows1_Up();
+    void UpDownArrows1_Down();
+    void UpDownArrows2_Up();
+    void UpDownArrows2_Down();
+    void CribPrint_Action();
+    void PrintGameCards_Action();
+    void loadForCribs(const quillory::QAPairs &pairs, const QString &name);
+    int selectedRow() const;
+    void sizeColumns();
+    // Saves the preferences and ends the program (unless it is ending already), once,
+    // however the window is closed.
+    void closeStep(bool quit);
+
+    quillory::Dialogs &m_dialogs;
+    quillory::PrintDialog &m_printDialog;
+    bool m_closed = false;
+
+    // Tables the user never sees: the crib rows and the built-in test.
+    quillory::CribTable SelTest;
+    const quillory::QAPairs DefaultTest;
+
+    QTableWidget *Tests = nullptr;
+    QLineEdit *TestSelected = nullptr;
+    QGroupBox *GroupBox1 = nullptr;
+    QRadioButton *RB1 = nullptr;
+    QRadioButton *RB2 = nullptr;
+    QLineEdit *ClassSize = nullptr;
+    UpDownArrows *UpDownArrows1 = nullptr;
+    QPushButton *CribPrint = nullptr;
+    QLineEdit *CardSize = nullptr;
+    UpDownArrows *UpDownArrows2 = nullptr;
+    QPushButton *PrintGameCards = nullptr;
+};

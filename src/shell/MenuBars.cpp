@@ -1,0 +1,210 @@
+#include "shell/MenuBars.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTextEdit>
+
+namespace quillory {
+
+namespace {
+
+// Items whose command the application (or the front window) supplies.
+const QStringList kCommandItems = {QStringLiteral("FilePrintHelp"),
+                                   QStringLiteral("MaintenanceShowMaintenance"),
+                                   QStringLiteral("CheckforUpdateCheckNow"),
+                                   QStringLiteral("HelpShow"),
+                                   QStringLiteral("HelpAbout"),
+                                   QStringLiteral("FileQuit")};
+
+const QStringList kEditItems = {QStringLiteral("EditUndo"),  QStringLiteral("EditCut"),
+                                QStringLiteral("EditCopy"),  QStringLiteral("EditPaste"),
+                                QStringLiteral("EditClear"), QStringLiteral("EditSelectAll")};
+
+void editLine(QLineEdit *e, const QString &item)
+{
+    const bool writable = !e->isReadOnly();
+    if (item == u"EditUndo" && writable)
+        e->undo();
+    else if (item == u"EditCut" && writable)
+        e->cut();
+    else if (item == u"EditCopy")
+        e->copy();
+    else if (item == u"EditPaste" && writable)
+        e->paste();
+    else if (item == u"EditClear" && writable)
+        e->del();
+    else if (item == u"EditSelectAll")
+        e->selectAll();
+}
+
+template <typename Edit> void editText(Edit *e, const QString &item)
+{
+    const bool writable = !e->isReadOnly();
+    if (item == u"EditUndo" && writable)
+        e->undo();
+    else if (item == u"EditCut" && writable)
+        e->cut();
+    else if (item == u"EditCopy")
+        e->copy();
+    else if (item == u"EditPaste" && writable)
+        e->paste();
+    else if (item == u"EditClear" && writable)
+        e->textCursor().removeSelectedText();
+    else if (item == u"EditSelectAll")
+        e->selectAll();
+}
+
+void addSeparator(QMenu *menu, const QString &name)
+{
+    QAction *s = menu->addSeparator();
+    s->setObjectName(name);
+}
+
+QMenu *addMenu(QMenuBar *bar, const QString &name, const QString &caption)
+{
+    QMenu *menu = bar->addMenu(caption);
+    menu->setObjectName(name);
+    return menu;
+}
+
+void addEditMenu(QMenuBar *bar, const QString &separator1, const QString &separator2)
+{
+    MenuActions &a = MenuActions::instance();
+    QMenu *edit = addMenu(bar, QStringLiteral("EditMenu"), QStringLiteral("&Edit"));
+    edit->addAction(a.action(QStringLiteral("EditUndo")));
+    addSeparator(edit, separator1);
+    edit->addAction(a.action(QStringLiteral("EditCut")));
+    edit->addAction(a.action(QStringLiteral("EditCopy")));
+    edit->addAction(a.action(QStringLiteral("EditPaste")));
+    edit->addAction(a.action(QStringLiteral("EditClear")));
+    addSeparator(edit, separator2);
+    edit->addAction(a.action(QStringLiteral("EditSelectAll")));
+}
+
+} // namespace
+
+MenuActions &MenuActions::instance()
+{
+    // A child of the application object, so it lives exactly as long as the program.
+    static QPointer<MenuActions> actions;
+    if (!actions) {
+        actions = new MenuActions();
+        actions->setParent(QCoreApplication::instance());
+    }
+    return *actions;
+}
+
+MenuActions::MenuActions()
+{
+    setObjectName(QStringLiteral("MenuActions"));
+    make(QStringLiteral("FilePrintHelp"), QStringLiteral("Print Help"), Qt::Key_P);
+    make(QStringLiteral("FileQuit"), QStringLiteral("&Quit"), Qt::Key_Q)
+        ->setMenuRole(QAction::QuitRole);
+    make(QStringLiteral("EditUndo"), QStringLiteral("&Undo"), Qt::Key_Z);
+    make(QStringLiteral("EditCut"), QStringLiteral("Cu&t"), Qt::Key_X);
+    make(QStringLiteral("EditCopy"), QStringLiteral("&Copy"), Qt::Key_C);
+    make(QStringLiteral("EditPaste"), QStringLiteral("&Paste"), Qt::Key_V);
+    make(QStringLiteral("EditClear"), QStringLiteral("&Delete"));
+    make(QStringLiteral("EditSelectAll"), QStringLiteral("Select &All"), Qt::Key_A);
+    make(QStringLiteral("MaintenanceShowMaintenance"), QStringLiteral("Show Maintenance"));
+    // Where there is an application menu, Check Now belongs in it.
+    make(QStringLiteral("CheckforUpdateCheckNow"), QStringLiteral("Check Now"))
+        ->setMenuRole(QAction::ApplicationSpecificRole);
+    make(QStringLiteral("HelpShow"), QStringLiteral("Show Help"));
+    make(QStringLiteral("HelpAbout"), QStringLiteral("About..."))->setMenuRole(QAction::AboutRole);
+
+    for (const QString &name : kCommandItems)
+        connect(m_actions.value(name), &QAction::triggered, this, [this, name] { dispatch(name); });
+    for (const QString &name : kEditItems)
+        connect(m_actions.value(name), &QAction::triggered, this, [this, name] { edit(name); });
+}
+
+QAction *MenuActions::make(const QString &name, const QString &caption, int shortcut)
+{
+    auto *action = new QAction(caption, this);
+    action->setObjectName(name);
+    action->setMenuRole(QAction::NoRole);
+    if (shortcut)
+        action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key(shortcut)));
+    m_actions.insert(name, action);
+    return action;
+}
+
+QAction *MenuActions::action(const QString &itemName) const
+{
+    return m_actions.value(itemName);
+}
+
+QStringList MenuActions::itemNames() const
+{
+    return m_actions.keys();
+}
+
+void MenuActions::attach(const QString &itemName, std::function<void()> command)
+{
+    m_commands.insert(itemName, std::move(command));
+}
+
+void MenuActions::dispatch(const QString &itemName)
+{
+    if (auto *own = dynamic_cast<WindowCommands *>(QApplication::activeWindow())) {
+        if (own->menuCommand(itemName))
+            return;
+    }
+    const auto command = m_commands.value(itemName);
+    if (command)
+        command();
+}
+
+void MenuActions::edit(const QString &itemName)
+{
+    // The standard editing commands act on the text control that has the focus, if any.
+    QWidget *focus = QApplication::focusWidget();
+    if (auto *line = qobject_cast<QLineEdit *>(focus))
+        editLine(line, itemName);
+    else if (auto *text = qobject_cast<QTextEdit *>(focus))
+        editText(text, itemName);
+    else if (auto *plain = qobject_cast<QPlainTextEdit *>(focus))
+        editText(plain, itemName);
+}
+
+QMenuBar *makeMenuBar1(QWidget *parent)
+{
+    MenuActions &a = MenuActions::instance();
+    auto *bar = new QMenuBar(parent);
+    bar->setObjectName(QStringLiteral("MenuBar1"));
+    QMenu *file = addMenu(bar, QStringLiteral("FileMenu"), QStringLiteral("&File"));
+    file->addAction(a.action(QStringLiteral("FilePrintHelp")));
+#ifndef Q_OS_MACOS
+    // The nearest equivalent of the application menu's Quit, which macOS supplies.
+    file->addAction(a.action(QStringLiteral("FileQuit")));
+#endif
+    addEditMenu(bar, QStringLiteral("UntitledMenu1"), QStringLiteral("UntitledMenu0"));
+    addMenu(bar, QStringLiteral("MaintenanceMenu"), QStringLiteral("Maintenance"))
+        ->addAction(a.action(QStringLiteral("MaintenanceShowMaintenance")));
+    addMenu(bar, QStringLiteral("CheckforUpdateMenu"), QStringLiteral("Check for Update"))
+        ->addAction(a.action(QStringLiteral("CheckforUpdateCheckNow")));
+    QMenu *help = addMenu(bar, QStringLiteral("HelpMenu"), QStringLiteral("Help "));
+    help->addAction(a.action(QStringLiteral("HelpShow")));
+    help->addAction(a.action(QStringLiteral("HelpAbout")));
+    return bar;
+}
+
+QMenuBar *makeMenuBar2(QWidget *parent)
+{
+    MenuActions &a = MenuActions::instance();
+    auto *bar = new QMenuBar(parent);
+    bar->setObjectName(QStringLiteral("MenuBar2"));
+    QMenu *file = addMenu(bar, QStringLiteral("FileMenu"), QStringLiteral("&File"));
+    file->addAction(a.action(QStringLiteral("FilePrintHelp")));
+    file->addAction(a.action(QStringLiteral("FileQuit")));
+    addEditMenu(bar, QStringLiteral("EditSeparator1"), QStringLiteral("EditSeparator2"));
+    return bar;
+}
+
+} // namespace quillory

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class QAction;
+class QMenuBar;
+class QWidget;
+
+namespace quillory {
+
+// A window with commands of its own for some menu items. When an item is chosen, the
+// front window's own command runs first; the application's only when it has none.
+class WindowCommands
+{
+public:
+    virtual ~WindowCommands() = default;
+    // True when the window handled the item.
+    virtual bool menuCommand(const QString &itemName) = 0;
+};
+
+// The menu items' actions, built once for the whole program and shared by every menu
+// bar, so that a shortcut is one shortcut whichever window is in front.
+class MenuActions final : public QObject
+{
+    Q_OBJECT
+public:
+    // The program's one set, built on first use.
+    static MenuActions &instance();
+
+    // The action of an item (objectName = item name), or nullptr.
+    QAction *action(const QString &itemName) const;
+    QStringList itemNames() const;
+
+    // The application's command for an item.
+    void attach(const QString &itemName, std::function<void()> command);
+    // Runs the front window's own command for the item, else the application's.
+    void dispatch(const QString &itemName);
+
+private:
+    MenuActions();
+    QAction *make(const QString &name, const QString &caption, int shortcut = 0);
+    void edit(const QString &itemName);
+
+    QHash<QString, QAction *> m_actions;
+    QHash<QString, std::function<void()>> m_commands;
+};
+
+// The application's menu bar, for a window that shows it (set it with
+// QMainWindow::setMenuBar so the client area keeps its size).
+QMenuBar *makeMenuBar1(QWidget *parent);
+// The Help window's menu bar: File (Print Help, Quit) and Edit.
+QMenuBar *makeMenuBar2(QWidget *parent);
+
+} // namespace quillory
