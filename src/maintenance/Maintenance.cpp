@@ -83,6 +83,7 @@ Maintenance::Maintenance(Dialogs &dialogs, std::function<void(const TestIndex &)
     buildControls();
     // The window is exactly its client area (plus a menu bar, when one is set).
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    layout()->activate();
 
     // Opening: the list of tests, and the focus on it.
     getIndex();
