@@ -482,7 +482,7 @@ bool Maintenance::saveFileData(const QStringList &replacedNames)
     const QString name = TestName->text();
     const QAPairs testPairs = pairs();
     const QString failure =
-        QStringLiteral("The test \"%1\" was not saved; the tests are as they were.\n\n%2");
+        QStringLiteral("The test \"%1\" was not saved; the library is as it was.\n\nReason: %2");
     if (!isSafeTestName(name)) {
         m_dialogs.message(this, unsafeNameMessage(name));
         return false;
