@@ -120,8 +120,6 @@ void Maintenance::buildControls()
         auto *b = new QPushButton(text, client);
         place(b, name, left, top, width, height);
         b->setFont(bold);
-        // Return on a focused button presses that button, as in a dialog.
-        b->setAutoDefault(true);
         return b;
     };
     auto count = [&](const char *name, int left, int top) {
@@ -306,11 +304,15 @@ void Maintenance::setDeleteTestDefault(bool on)
 
 void Maintenance::keyPressEvent(QKeyEvent *event)
 {
-    // Return that no control took presses the default button, as in a dialog.
+    // Return that no control took presses the focused button, else the default button,
+    // as in a dialog.
     const bool isReturn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (isReturn && m_deleteTestIsDefault && DeleteTest->isEnabled()) {
+    QPushButton *target = qobject_cast<QPushButton *>(focusWidget());
+    if (!target && m_deleteTestIsDefault)
+        target = DeleteTest;
+    if (isReturn && target && target->isEnabled()) {
         event->accept();
-        DeleteTest->click();
+        target->click();
         return;
     }
     QMainWindow::keyPressEvent(event);

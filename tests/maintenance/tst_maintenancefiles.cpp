@@ -233,6 +233,25 @@ private Q_SLOTS:
         QCOMPARE(h.tests()->rowCount(), 3);
     }
 
+    // An index line edited by hand may name a file outside the library: it is neither
+    // read nor removed, and the line itself can still be deleted.
+    void entryWithAnUnsafeName()
+    {
+        MaintenanceHarness h;
+        h.lib.make("Yes,Inventions\nNo,../Escape\n");
+        QFile outside(h.lib.prefsRoot() + QStringLiteral("/Escape.txt"));
+        QVERIFY(outside.open(QIODevice::WriteOnly));
+        outside.write(numberedPairs(1, 3));
+        outside.close();
+        h.open();
+        h.choose(QStringLiteral("../Escape"));
+        QCOMPARE(h.pairList()->rowCount(), 0);
+        h.click("DeleteTest");
+        QCOMPARE(h.index(), QByteArray("Yes,Inventions\n"));
+        QVERIFY(outside.exists());
+        QVERIFY(h.dialogs.messages.isEmpty());
+    }
+
     void returnInTestNamePressesDeleteTest()
     {
         MaintenanceHarness h;
@@ -245,7 +264,10 @@ private Q_SLOTS:
         QVERIFY(h.dialogs.confirmations.isEmpty() && h.dialogs.messages.isEmpty());
 
         h.choose(QStringLiteral("Planets"));
+        // The focus passing over the button leaves it the default.
+        h.button("DeleteTest")->setFocus();
         h.testName()->setFocus();
+        QVERIFY(h.button("DeleteTest")->isDefault());
         h.dialogs.confirmAnswers = {false};
         QTest::keyClick(h.testName(), Qt::Key_Return);
         QCOMPARE(h.dialogs.confirmations.size(), 1); // it still asks
@@ -259,6 +281,11 @@ private Q_SLOTS:
         QTest::keyClick(h.testName(), Qt::Key_Return);
         QCOMPARE(h.dialogs.confirmations.size(), 2);
         QVERIFY(h.dialogs.messages.isEmpty());
+        // Return on a focused button presses that button.
+        h.button("ClearInfo")->setFocus();
+        QTest::keyClick(h.button("ClearInfo"), Qt::Key_Return);
+        QVERIFY(h.testName()->text().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), h.testName());
     }
 
     void imports_data()

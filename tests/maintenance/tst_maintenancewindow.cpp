@@ -204,6 +204,21 @@ private Q_SLOTS:
         QCOMPARE(h.text("AChCount"), QStringLiteral("39"));
     }
 
+    // A pair longer than the fields, from a file edited by hand, shows its first 39.
+    void overlongStoredPair()
+    {
+        MaintenanceHarness h;
+        h.lib.make("Yes,Inventions\nNo,Long\n");
+        h.lib.write(QStringLiteral("Long.txt"), QByteArray(45, 'q') + '\t' + QByteArray(41, 'a') + '\n');
+        h.open();
+        h.choose(QStringLiteral("Long"));
+        QCOMPARE(h.pairList()->item(0, 0)->text().size(), 45);
+        MaintenanceHarness::clickRow(h.pairList(), 0);
+        QCOMPARE(h.qField()->toPlainText(), QString(39, u'q'));
+        QCOMPARE(h.aField()->toPlainText(), QString(39, u'a'));
+        QCOMPARE(h.text("QChCount"), QStringLiteral("39"));
+    }
+
     void choosingTests()
     {
         MaintenanceHarness h;
