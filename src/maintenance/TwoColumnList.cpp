@@ -7,6 +7,9 @@ TwoColumnList::TwoColumnList(double firstColumnShare, QWidget *parent)
 {
     horizontalHeader()->hide();
     verticalHeader()->hide();
+    // Rows as tight as a list box's, so that the small lists show several at once.
+    verticalHeader()->setMinimumSectionSize(fontMetrics().height() + 2);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     horizontalHeader()->setStretchLastSection(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
