@@ -53,9 +53,7 @@ bool sameName(const QString &a, const QString &b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-// Whether the folder lists a file of exactly this name (letter case included), so that a
-// file that only differs in case from one just written is not taken for it on a file
-// system that ignores case.
+// Whether the folder lists a file of exactly this name, letter case included.
 bool listsExactly(const QString &folder, const QString &fileName)
 {
     return QDir(folder).entryList(QDir::Files).contains(fileName, Qt::CaseSensitive);
@@ -509,10 +507,13 @@ bool Maintenance::saveFileData(const QStringList &replacedNames)
         m_dialogs.message(this, failure.arg(name, why));
         return false;
     }
-    // The new test is in place: only now do the files it replaces go. A name that only
-    // differs in letter case may be the very file just written.
+    // The new test is in place: only now do the files it replaces go. Where letter case
+    // does not tell file names apart, the old name is the very file just written: an old
+    // file goes only when both names are listed as files of their own.
+    const QString newFile = name + QStringLiteral(".txt");
     for (const QString &old : replacedNames) {
-        if (old == name || !listsExactly(folder, old + QStringLiteral(".txt")))
+        const QString oldFile = old + QStringLiteral(".txt");
+        if (old == name || !listsExactly(folder, oldFile) || !listsExactly(folder, newFile))
             continue;
         QString error;
         if (!removeTestFile(folder, old, &error))
