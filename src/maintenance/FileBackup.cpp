@@ -26,15 +26,15 @@ FileBackup::FileBackup(const QString &path) : m_path(path)
     if (!QFileInfo::exists(path))
         return;
     QFile source(path);
-    auto copy = std::make_unique<QTemporaryFile>(QFileInfo(path).absolutePath()
-                                                 + QStringLiteral("/.backup-XXXXXX"));
+    auto copy = std::make_unique<QTemporaryFile>(QFileInfo(path).absolutePath() +
+                                                 QStringLiteral("/.backup-XXXXXX"));
     if (!source.open(QIODevice::ReadOnly)) {
         m_ok = false;
         m_error = source.errorString();
         return;
     }
-    if (!copy->open() || !copyData(source, *copy) || !copy->flush()
-        || copy->size() != source.size()) {
+    if (!copy->open() || !copyData(source, *copy) || !copy->flush() ||
+        copy->size() != source.size()) {
         m_ok = false;
         m_error = copy->errorString();
         return;
@@ -50,8 +50,8 @@ bool FileBackup::restore()
     }
     QSaveFile file(m_path);
     // Unbuffered, so that a short write shows at once rather than passing unseen.
-    if (!m_copy->seek(0) || !file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
-        || !copyData(*m_copy, file)) {
+    if (!m_copy->seek(0) || !file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+        !copyData(*m_copy, file)) {
         file.cancelWriting();
         return false;
     }

@@ -2,23 +2,18 @@
 
 #include "library/DefaultTest.h"
 #include "library/LibraryFolder.h"
-#include "library/Module1.h"
-#include "maintenance/FileBackup.h"
 #include "maintenance/LimitedTextEdit.h"
 #include "maintenance/PairText.h"
 #include "maintenance/TwoColumnList.h"
 #include "shell/Dialogs.h"
 
 #include <QCloseEvent>
-#include <QDir>
-#include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStandardPaths>
 
 using namespace quillory;
 
@@ -37,35 +32,6 @@ const QString kConfirmDeletePair =
     QStringLiteral("Are you sure that you want to delete that Question/Answer?");
 const QString kSelectTest = QStringLiteral("First, select a Test!");
 const QString kSelectQuestion = QStringLiteral("First, select a question!");
-const QString kNoReplaceDefault = QStringLiteral("You cannot replace the Default Test!");
-const QString kNothingToAdd = QStringLiteral("You have not prepared a test to add!");
-const QString kConfirmReplace =
-    QStringLiteral("You already have a test with this name.  Do you want to replace it?");
-const QString kNoDeleteDefaultTest = QStringLiteral("You cannot delete the default Default Test!");
-const QString kImportTitle = QStringLiteral("Select a Text file");
-const QString kImportDefaultName =
-    QStringLiteral("That is the name of the default test.  Try another name.");
-const QString kImportNameUsed =
-    QStringLiteral("That name has already been used.  Try another name.");
-
-bool sameName(const QString &a, const QString &b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
-// Whether the folder lists a file of exactly this name, letter case included.
-bool listsExactly(const QString &folder, const QString &fileName)
-{
-    return QDir(folder).entryList(QDir::Files).contains(fileName, Qt::CaseSensitive);
-}
-
-QString importFolder()
-{
-    const QString documents = QStringLiteral("/Documents");
-    if (QFileInfo(documents).isDir())
-        return documents;
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-}
 
 } // namespace
 
@@ -75,8 +41,8 @@ Maintenance::Maintenance(Dialogs &dialogs, std::function<void(const TestIndex &)
 {
     setObjectName(QStringLiteral("Maintenance"));
     setWindowTitle(QStringLiteral("Quillory Maintenance"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::CustomizeWindowHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::CustomizeWindowHint);
     setAttribute(Qt::WA_DeleteOnClose);
     buildControls();
     // The window is exactly its client area (plus a menu bar, when one is set).
@@ -165,8 +131,8 @@ void Maintenance::buildControls()
         const int half = 425 / 2;
         const int lead = qMax(0, (half - fm.horizontalAdvance(question)) / 2 / space);
         const int answerStart = half + (425 - half - fm.horizontalAdvance(answer)) / 2;
-        const int gap = qMax(
-            1, (answerStart - lead * space - fm.horizontalAdvance(question)) / space);
+        const int gap =
+            qMax(1, (answerStart - lead * space - fm.horizontalAdvance(question)) / space);
         StaticText5->setText(QString(lead, u' ') + question + QString(gap, u' ') + answer);
     }
     TestLB = new TwoColumnList(0.5, client);
@@ -177,7 +143,8 @@ void Maintenance::buildControls()
         label("StaticText8", QStringLiteral("Current Question"), 20, 299, 203, 20, centred);
     RowNo = label("RowNo", QString(), 210, 299, 48, 20, centred);
     RowNo->setFont(client->font());
-    StaticText9 = label("StaticText9", QStringLiteral("Current Answer"), 235, 299, 210, 20, centred);
+    StaticText9 =
+        label("StaticText9", QStringLiteral("Current Answer"), 235, 299, 210, 20, centred);
 
     QField = new LimitedTextEdit(kMaxPairText, client);
     place(QField, "QField", 20, 319, 212, 38);
@@ -206,9 +173,9 @@ void Maintenance::buildControls()
     for (QPushButton *b : {AddQA, DeleteQA, UpdateQA})
         b->setEnabled(false);
 
-    const QList<QWidget *> tabOrder = {Tests,        QField,   AField,  TestName,
-                                       TestLB,       LoadTestFile, SaveTest, DeleteTest,
-                                       AddQA,        DeleteQA, UpdateQA, ClearInfo};
+    const QList<QWidget *> tabOrder = {Tests,  QField,       AField,   TestName,
+                                       TestLB, LoadTestFile, SaveTest, DeleteTest,
+                                       AddQA,  DeleteQA,     UpdateQA, ClearInfo};
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder.at(i - 1), tabOrder.at(i));
 
@@ -472,190 +439,4 @@ void Maintenance::ClearInfo_Action()
     TestName->clear();
     RowNo->clear();
     TestName->setFocus();
-}
-
-// ---- Saving, deleting and importing tests ----
-
-bool Maintenance::saveFileData(const QStringList &replacedNames)
-{
-    const QString folder = libraryFolder();
-    const QString name = TestName->text();
-    const QAPairs testPairs = pairs();
-    const QString failure =
-        QStringLiteral("The test \"%1\" was not saved; the library is as it was.\n\nReason: %2");
-    if (!isSafeTestName(name)) {
-        m_dialogs.message(this, unsafeNameMessage(name));
-        return false;
-    }
-    TestIndex index;
-    for (const TestIndexEntry &e : testList()) {
-        if (!replacedNames.contains(e.name))
-            index.append(e);
-    }
-    // Module1::saveFileData writes the file and then the index; should the index fail,
-    // the file it has already replaced is put back from this copy.
-    FileBackup backup(testFilePath(folder, name));
-    if (!backup.ok()) {
-        m_dialogs.message(this, failure.arg(name, backup.error()));
-        return false;
-    }
-    QString why;
-    if (!Module1::saveFileData(name, testPairs, index, &why)) {
-        if (!backup.restore())
-            why += QStringLiteral("\n\nThe file \"%1.txt\" could not be put back as it was.")
-                       .arg(name);
-        m_dialogs.message(this, failure.arg(name, why));
-        return false;
-    }
-    // The new test is in place: only now do the files it replaces go. Where letter case
-    // does not tell file names apart, the old name is the very file just written: an old
-    // file goes only when both names are listed as files of their own.
-    const QString newFile = name + QStringLiteral(".txt");
-    for (const QString &old : replacedNames) {
-        const QString oldFile = old + QStringLiteral(".txt");
-        if (old == name || !listsExactly(folder, oldFile) || !listsExactly(folder, newFile))
-            continue;
-        QString error;
-        if (!removeTestFile(folder, old, &error))
-            m_dialogs.message(this, QStringLiteral("The test \"%1\" was saved, but the old "
-                                                   "file \"%2.txt\" could not be removed: %3")
-                                        .arg(name, old, error));
-    }
-    // Show the new list without firing a choice of test on the way.
-    Tests->clearSelection();
-    Tests->setRowCount(0);
-    for (const TestIndexEntry &e : index)
-        Tests->appendRow(e.flag, e.name, Qt::AlignCenter);
-    return true;
-}
-
-void Maintenance::emptyEditorAfterSave()
-{
-    Tests->clearSelection();
-    TestLB->setRowCount(0);
-    QField->clear();
-    AField->clear();
-    TestName->clear();
-    RowNo->clear();
-    QACount->clear();
-    // After the emptied fields' change rules have run: the counts show nothing.
-    QChCount->clear();
-    AChCount->clear();
-}
-
-void Maintenance::SaveTest_Action()
-{
-    const QString name = TestName->text();
-    if (isDefaultTestName(name)) {
-        m_dialogs.message(this, kNoReplaceDefault);
-        Tests->clearSelection();
-        TestLB->setRowCount(0);
-        QField->clear();
-        AField->clear();
-        TestName->clear();
-        return;
-    }
-    if (name.isEmpty() || TestLB->rowCount() == 0) {
-        m_dialogs.message(this, kNothingToAdd);
-        return;
-    }
-    if (!isSafeTestName(name)) {
-        m_dialogs.message(this, unsafeNameMessage(name));
-        return;
-    }
-    QStringList replaced;
-    for (int r = 0; r < Tests->rowCount(); ++r) {
-        const QString listed = Tests->cell(r, 1);
-        if (!sameName(listed, name))
-            continue;
-        if (!m_dialogs.confirm(this, kConfirmReplace))
-            return;
-        replaced.append(listed);
-    }
-    if (!saveFileData(replaced))
-        return;
-    emptyEditorAfterSave();
-    Tests->setFocus();
-}
-
-void Maintenance::DeleteTest_Action()
-{
-    const int r = Tests->selectedRow();
-    if (r < 0) {
-        m_dialogs.message(this, kSelectTest);
-        return;
-    }
-    const QString name = Tests->cell(r, 1);
-    if (isDefaultTestName(name)) {
-        m_dialogs.message(this, kNoDeleteDefaultTest);
-        return;
-    }
-    if (!m_dialogs.confirm(this, QStringLiteral("Are you sure that you want to delete test "
-                                                "named ")
-                                     + name + QStringLiteral(" and its data?")))
-        return;
-    // The index goes first: should it fail, the test is still whole. A file left behind
-    // by a failed removal is at worst an unlisted file.
-    TestIndex index = testList();
-    index.removeAt(r);
-    if (!writeIndexOrSay(index, QStringLiteral("The test \"") + name
-                                    + QStringLiteral("\" was not deleted: the test index "
-                                                     "could not be saved: ")))
-        return;
-    QString error;
-    // A name that cannot be a file name has no file of ours to remove.
-    if (isSafeTestName(name) && !removeTestFile(libraryFolder(), name, &error))
-        m_dialogs.message(this, error);
-    Tests->clearSelection();
-    Tests->removeRow(r);
-    setDeleteTestDefault(false);
-    DeleteQA->setEnabled(false);
-    TestName->clear();
-    TestLB->setRowCount(0);
-    RowNo->clear();
-}
-
-void Maintenance::getNewFileData()
-{
-    const QString path = m_dialogs.openFile(this, kImportTitle, importFolder());
-    if (path.isEmpty())
-        return;
-    const QString name = importTestName(QFileInfo(path).fileName());
-    if (name.isEmpty()) {
-        m_dialogs.message(this, QStringLiteral("The file \"%1\" gives no test name: the "
-                                               "test takes the file's name without its last "
-                                               "four characters (\".txt\"). Rename the file "
-                                               "and try again.")
-                                    .arg(QFileInfo(path).fileName()));
-        return;
-    }
-    if (isDefaultTestName(name)) {
-        m_dialogs.message(this, kImportDefaultName);
-        return;
-    }
-    for (int r = 0; r < Tests->rowCount(); ++r) {
-        if (sameName(Tests->cell(r, 1), name)) {
-            m_dialogs.message(this, kImportNameUsed);
-            return;
-        }
-    }
-    if (!isSafeTestName(name)) {
-        m_dialogs.message(this, unsafeNameMessage(name));
-        return;
-    }
-    // A file that has vanished or cannot be read gives no test.
-    const auto imported = readImportFile(path);
-    if (!imported)
-        return;
-    TestName->setText(name);
-    showPairs(*imported);
-    saveFileData();
-}
-
-void Maintenance::LoadTestFile_Action()
-{
-    getNewFileData();
-    TestName->clear();
-    TestLB->setRowCount(0);
-    QACount->clear();
 }

@@ -53,13 +53,13 @@ void TwoColumnList::setCell(int row, int column, const QString &text)
 }
 
 QItemSelectionModel::SelectionFlags TwoColumnList::selectionCommand(const QModelIndex &index,
-                                                                     const QEvent *event) const
+                                                                    const QEvent *event) const
 {
     const auto command = QTableWidget::selectionCommand(index, event);
     // A Ctrl-click or Ctrl-Space on the selected row, or a click beside the rows, would
     // leave no row selected; the list keeps its row instead.
-    if (event && selectedRow() >= 0
-        && ((command & QItemSelectionModel::Deselect) || !index.isValid()))
+    if (event && selectedRow() >= 0 &&
+        ((command & QItemSelectionModel::Deselect) || !index.isValid()))
         return QItemSelectionModel::NoUpdate;
     return command;
 }

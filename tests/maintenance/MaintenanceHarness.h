@@ -39,8 +39,7 @@ struct MaintenanceHarness
         return window;
     }
 
-    template<class T = QWidget>
-    T *get(const char *name) const
+    template <class T = QWidget> T *get(const char *name) const
     {
         T *w = window->findChild<T *>(QString::fromLatin1(name));
         if (!w)

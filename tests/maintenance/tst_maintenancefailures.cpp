@@ -35,7 +35,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("chosen"); // the test chosen first, if any
         QTest::addColumn<QString>("name");
         QTest::newRow("new test") << QString() << QStringLiteral("Lakes");
-        QTest::newRow("replacing, same name") << QStringLiteral("Planets") << QStringLiteral("Planets");
+        QTest::newRow("replacing, same name")
+            << QStringLiteral("Planets") << QStringLiteral("Planets");
         QTest::newRow("replacing, other letter case")
             << QStringLiteral("Rivers") << QStringLiteral("RIVERS");
     }

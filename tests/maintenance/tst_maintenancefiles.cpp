@@ -26,9 +26,11 @@ void verifyIndexMatchesFiles(const MaintenanceHarness &h)
     for (qsizetype i = 1; i < index->size(); ++i) {
         listed << index->at(i).name + QStringLiteral(".txt");
         const QAPairs pairs = readTestPairs(h.lib.path(listed.last()));
-        QCOMPARE(index->at(i).flag, pairs.size() == 25 ? QStringLiteral("Yes") : QStringLiteral("No"));
+        QCOMPARE(index->at(i).flag,
+                 pairs.size() == 25 ? QStringLiteral("Yes") : QStringLiteral("No"));
     }
-    QStringList files = QDir(h.lib.folder()).entryList({QStringLiteral("*.txt")}, QDir::Files | QDir::Hidden);
+    QStringList files =
+        QDir(h.lib.folder()).entryList({QStringLiteral("*.txt")}, QDir::Files | QDir::Hidden);
     files.removeAll(QStringLiteral("testindex.txt"));
     listed.sort();
     QCOMPARE(files, listed);
@@ -146,7 +148,8 @@ private Q_SLOTS:
         QCOMPARE(h.index(), QByteArray("Yes,Inventions\nYes,Inventors\n"));
         const QAPairs saved = readTestPairs(h.lib.path(QStringLiteral("Inventors.txt")));
         QCOMPARE(saved.size(), 25);
-        QCOMPARE(saved.at(0), (QAPair{DefaultTest().at(0).question, QStringLiteral("Someone else")}));
+        QCOMPARE(saved.at(0),
+                 (QAPair{DefaultTest().at(0).question, QStringLiteral("Someone else")}));
         QCOMPARE(saved.mid(1), DefaultTest().mid(1));
     }
 
@@ -178,8 +181,8 @@ private Q_SLOTS:
         QCOMPARE(h.testName()->text(), QStringLiteral("Empty"));
 
         // A name that cannot be a file name: refused, nothing written.
-        for (const QString &bad : {QStringLiteral("../Escape"), QStringLiteral("a\\b"),
-                                   QStringLiteral("..")}) {
+        for (const QString &bad :
+             {QStringLiteral("../Escape"), QStringLiteral("a\\b"), QStringLiteral("..")}) {
             h.testName()->setText(bad);
             h.typePair(QStringLiteral("Q"), QStringLiteral("A"));
             h.click("SaveTest");
@@ -207,8 +210,8 @@ private Q_SLOTS:
         MaintenanceHarness::clickRow(h.pairList(), 1);
         h.dialogs.confirmAnswers = {false};
         h.click("DeleteTest");
-        const QString ask = QStringLiteral(
-            "Are you sure that you want to delete test named Rivers and its data?");
+        const QString ask =
+            QStringLiteral("Are you sure that you want to delete test named Rivers and its data?");
         QCOMPARE(h.dialogs.confirmations, QStringList{ask});
         QCOMPARE(h.tests()->rowCount(), 4);
         QVERIFY(QFile::exists(h.lib.path(QStringLiteral("Rivers.txt"))));
@@ -300,8 +303,8 @@ private Q_SLOTS:
         for (int i = 1; i <= 25; ++i)
             q25 << QStringLiteral("Question %1").arg(i);
         const QString used = QStringLiteral("That name has already been used.  Try another name.");
-        QTest::newRow("30 lines") << "Planets.txt" << numberedPairs(1, 30) << QString()
-                                  << "Planets" << q25;
+        QTest::newRow("30 lines") << "Planets.txt" << numberedPairs(1, 30) << QString() << "Planets"
+                                  << q25;
         QTest::newRow("fourth line empty")
             << "Planets.txt" << QByteArray(numberedPairs(1, 3) + "\n" + numberedPairs(5, 6))
             << QString() << "Planets" << QStringList{"Question 1", "Question 2", "Question 3"};
@@ -320,8 +323,8 @@ private Q_SLOTS:
         QTest::newRow("CRLF from a Windows editor")
             << "Windows.txt" << QByteArray("Caf\xE9?\tYes\r\nNo tab here\r\n") << QString()
             << "Windows" << QStringList{QStringLiteral("Café?"), QStringLiteral("No tab here")};
-        QTest::newRow("no name left") << "abc" << numberedPairs(1, 1) << "*" << QString()
-                                      << QStringList();
+        QTest::newRow("no name left")
+            << "abc" << numberedPairs(1, 1) << "*" << QString() << QStringList();
         QTest::newRow("name with a backslash")
             << "back\\slash.txt" << numberedPairs(1, 1) << unsafeNameMessage("back\\slash")
             << QString() << QStringList();
@@ -389,10 +392,10 @@ private Q_SLOTS:
         QCOMPARE(snapshotFolder(h.lib.folder()), before);
         QCOMPARE(h.tests()->rowCount(), 2);
         // Where the dialog starts: /Documents, else the user's documents folder.
-        const QString expected = QFileInfo(QStringLiteral("/Documents")).isDir()
-                                     ? QStringLiteral("/Documents")
-                                     : QStandardPaths::writableLocation(
-                                           QStandardPaths::DocumentsLocation);
+        const QString expected =
+            QFileInfo(QStringLiteral("/Documents")).isDir()
+                ? QStringLiteral("/Documents")
+                : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         QCOMPARE(h.dialogs.openFileFolders, (QStringList{expected, expected}));
     }
 

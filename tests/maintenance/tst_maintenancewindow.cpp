@@ -45,8 +45,8 @@ private Q_SLOTS:
 
         const int centre = Qt::AlignHCenter;
         const int rightAligned = Qt::AlignRight;
-        auto row = [](const char *name, int l, int t, int w, int hgt, const char *text,
-                      bool bold, int align = 0) {
+        auto row = [](const char *name, int l, int t, int w, int hgt, const char *text, bool bold,
+                      int align = 0) {
             QTest::newRow(name) << QString::fromLatin1(name) << QRect(l, t, w, hgt)
                                 << QString::fromUtf8(text) << bold << align;
         };
@@ -120,10 +120,10 @@ private Q_SLOTS:
         QVERIFY(heading->font().bold());
         const QFontMetrics fm(heading->font());
         const QString t = heading->text();
-        const int questionMiddle = fm.horizontalAdvance(t.left(t.indexOf(u'Q')))
-                                   + fm.horizontalAdvance(QStringLiteral("Question")) / 2;
-        const int answerMiddle = fm.horizontalAdvance(t.left(t.indexOf(u'A')))
-                                 + fm.horizontalAdvance(QStringLiteral("Answer")) / 2;
+        const int questionMiddle = fm.horizontalAdvance(t.left(t.indexOf(u'Q'))) +
+                                   fm.horizontalAdvance(QStringLiteral("Question")) / 2;
+        const int answerMiddle = fm.horizontalAdvance(t.left(t.indexOf(u'A'))) +
+                                 fm.horizontalAdvance(QStringLiteral("Answer")) / 2;
         QVERIFY(qAbs(questionMiddle - 425 / 4) < 12);
         QVERIFY(qAbs(answerMiddle - 425 * 3 / 4) < 12);
         Q_UNUSED(w);
@@ -176,8 +176,8 @@ private Q_SLOTS:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
         QCOMPARE(order, (QStringList{"Tests", "QField", "AField", "TestName", "TestLB",
-                                     "LoadTestFile", "SaveTest", "DeleteTest", "AddQA",
-                                     "DeleteQA", "UpdateQA", "ClearInfo", "Tests"}));
+                                     "LoadTestFile", "SaveTest", "DeleteTest", "AddQA", "DeleteQA",
+                                     "UpdateQA", "ClearInfo", "Tests"}));
         // Tab in the edit fields is never text.
         QVERIFY(h.qField()->toPlainText().isEmpty() && h.aField()->toPlainText().isEmpty());
     }
@@ -209,7 +209,8 @@ private Q_SLOTS:
     {
         MaintenanceHarness h;
         h.lib.make("Yes,Inventions\nNo,Long\n");
-        h.lib.write(QStringLiteral("Long.txt"), QByteArray(45, 'q') + '\t' + QByteArray(41, 'a') + '\n');
+        h.lib.write(QStringLiteral("Long.txt"),
+                    QByteArray(45, 'q') + '\t' + QByteArray(41, 'a') + '\n');
         h.open();
         h.choose(QStringLiteral("Long"));
         QCOMPARE(h.pairList()->item(0, 0)->text().size(), 45);
@@ -223,7 +224,8 @@ private Q_SLOTS:
     {
         MaintenanceHarness h;
         h.lib.make("Yes,Inventions\nNo,Planets\nNo,Lost\n");
-        h.lib.write(QStringLiteral("Planets.txt"), numberedPairs(1, 10) + "\n" + numberedPairs(11, 12));
+        h.lib.write(QStringLiteral("Planets.txt"),
+                    numberedPairs(1, 10) + "\n" + numberedPairs(11, 12));
         // A file of the default test's name is never read.
         h.lib.write(QStringLiteral("Inventions.txt"), numberedPairs(1, 3));
         h.open();

@@ -31,8 +31,7 @@ private Q_SLOTS:
         QTest::newRow("LF") << QStringLiteral("a\nb") << QStringLiteral("a b");
         QTest::newRow("CRLF") << QStringLiteral("a\r\nb") << QStringLiteral("a  b");
         QTest::newRow("tab") << QStringLiteral("a\tb") << QStringLiteral("a b");
-        QTest::newRow("VT FF NEL") << QStringLiteral("a\vb\fc\u0085d")
-                                   << QStringLiteral("a b c d");
+        QTest::newRow("VT FF NEL") << QStringLiteral("a\vb\fc\u0085d") << QStringLiteral("a b c d");
         QTest::newRow("line and paragraph separators")
             << QStringLiteral("a\u2028b\u2029c") << QStringLiteral("a b c");
     }
@@ -102,7 +101,9 @@ private Q_SLOTS:
         QTest::newRow("lone CR") << QByteArray("a\t1\rb\t2") << QStringList{"a", "b"}
                                  << QStringList{"1", "2"};
         QTest::newRow("UTF-8 with BOM")
-            << QByteArray("\xEF\xBB\xBF" "Caf\xC3\xA9\tPr\xC3\xA9" "cis\n")
+            << QByteArray("\xEF\xBB\xBF"
+                          "Caf\xC3\xA9\tPr\xC3\xA9"
+                          "cis\n")
             << QStringList{QStringLiteral("Café")} << QStringList{QStringLiteral("Précis")};
         QTest::newRow("Windows-1252") << QByteArray("Caf\xE9\tna\xEFve\n\x93Hi\x94\t\x80\n")
                                       << QStringList{QStringLiteral("Café"), QStringLiteral("“Hi”")}
@@ -111,11 +112,12 @@ private Q_SLOTS:
             << QByteArray(QByteArray(50, 'q') + '\t' + QByteArray(45, 'a') + '\n')
             << QStringList{QString(39, u'q')} << QStringList{QString(39, u'a')};
         QTest::newRow("no tab, then a note after a second tab")
-            << QByteArray("only a question\nq\ta\tnote\n")
-            << QStringList{"only a question", "q"} << QStringList{"", "a"};
-        QTest::newRow("separators inside a line")
-            << QByteArray("a\xE2\x80\xA8" "b\tc\x0B" "d\n") << QStringList{"a b"}
-            << QStringList{"c d"};
+            << QByteArray("only a question\nq\ta\tnote\n") << QStringList{"only a question", "q"}
+            << QStringList{"", "a"};
+        QTest::newRow("separators inside a line") << QByteArray("a\xE2\x80\xA8"
+                                                                "b\tc\x0B"
+                                                                "d\n")
+                                                  << QStringList{"a b"} << QStringList{"c d"};
         QTest::newRow("empty file") << QByteArray() << QStringList() << QStringList();
     }
     void readImport()
