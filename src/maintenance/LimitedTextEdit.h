@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+// A multi-line plain-text field that holds at most maxLength characters, as a one-line
+// field's limit does: what would go past the limit is not taken. Tab moves the focus.
+class LimitedTextEdit final : public QPlainTextEdit
+{
+    Q_OBJECT
+public:
+    explicit LimitedTextEdit(int maxLength, QWidget *parent = nullptr);
+
+    int maxLength() const { return m_maxLength; }
+
+Q_SIGNALS:
+    // The text changed and is within the limit; fires for the program's changes too.
+    void limitedTextChanged();
+
+private:
+    void enforceLimit();
+
+    int m_maxLength;
+};

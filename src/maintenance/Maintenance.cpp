@@ -1,0 +1,442 @@
+#include "maintenance/Maintenance.h"
+
+#include "library/DefaultTest.h"
+#include "library/LibraryFolder.h"
+#include "maintenance/LimitedTextEdit.h"
+#include "maintenance/PairText.h"
+#include "maintenance/TwoColumnList.h"
+#include "shell/Dialogs.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace quillory;
+
+namespace {
+
+const QString kNoAddDefault =
+    QStringLiteral("You cannot add questions and answers to the Default Test!");
+const QString kAddNeedsBoth =
+    QStringLiteral("First, enter text into both question and answer fields!");
+const QString kNoChangeDefault =
+    QStringLiteral("You cannot change questions and answers in the Default Test!");
+const QString kUpdateNeedsBoth = QStringLiteral("Both question and answer must have text!");
+const QString kNoDeleteDefault =
+    QStringLiteral("You cannot delete questions and answers in the Default Test!");
+const QString kConfirmDeletePair =
+    QStringLiteral("Are you sure that you want to delete that Question/Answer?");
+const QString kSelectTest = QStringLiteral("First, select a Test!");
+const QString kSelectQuestion = QStringLiteral("First, select a question!");
+
+} // namespace
+
+Maintenance::Maintenance(Dialogs &dialogs, std::function<void(const TestIndex &)> onClosed,
+                         QWidget *parent)
+    : QMainWindow(parent), m_dialogs(dialogs), m_onClosed(std::move(onClosed))
+{
+    setObjectName(QStringLiteral("Maintenance"));
+    setWindowTitle(QStringLiteral("Quillory Maintenance"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::CustomizeWindowHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    buildControls();
+    // The window is exactly its client area (plus a menu bar, when one is set).
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    layout()->activate();
+
+    // Opening: the list of tests, and the focus on it.
+    getIndex();
+    Tests->setFocus();
+}
+
+Maintenance::~Maintenance() = default;
+
+void Maintenance::buildControls()
+{
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("MaintenanceClient"));
+    client->setFixedSize(465, 486);
+    setCentralWidget(client);
+
+    QFont bold = client->font();
+    bold.setBold(true);
+
+    auto place = [](QWidget *w, const char *name, int left, int top, int width, int height) {
+        w->setObjectName(QString::fromLatin1(name));
+        w->setGeometry(left, top, width, height);
+    };
+    auto label = [&](const char *name, const QString &text, int left, int top, int width,
+                     int height, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
+        auto *l = new QLabel(text, client);
+        place(l, name, left, top, width, height);
+        l->setFont(bold);
+        l->setAlignment(align);
+        l->setTextFormat(Qt::PlainText);
+        return l;
+    };
+    auto button = [&](const char *name, const QString &text, int left, int top, int width,
+                      int height) {
+        auto *b = new QPushButton(text, client);
+        place(b, name, left, top, width, height);
+        b->setFont(bold);
+        return b;
+    };
+    auto count = [&](const char *name, int left, int top) {
+        auto *f = new QLineEdit(client);
+        place(f, name, left, top, 38, 22);
+        f->setFont(bold);
+        f->setAlignment(Qt::AlignCenter);
+        f->setReadOnly(true);
+        f->setFocusPolicy(Qt::NoFocus);
+        return f;
+    };
+    const auto centred = Qt::AlignCenter;
+    const auto right = Qt::AlignRight | Qt::AlignVCenter;
+
+    StaticText13 = label("StaticText13", QStringLiteral("Valid"), 49, 16, 40, 20, centred);
+    StaticText4 = label("StaticText4", QStringLiteral("Tests"), 93, 14, 156, 22, centred);
+    Tests = new TwoColumnList(0.2, client);
+    place(Tests, "Tests", 51, 36, 198, 82);
+    Tests->setAccessibleName(QStringLiteral("Tests"));
+    LoadTestFile = button("LoadTestFile", QStringLiteral("Load Test File"), 289, 48, 118, 20);
+    DeleteTest = button("DeleteTest", QStringLiteral("Delete Test"), 289, 84, 118, 20);
+
+    Line1 = new QFrame(client);
+    place(Line1, "Line1", 21, 134, 424, 2);
+    Line1->setFrameShape(QFrame::HLine);
+    Line1->setFrameShadow(QFrame::Sunken);
+
+    StaticText6 = label("StaticText6", QStringLiteral("Test Name:"), 20, 144, 74, 20, right);
+    TestName = new QLineEdit(client);
+    place(TestName, "TestName", 99, 143, 133, 22);
+    TestName->setMaxLength(kMaxTestName);
+    TestName->setAlignment(Qt::AlignCenter);
+    TestName->setAccessibleName(QStringLiteral("Test Name:"));
+    StaticText6->setBuddy(TestName);
+    SaveTest = button("SaveTest", QStringLiteral("Save Test"), 238, 145, 100, 20);
+    ClearInfo = button("ClearInfo", QStringLiteral("Clear Info"), 345, 145, 100, 20);
+
+    // Spaces set the two words over the middles of the list's two columns.
+    StaticText5 = label("StaticText5", QString(), 20, 168, 425, 22);
+    {
+        const QFontMetrics fm(bold);
+        const int space = qMax(1, fm.horizontalAdvance(u' '));
+        const QString question = QStringLiteral("Question");
+        const QString answer = QStringLiteral("Answer");
+        const int half = 425 / 2;
+        const int lead = qMax(0, (half - fm.horizontalAdvance(question)) / 2 / space);
+        const int answerStart = half + (425 - half - fm.horizontalAdvance(answer)) / 2;
+        const int gap =
+            qMax(1, (answerStart - lead * space - fm.horizontalAdvance(question)) / space);
+        StaticText5->setText(QString(lead, u' ') + question + QString(gap, u' ') + answer);
+    }
+    TestLB = new TwoColumnList(0.5, client);
+    place(TestLB, "TestLB", 20, 192, 425, 98);
+    TestLB->setAccessibleName(QStringLiteral("Question / Answer"));
+
+    StaticText8 =
+        label("StaticText8", QStringLiteral("Current Question"), 20, 299, 203, 20, centred);
+    RowNo = label("RowNo", QString(), 210, 299, 48, 20, centred);
+    RowNo->setFont(client->font());
+    StaticText9 =
+        label("StaticText9", QStringLiteral("Current Answer"), 235, 299, 210, 20, centred);
+
+    QField = new LimitedTextEdit(kMaxPairText, client);
+    place(QField, "QField", 20, 319, 212, 38);
+    QField->setAccessibleName(QStringLiteral("Current Question"));
+    AField = new LimitedTextEdit(kMaxPairText, client);
+    place(AField, "AField", 235, 319, 210, 38);
+    AField->setAccessibleName(QStringLiteral("Current Answer"));
+    for (LimitedTextEdit *f : {QField, AField}) {
+        f->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        f->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+
+    StaticText11 = label("StaticText11", QStringLiteral("Char Count:"), 19, 372, 82, 20);
+    QChCount = count("QChCount", 102, 372);
+    StaticText15 = label("StaticText15", QStringLiteral("(39 max)"), 142, 372, 58, 20);
+    StaticText12 = label("StaticText12", QStringLiteral("Char Count:"), 235, 372, 82, 20);
+    AChCount = count("AChCount", 318, 372);
+    StaticText16 = label("StaticText16", QStringLiteral("(39 max)"), 358, 372, 58, 20);
+    StaticText14 =
+        label("StaticText14", QStringLiteral("Question / Answer Count:"), 20, 407, 180, 20);
+    QACount = count("QACount", 197, 405);
+
+    AddQA = button("AddQA", QStringLiteral("Add Q/A"), 21, 446, 102, 20);
+    DeleteQA = button("DeleteQA", QStringLiteral("Delete Q/A"), 176, 446, 102, 20);
+    UpdateQA = button("UpdateQA", QStringLiteral("Update Q/A"), 343, 446, 102, 20);
+    for (QPushButton *b : {AddQA, DeleteQA, UpdateQA})
+        b->setEnabled(false);
+
+    const QList<QWidget *> tabOrder = {Tests,  QField,       AField,   TestName,
+                                       TestLB, LoadTestFile, SaveTest, DeleteTest,
+                                       AddQA,  DeleteQA,     UpdateQA, ClearInfo};
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder.at(i - 1), tabOrder.at(i));
+
+    connect(Tests, &QTableWidget::itemSelectionChanged, this, &Maintenance::Tests_Change);
+    connect(TestLB, &QTableWidget::itemSelectionChanged, this, &Maintenance::TestLB_Change);
+    connect(TestLB, &QTableWidget::cellClicked, this,
+            [this](int row, int) { TestLB_CellClick(row); });
+    connect(QField, &LimitedTextEdit::limitedTextChanged, this, [this] { fieldChanged(true); });
+    connect(AField, &LimitedTextEdit::limitedTextChanged, this, [this] { fieldChanged(false); });
+    connect(LoadTestFile, &QPushButton::clicked, this, &Maintenance::LoadTestFile_Action);
+    connect(DeleteTest, &QPushButton::clicked, this, &Maintenance::DeleteTest_Action);
+    connect(SaveTest, &QPushButton::clicked, this, &Maintenance::SaveTest_Action);
+    connect(ClearInfo, &QPushButton::clicked, this, &Maintenance::ClearInfo_Action);
+    connect(AddQA, &QPushButton::clicked, this, &Maintenance::AddQA_Action);
+    connect(DeleteQA, &QPushButton::clicked, this, &Maintenance::DeleteQA_Action);
+    connect(UpdateQA, &QPushButton::clicked, this, &Maintenance::UpdateQA_Action);
+}
+
+// ---- The list of tests ----
+
+TestIndex Maintenance::testList() const
+{
+    TestIndex entries;
+    for (int r = 0; r < Tests->rowCount(); ++r)
+        entries.append({Tests->cell(r, 0), Tests->cell(r, 1)});
+    return entries;
+}
+
+void Maintenance::getIndex()
+{
+    const auto index = readIndex(libraryFolder());
+    if (!index) {
+        m_dialogs.message(this, kNoIndexMessage);
+        return;
+    }
+    for (const TestIndexEntry &e : *index)
+        Tests->appendRow(e.flag, e.name, Qt::AlignCenter);
+}
+
+bool Maintenance::writeIndexOrSay(const TestIndex &entries, const QString &failure)
+{
+    QString why;
+    if (writeIndex(libraryFolder(), entries, &why))
+        return true;
+    m_dialogs.message(this, why == kNoIndexMessage ? why : failure + why);
+    return false;
+}
+
+bool Maintenance::saveIndex()
+{
+    return writeIndexOrSay(testList(), QStringLiteral("The test index could not be saved: "));
+}
+
+void Maintenance::Tests_Change()
+{
+    const int r = Tests->selectedRow();
+    if (r < 0)
+        return;
+    if (r > 0)
+        setDeleteTestDefault(true);
+    if (r == 0) {
+        TestName->setText(Tests->cell(0, 1));
+        showPairs(DefaultTest());
+    } else {
+        getFileData();
+    }
+    QACount->setText(QString::number(TestLB->rowCount()));
+    RowNo->clear();
+    TestLB->scrollToTop();
+    for (QPushButton *b : {AddQA, DeleteQA, UpdateQA})
+        b->setEnabled(false);
+}
+
+void Maintenance::getFileData()
+{
+    const int r = Tests->selectedRow();
+    if (r < 0)
+        return;
+    const QString name = Tests->cell(r, 1);
+    TestName->setText(name);
+    // A name that cannot be a file name has no file to read.
+    const QString path = testFilePath(libraryFolder(), name);
+    showPairs(path.isEmpty() ? QAPairs() : readTestPairs(path));
+}
+
+void Maintenance::setDeleteTestDefault(bool on)
+{
+    m_deleteTestIsDefault = on;
+    DeleteTest->setDefault(on);
+}
+
+void Maintenance::keyPressEvent(QKeyEvent *event)
+{
+    // Return that no control took presses the focused button, else the default button,
+    // as in a dialog.
+    const bool isReturn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    QPushButton *target = qobject_cast<QPushButton *>(focusWidget());
+    if (!target && m_deleteTestIsDefault)
+        target = DeleteTest;
+    if (isReturn && target && target->isEnabled()) {
+        event->accept();
+        target->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void Maintenance::closeEvent(QCloseEvent *event)
+{
+    if (!m_closed) {
+        m_closed = true;
+        saveIndex();
+        if (m_onClosed)
+            m_onClosed(testList());
+    }
+    event->accept();
+}
+
+// ---- The pairs of the test being edited ----
+
+void Maintenance::showPairs(const QAPairs &pairs)
+{
+    TestLB->setRowCount(0);
+    for (const QAPair &p : pairs)
+        TestLB->appendRow(p.question, p.answer);
+}
+
+QAPairs Maintenance::pairs() const
+{
+    QAPairs out;
+    for (int r = 0; r < TestLB->rowCount(); ++r)
+        out.append({TestLB->cell(r, 0), TestLB->cell(r, 1)});
+    return out;
+}
+
+bool Maintenance::isDefaultTestShown() const
+{
+    return isDefaultTestName(TestName->text());
+}
+
+void Maintenance::TestLB_Change()
+{
+    const int p = TestLB->selectedRow();
+    // With no pair selected (the list was emptied) the fields keep what they hold.
+    if (p < 0)
+        return;
+    QField->setPlainText(TestLB->cell(p, 0));
+    AField->setPlainText(TestLB->cell(p, 1));
+    RowNo->setText(QString::number(p + 1));
+}
+
+void Maintenance::TestLB_CellClick(int row)
+{
+    // A click puts back the stored texts, even on the pair already selected.
+    QField->setPlainText(TestLB->cell(row, 0));
+    AField->setPlainText(TestLB->cell(row, 1));
+}
+
+void Maintenance::fieldChanged(bool question)
+{
+    const bool hasQuestion = !QField->toPlainText().isEmpty();
+    const bool hasAnswer = !AField->toPlainText().isEmpty();
+    if (!hasQuestion) {
+        UpdateQA->setEnabled(false);
+        AddQA->setEnabled(false);
+    } else if (hasAnswer) {
+        if (TestLB->selectedRow() < 0) {
+            AddQA->setEnabled(true);
+        } else {
+            UpdateQA->setEnabled(true);
+            DeleteQA->setEnabled(true);
+        }
+    }
+    if (question)
+        QChCount->setText(QString::number(QField->toPlainText().size()));
+    else
+        AChCount->setText(QString::number(AField->toPlainText().size()));
+    // A test holds 25 pairs: whichever field was typed last, no 26th is offered.
+    if (TestLB->rowCount() >= kPairsInValidTest)
+        AddQA->setEnabled(false);
+}
+
+void Maintenance::AddQA_Action()
+{
+    if (isDefaultTestShown()) {
+        m_dialogs.message(this, kNoAddDefault);
+        return;
+    }
+    if (QField->toPlainText().isEmpty() || AField->toPlainText().isEmpty()) {
+        m_dialogs.message(this, kAddNeedsBoth);
+        return;
+    }
+    TestLB->appendRow(flattenPairText(QField->toPlainText()),
+                      flattenPairText(AField->toPlainText()));
+    QField->clear();
+    AField->clear();
+    QACount->setText(QString::number(TestLB->rowCount()));
+    QField->setFocus();
+}
+
+void Maintenance::UpdateQA_Action()
+{
+    if (isDefaultTestShown()) {
+        m_dialogs.message(this, kNoChangeDefault);
+        return;
+    }
+    if (TestLB->rowCount() == 0) {
+        m_dialogs.message(this, kSelectTest);
+        return;
+    }
+    const int p = TestLB->selectedRow();
+    if (p < 0) {
+        m_dialogs.message(this, kSelectQuestion);
+        return;
+    }
+    if (QField->toPlainText().isEmpty() || AField->toPlainText().isEmpty()) {
+        m_dialogs.message(this, kUpdateNeedsBoth);
+        return;
+    }
+    TestLB->setCell(p, 0, flattenPairText(QField->toPlainText()));
+    TestLB->setCell(p, 1, flattenPairText(AField->toPlainText()));
+    QField->clear();
+    AField->clear();
+    TestLB->setFocus();
+}
+
+void Maintenance::DeleteQA_Action()
+{
+    if (isDefaultTestShown()) {
+        m_dialogs.message(this, kNoDeleteDefault);
+        return;
+    }
+    if (!m_dialogs.confirm(this, kConfirmDeletePair))
+        return;
+    if (TestLB->rowCount() == 0) {
+        m_dialogs.message(this, kSelectTest);
+        return;
+    }
+    const int p = TestLB->selectedRow();
+    if (p < 0) {
+        m_dialogs.message(this, kSelectQuestion);
+        return;
+    }
+    TestLB->removeRow(p);
+    TestLB->clearSelection();
+    QField->clear();
+    AField->clear();
+    RowNo->clear();
+    QACount->setText(QString::number(TestLB->rowCount()));
+    DeleteQA->setEnabled(false);
+}
+
+void Maintenance::ClearInfo_Action()
+{
+    Tests->clearSelection();
+    TestLB->setRowCount(0);
+    QField->clear();
+    AField->clear();
+    for (QPushButton *b : {AddQA, UpdateQA, DeleteQA})
+        b->setEnabled(false);
+    TestName->clear();
+    RowNo->clear();
+    TestName->setFocus();
+}

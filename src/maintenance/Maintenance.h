@@ -1,0 +1,108 @@
+#pragma once
+
+#include "library/TestFile.h"
+
+#include <QMainWindow>
+#include <functional>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class LimitedTextEdit;
+class TwoColumnList;
+
+namespace quillory {
+class Dialogs;
+}
+
+// The editor of the test library: browse the tests, edit one test's pairs, save, delete
+// and import tests. The controls hold the editor's whole state. Closing the window writes
+// the index once more and hands the list of tests to onClosed.
+class Maintenance final : public QMainWindow
+{
+    Q_OBJECT
+public:
+    Maintenance(quillory::Dialogs &dialogs,
+                std::function<void(const quillory::TestIndex &)> onClosed,
+                QWidget *parent = nullptr);
+    ~Maintenance() override;
+
+    // The list of tests as it stands, row by row.
+    quillory::TestIndex testList() const;
+
+    // Appends the library's index to Tests; says so when there is none.
+    void getIndex();
+    // Loads the pairs of the test selected in Tests (any row but the first).
+    void getFileData();
+    // Writes Tests as the index. False, after telling the user, when that failed.
+    bool saveIndex();
+    // Writes the test in TestName and TestLB, appending its row to Tests. Rows of
+    // replacedNames are dropped from the index and their files removed, but only once
+    // the new file and the index are in place; a failure leaves everything as it was
+    // and tells the user.
+    bool saveFileData(const QStringList &replacedNames = {});
+    // The import: asks for a file, checks its name, reads it and saves it as a test.
+    void getNewFileData();
+
+    void SaveTest_Action();
+    void DeleteTest_Action();
+    void LoadTestFile_Action();
+    void AddQA_Action();
+    void UpdateQA_Action();
+    void DeleteQA_Action();
+    void ClearInfo_Action();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void buildControls();
+    void Tests_Change();
+    void TestLB_Change();
+    void TestLB_CellClick(int row);
+    void fieldChanged(bool question);
+    void showPairs(const quillory::QAPairs &pairs);
+    quillory::QAPairs pairs() const;
+    bool isDefaultTestShown() const;
+    void setDeleteTestDefault(bool on);
+    void emptyEditorAfterSave();
+    // Writes entries as the index; on failure shows failure followed by the reason.
+    bool writeIndexOrSay(const quillory::TestIndex &entries, const QString &failure);
+
+    quillory::Dialogs &m_dialogs;
+    std::function<void(const quillory::TestIndex &)> m_onClosed;
+    bool m_deleteTestIsDefault = false;
+    bool m_closed = false;
+
+    // The controls, by their designer names.
+    QLabel *StaticText13 = nullptr;
+    QLabel *StaticText4 = nullptr;
+    TwoColumnList *Tests = nullptr;
+    QPushButton *LoadTestFile = nullptr;
+    QPushButton *DeleteTest = nullptr;
+    QFrame *Line1 = nullptr;
+    QLabel *StaticText6 = nullptr;
+    QLineEdit *TestName = nullptr;
+    QPushButton *SaveTest = nullptr;
+    QPushButton *ClearInfo = nullptr;
+    QLabel *StaticText5 = nullptr;
+    TwoColumnList *TestLB = nullptr;
+    QLabel *StaticText8 = nullptr;
+    QLabel *RowNo = nullptr;
+    QLabel *StaticText9 = nullptr;
+    LimitedTextEdit *QField = nullptr;
+    LimitedTextEdit *AField = nullptr;
+    QLabel *StaticText11 = nullptr;
+    QLineEdit *QChCount = nullptr;
+    QLabel *StaticText15 = nullptr;
+    QLabel *StaticText12 = nullptr;
+    QLineEdit *AChCount = nullptr;
+    QLabel *StaticText16 = nullptr;
+    QLabel *StaticText14 = nullptr;
+    QLineEdit *QACount = nullptr;
+    QPushButton *AddQA = nullptr;
+    QPushButton *DeleteQA = nullptr;
+    QPushButton *UpdateQA = nullptr;
+};

@@ -1,0 +1,241 @@
+#include "maintenance/Maintenance.h"
+
+#include "library/DefaultTest.h"
+#include "library/LibraryFolder.h"
+#include "library/Module1.h"
+#include "maintenance/FileBackup.h"
+#include "maintenance/LimitedTextEdit.h"
+#include "maintenance/PairText.h"
+#include "maintenance/TwoColumnList.h"
+#include "shell/Dialogs.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+
+// Saving, deleting and importing whole tests: the Maintenance window's writes to the
+// library.
+
+using namespace quillory;
+
+namespace {
+
+const QString kSelectTest = QStringLiteral("First, select a Test!");
+const QString kNoReplaceDefault = QStringLiteral("You cannot replace the Default Test!");
+const QString kNothingToAdd = QStringLiteral("You have not prepared a test to add!");
+const QString kConfirmReplace =
+    QStringLiteral("You already have a test with this name.  Do you want to replace it?");
+const QString kNoDeleteDefaultTest = QStringLiteral("You cannot delete the default Default Test!");
+const QString kImportTitle = QStringLiteral("Select a Text file");
+const QString kImportDefaultName =
+    QStringLiteral("That is the name of the default test.  Try another name.");
+const QString kImportNameUsed =
+    QStringLiteral("That name has already been used.  Try another name.");
+
+bool sameName(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// Whether the folder lists a file of exactly this name, letter case included.
+bool listsExactly(const QString &folder, const QString &fileName)
+{
+    return QDir(folder).entryList(QDir::Files).contains(fileName, Qt::CaseSensitive);
+}
+
+QString importFolder()
+{
+    const QString documents = QStringLiteral("/Documents");
+    if (QFileInfo(documents).isDir())
+        return documents;
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+} // namespace
+
+bool Maintenance::saveFileData(const QStringList &replacedNames)
+{
+    const QString folder = libraryFolder();
+    const QString name = TestName->text();
+    const QAPairs testPairs = pairs();
+    const QString failure =
+        QStringLiteral("The test \"%1\" was not saved; the library is as it was.\n\nReason: %2");
+    if (!isSafeTestName(name)) {
+        m_dialogs.message(this, unsafeNameMessage(name));
+        return false;
+    }
+    TestIndex index;
+    for (const TestIndexEntry &e : testList()) {
+        if (!replacedNames.contains(e.name))
+            index.append(e);
+    }
+    // Module1::saveFileData writes the file and then the index; should the index fail,
+    // the file it has already replaced is put back from this copy.
+    FileBackup backup(testFilePath(folder, name));
+    if (!backup.ok()) {
+        m_dialogs.message(this, failure.arg(name, backup.error()));
+        return false;
+    }
+    QString why;
+    if (!Module1::saveFileData(name, testPairs, index, &why)) {
+        if (!backup.restore())
+            why += QStringLiteral("\n\nThe file \"%1.txt\" could not be put back as it was.")
+                       .arg(name);
+        m_dialogs.message(this, failure.arg(name, why));
+        return false;
+    }
+    // The new test is in place: only now do the files it replaces go. Where letter case
+    // does not tell file names apart, the old name is the very file just written: an old
+    // file goes only when both names are listed as files of their own.
+    const QString newFile = name + QStringLiteral(".txt");
+    for (const QString &old : replacedNames) {
+        const QString oldFile = old + QStringLiteral(".txt");
+        if (old == name || !listsExactly(folder, oldFile) || !listsExactly(folder, newFile))
+            continue;
+        QString error;
+        if (!removeTestFile(folder, old, &error))
+            m_dialogs.message(this, QStringLiteral("The test \"%1\" was saved, but the old "
+                                                   "file \"%2.txt\" could not be removed: %3")
+                                        .arg(name, old, error));
+    }
+    // Show the new list without firing a choice of test on the way.
+    Tests->clearSelection();
+    Tests->setRowCount(0);
+    for (const TestIndexEntry &e : index)
+        Tests->appendRow(e.flag, e.name, Qt::AlignCenter);
+    return true;
+}
+
+void Maintenance::emptyEditorAfterSave()
+{
+    Tests->clearSelection();
+    TestLB->setRowCount(0);
+    QField->clear();
+    AField->clear();
+    TestName->clear();
+    RowNo->clear();
+    QACount->clear();
+    // After the emptied fields' change rules have run: the counts show nothing.
+    QChCount->clear();
+    AChCount->clear();
+}
+
+void Maintenance::SaveTest_Action()
+{
+    const QString name = TestName->text();
+    if (isDefaultTestName(name)) {
+        m_dialogs.message(this, kNoReplaceDefault);
+        Tests->clearSelection();
+        TestLB->setRowCount(0);
+        QField->clear();
+        AField->clear();
+        TestName->clear();
+        return;
+    }
+    if (name.isEmpty() || TestLB->rowCount() == 0) {
+        m_dialogs.message(this, kNothingToAdd);
+        return;
+    }
+    if (!isSafeTestName(name)) {
+        m_dialogs.message(this, unsafeNameMessage(name));
+        return;
+    }
+    QStringList replaced;
+    for (int r = 0; r < Tests->rowCount(); ++r) {
+        const QString listed = Tests->cell(r, 1);
+        if (!sameName(listed, name))
+            continue;
+        if (!m_dialogs.confirm(this, kConfirmReplace))
+            return;
+        replaced.append(listed);
+    }
+    if (!saveFileData(replaced))
+        return;
+    emptyEditorAfterSave();
+    Tests->setFocus();
+}
+
+void Maintenance::DeleteTest_Action()
+{
+    const int r = Tests->selectedRow();
+    if (r < 0) {
+        m_dialogs.message(this, kSelectTest);
+        return;
+    }
+    const QString name = Tests->cell(r, 1);
+    if (isDefaultTestName(name)) {
+        m_dialogs.message(this, kNoDeleteDefaultTest);
+        return;
+    }
+    if (!m_dialogs.confirm(this, QStringLiteral("Are you sure that you want to delete test "
+                                                "named ") +
+                                     name + QStringLiteral(" and its data?")))
+        return;
+    // The index goes first: should it fail, the test is still whole. A file left behind
+    // by a failed removal is at worst an unlisted file.
+    TestIndex index = testList();
+    index.removeAt(r);
+    if (!writeIndexOrSay(index, QStringLiteral("The test \"") + name +
+                                    QStringLiteral("\" was not deleted: the test index "
+                                                   "could not be saved: ")))
+        return;
+    QString error;
+    // A name that cannot be a file name has no file of ours to remove.
+    if (isSafeTestName(name) && !removeTestFile(libraryFolder(), name, &error))
+        m_dialogs.message(this, error);
+    Tests->clearSelection();
+    Tests->removeRow(r);
+    setDeleteTestDefault(false);
+    DeleteQA->setEnabled(false);
+    TestName->clear();
+    TestLB->setRowCount(0);
+    RowNo->clear();
+}
+
+void Maintenance::getNewFileData()
+{
+    const QString path = m_dialogs.openFile(this, kImportTitle, importFolder());
+    if (path.isEmpty())
+        return;
+    const QString name = importTestName(QFileInfo(path).fileName());
+    if (name.isEmpty()) {
+        m_dialogs.message(this, QStringLiteral("The file \"%1\" gives no test name: the "
+                                               "test takes the file's name without its last "
+                                               "four characters (\".txt\"). Rename the file "
+                                               "and try again.")
+                                    .arg(QFileInfo(path).fileName()));
+        return;
+    }
+    if (isDefaultTestName(name)) {
+        m_dialogs.message(this, kImportDefaultName);
+        return;
+    }
+    for (int r = 0; r < Tests->rowCount(); ++r) {
+        if (sameName(Tests->cell(r, 1), name)) {
+            m_dialogs.message(this, kImportNameUsed);
+            return;
+        }
+    }
+    if (!isSafeTestName(name)) {
+        m_dialogs.message(this, unsafeNameMessage(name));
+        return;
+    }
+    // A file that has vanished or cannot be read gives no test.
+    const auto imported = readImportFile(path);
+    if (!imported)
+        return;
+    TestName->setText(name);
+    showPairs(*imported);
+    saveFileData();
+}
+
+void Maintenance::LoadTestFile_Action()
+{
+    getNewFileData();
+    TestName->clear();
+    TestLB->setRowCount(0);
+    QACount->clear();
+}

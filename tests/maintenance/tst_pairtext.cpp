@@ -1,0 +1,178 @@
+#include "maintenance/PairText.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace quillory;
+
+class TestPairText : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString write(const QString &name, const QByteArray &bytes)
+    {
+        QFile f(m_dir.filePath(name));
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+            qFatal("cannot write the fixture");
+        return f.fileName();
+    }
+
+private Q_SLOTS:
+    void flatten_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("plain") << QStringLiteral("Who invented the café?")
+                               << QStringLiteral("Who invented the café?");
+        QTest::newRow("CR") << QStringLiteral("a\rb") << QStringLiteral("a b");
+        QTest::newRow("LF") << QStringLiteral("a\nb") << QStringLiteral("a b");
+        QTest::newRow("CRLF") << QStringLiteral("a\r\nb") << QStringLiteral("a  b");
+        QTest::newRow("tab") << QStringLiteral("a\tb") << QStringLiteral("a b");
+        QTest::newRow("VT FF NEL") << QStringLiteral("a\vb\fc\u0085d") << QStringLiteral("a b c d");
+        QTest::newRow("line and paragraph separators")
+            << QStringLiteral("a\u2028b\u2029c") << QStringLiteral("a b c");
+    }
+    void flatten()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QCOMPARE(flattenPairText(typed), stored);
+    }
+
+    void cutKeepsWholeCharacters()
+    {
+        QCOMPARE(cutText(QString(45, u'x'), 39), QString(39, u'x'));
+        QCOMPARE(cutText(QStringLiteral("short"), 39), QStringLiteral("short"));
+        // An emoji straddling the limit is left out whole, not halved.
+        const QString text = QString(38, u'x') + QStringLiteral("\U0001F600");
+        QCOMPARE(cutText(text, 39), QString(38, u'x'));
+    }
+
+    void importName_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("usual") << QStringLiteral("Planets.txt") << QStringLiteral("Planets");
+        QTest::newRow("27 characters") << QStringLiteral("Capitals of Europe and Asia.txt")
+                                       << QStringLiteral("Capitals of Eur");
+        QTest::newRow("other suffix") << QStringLiteral("Rivers.text") << QStringLiteral("Rivers.");
+        QTest::newRow("four characters") << QStringLiteral(".txt") << QString();
+        QTest::newRow("three characters") << QStringLiteral("abc") << QString();
+    }
+    void importName()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QString, name);
+        QCOMPARE(importTestName(fileName), name);
+    }
+
+    void windows1252()
+    {
+        QCOMPARE(fromWindows1252("Caf\xE9 \x80 \x93quoted\x94 \x85"),
+                 QStringLiteral("Café € “quoted” …"));
+        // Unassigned bytes stay the controls of their value, as the web's decoders do.
+        QCOMPARE(fromWindows1252("\x81").at(0).unicode(), char16_t(0x81));
+    }
+
+    void readImport_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("questions");
+        QTest::addColumn<QStringList>("answers");
+
+        QByteArray thirty;
+        QStringList q25, a25;
+        for (int i = 1; i <= 30; ++i) {
+            thirty += "Q" + QByteArray::number(i) + "\tA" + QByteArray::number(i) + "\n";
+            if (i <= 25) {
+                q25 << QStringLiteral("Q%1").arg(i);
+                a25 << QStringLiteral("A%1").arg(i);
+            }
+        }
+        QTest::newRow("30 lines") << thirty << q25 << a25;
+        QTest::newRow("fourth line empty")
+            << QByteArray("a\t1\nb\t2\nc\t3\n\nd\t4\n") << QStringList{"a", "b", "c"}
+            << QStringList{"1", "2", "3"};
+        QTest::newRow("CRLF from a Windows editor")
+            << QByteArray("a\t1\r\nb\t2\r\n") << QStringList{"a", "b"} << QStringList{"1", "2"};
+        QTest::newRow("lone CR") << QByteArray("a\t1\rb\t2") << QStringList{"a", "b"}
+                                 << QStringList{"1", "2"};
+        QTest::newRow("UTF-8 with BOM")
+            << QByteArray("\xEF\xBB\xBF"
+                          "Caf\xC3\xA9\tPr\xC3\xA9"
+                          "cis\n")
+            << QStringList{QStringLiteral("Café")} << QStringList{QStringLiteral("Précis")};
+        QTest::newRow("Windows-1252") << QByteArray("Caf\xE9\tna\xEFve\n\x93Hi\x94\t\x80\n")
+                                      << QStringList{QStringLiteral("Café"), QStringLiteral("“Hi”")}
+                                      << QStringList{QStringLiteral("naïve"), QStringLiteral("€")};
+        QTest::newRow("long question and answer")
+            << QByteArray(QByteArray(50, 'q') + '\t' + QByteArray(45, 'a') + '\n')
+            << QStringList{QString(39, u'q')} << QStringList{QString(39, u'a')};
+        QTest::newRow("no tab, then a note after a second tab")
+            << QByteArray("only a question\nq\ta\tnote\n") << QStringList{"only a question", "q"}
+            << QStringList{"", "a"};
+        QTest::newRow("separators inside a line") << QByteArray("a\xE2\x80\xA8"
+                                                                "b\tc\x0B"
+                                                                "d\n")
+                                                  << QStringList{"a b"} << QStringList{"c d"};
+        QTest::newRow("empty file") << QByteArray() << QStringList() << QStringList();
+    }
+    void readImport()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, questions);
+        QFETCH(QStringList, answers);
+        const auto pairs = readImportFile(write(QStringLiteral("import.txt"), bytes));
+        QVERIFY(pairs);
+        QStringList q, a;
+        for (const QAPair &p : *pairs) {
+            q << p.question;
+            a << p.answer;
+        }
+        QCOMPARE(q, questions);
+        QCOMPARE(a, answers);
+    }
+
+    void readImportMissingFile()
+    {
+        QVERIFY(!readImportFile(m_dir.filePath(QStringLiteral("gone.txt"))));
+    }
+
+    // A huge line of UTF-8 is cut by the reader in the middle of a character; that cut
+    // must not turn the whole file into Windows-1252.
+    void readImportLongUtf8Line()
+    {
+        QByteArray line;
+        while (line.size() < 100 * 1024)
+            line += "\xC3\xA9"; // é
+        line.prepend('x');      // so that a cut at an even length halves a character
+        const auto pairs =
+            readImportFile(write(QStringLiteral("long.txt"), line + "\nq\t\xC3\xA9t\xC3\xA9\n"));
+        QVERIFY(pairs);
+        QCOMPARE(pairs->size(), 2);
+        QCOMPARE(pairs->at(0).question, u'x' + QString(38, QChar(0xE9)));
+        QCOMPARE(pairs->at(1).answer, QStringLiteral("été"));
+    }
+
+    // A large binary file costs at most 25 short lines.
+    void readImportBinary()
+    {
+        QByteArray junk(8 * 1024 * 1024, '\0');
+        for (qsizetype i = 0; i < junk.size(); ++i)
+            junk[i] = char((i * 7919) % 251 + 1);
+        const auto pairs = readImportFile(write(QStringLiteral("junk.bin"), junk));
+        QVERIFY(pairs);
+        QVERIFY(pairs->size() <= kMaxImportLines);
+        for (const QAPair &p : *pairs) {
+            QVERIFY(p.question.size() <= kMaxPairText);
+            QVERIFY(p.answer.size() <= kMaxPairText);
+            QVERIFY(!p.question.contains(u'\t') && !p.answer.contains(u'\n'));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPairText)
+#include "tst_pairtext.moc"
