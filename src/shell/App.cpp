@@ -1,6 +1,7 @@
 #include "shell/App.h"
 
 #include "library/Module1.h"
+#include "maintenance/Maintenance.h"
 #include "panel/Window1.h"
 #include "printing/PrintDialog.h"
 #include "settings/prefModule.h"
@@ -133,8 +134,13 @@ void App::FilePrintHelp()
 
 QWidget *App::createMaintenance()
 {
-    return placeholderWindow(QStringLiteral("Maintenance"), QStringLiteral("Quillory Maintenance"),
-                             {465, 486});
+    auto *window = new Maintenance(*m_dialogs, [this](const quillory::TestIndex &tests) {
+        // Once the Control Panel has closed there is no list left to refill.
+        if (m_window1)
+            m_window1->takeTests(tests);
+    });
+    window->setMenuBar(quillory::makeMenuBar1(window));
+    return window;
 }
 
 void App::MaintenanceShowMaintenance()

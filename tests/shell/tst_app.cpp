@@ -4,6 +4,7 @@
 #include "TempLibrary.h"
 
 #include "library/Module1.h"
+#include "maintenance/Maintenance.h"
 #include "panel/Window1.h"
 #include "settings/prefModule.h"
 #include "shell/App.h"
@@ -95,6 +96,7 @@ private Q_SLOTS:
     void commandsShowOneWindow();
     void frontWindowCommandFirst();
     void editItemsActOnTheFocusedField();
+    void maintenanceRefillsControlPanel();
     void quitSavesAndEnds(); // ends the program: keep last
 
 private:
@@ -320,6 +322,47 @@ void TestApp::editItemsActOnTheFocusedField()
     item(QStringLiteral("EditSelectAll"))->trigger();
     item(QStringLiteral("EditClear"))->trigger();
     QCOMPARE(own.field->text(), QString());
+}
+
+void TestApp::maintenanceRefillsControlPanel()
+{
+    Window1 *w = panel();
+    auto *tests = w->findChild<QTableWidget *>(QStringLiteral("Tests"));
+    auto *selected = w->findChild<QLineEdit *>(QStringLiteral("TestSelected"));
+    tests->selectRow(0);
+    QCOMPARE(Module1::CurrentTest, QStringLiteral("Inventions"));
+
+    item(QStringLiteral("MaintenanceShowMaintenance"))->trigger();
+    auto *maintenance = qobject_cast<Maintenance *>(windowsNamed(QStringLiteral("Maintenance")).first());
+    QVERIFY(maintenance);
+    QCOMPARE(maintenance->menuBar()->objectName(), QStringLiteral("MenuBar1"));
+    QCOMPARE(maintenance->centralWidget()->size(), QSize(465, 486));
+
+    // A test saved in the Maintenance window reaches the Control Panel when it closes.
+    auto *name = maintenance->findChild<QLineEdit *>(QStringLiteral("TestName"));
+    name->setText(QStringLiteral("Rivers"));
+    auto *q = maintenance->findChild<QWidget *>(QStringLiteral("QField"));
+    auto *a = maintenance->findChild<QWidget *>(QStringLiteral("AField"));
+    for (int i = 1; i <= 25; ++i) {
+        q->setFocus();
+        QTest::keyClicks(q, QStringLiteral("Longest river %1?").arg(i));
+        QTest::keyClicks(a, QStringLiteral("River %1").arg(i));
+        maintenance->AddQA_Action();
+    }
+    name->setText(QStringLiteral("Rivers"));
+    maintenance->SaveTest_Action();
+    QPointer<QWidget> guard = maintenance;
+    maintenance->close();
+    QTRY_VERIFY(guard.isNull());
+
+    QCOMPARE(tests->rowCount(), 2);
+    QCOMPARE(tests->item(1, 0)->text(), QStringLiteral("Yes"));
+    QCOMPARE(tests->item(1, 1)->text(), QStringLiteral("Rivers"));
+    QVERIFY(tests->selectedItems().isEmpty());
+    QVERIFY(selected->text().isEmpty());
+    QVERIFY(Module1::CurrentTest.isEmpty());
+    tests->selectRow(1);
+    QCOMPARE(Module1::CurrentTest, QStringLiteral("Rivers"));
 }
 
 void TestApp::quitSavesAndEnds()
