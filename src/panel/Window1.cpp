@@ -227,28 +227,28 @@ void Window1::getIndex()
         m_dialogs.message(this, quillory::kNoIndexMessage);
         return;
     }
-    for (const quillory::TestIndexEntry &entry : *index) {
-        const int row = Tests->rowCount();
-        Tests->insertRow(row);
-        Tests->setItem(row, 0, cell(entry.flag, Qt::AlignCenter));
-        Tests->setItem(row, 1, cell(entry.name, Qt::AlignLeft | Qt::AlignVCenter));
-    }
+    appendRows(*index);
 }
 
 void Window1::takeTests(const quillory::TestIndex &entries)
 {
     Tests->selectionModel()->clear();
     Tests->setRowCount(0);
+    appendRows(entries);
+    Tests->selectionModel()->clear();
+    // Whatever was selected before, no test is loaded now.
+    TestSelected->clear();
+    Module1::CurrentTest.clear();
+}
+
+void Window1::appendRows(const quillory::TestIndex &entries)
+{
     for (const quillory::TestIndexEntry &entry : entries) {
         const int row = Tests->rowCount();
         Tests->insertRow(row);
         Tests->setItem(row, 0, cell(entry.flag, Qt::AlignCenter));
         Tests->setItem(row, 1, cell(entry.name, Qt::AlignLeft | Qt::AlignVCenter));
     }
-    Tests->selectionModel()->clear();
-    // Whatever was selected before, no test is loaded now.
-    TestSelected->clear();
-    Module1::CurrentTest.clear();
 }
 
 int Window1::selectedRow() const

@@ -57,6 +57,7 @@ private:
     void CribPrint_Action();
     void PrintGameCards_Action();
     void loadForCribs(const quillory::QAPairs &pairs, const QString &name);
+    void appendRows(const quillory::TestIndex &entries);
     int selectedRow() const;
     void sizeColumns();
     // Saves the preferences and ends the program (unless it is ending already), once,
