@@ -1,6 +1,7 @@
 #include "library/Module1.h"
 
 #include "library/DefaultTest.h"
+#include "library/FileBackup.h"
 #include "library/LibraryFolder.h"
 #include "library/TextFiles.h"
 
@@ -32,13 +33,29 @@ bool saveFileData(const QString &name, const quillory::QAPairs &pairs,
                   quillory::TestIndex &index, QString *error)
 {
     const QString folder = quillory::libraryFolder();
+    // Should the index fail after the file was written, the file is put back from this
+    // copy, so a failed save leaves the library exactly as it was.
+    quillory::FileBackup backup(quillory::testFilePath(folder, name));
+    if (!backup.ok()) {
+        if (error)
+            *error = backup.error();
+        return false;
+    }
     if (!quillory::writeTestFile(folder, name, pairs, error))
         return false;
     QCount = qint32(pairs.size()) - 1;
     quillory::TestIndex updated = index;
     updated.append({QCount == 24 ? quillory::kFlagValid : quillory::kFlagInvalid, name});
-    if (!quillory::writeIndex(folder, updated, error))
+    QString why;
+    if (!quillory::writeIndex(folder, updated, &why)) {
+        why = QStringLiteral("The test index could not be saved: ") + why;
+        if (!backup.restore())
+            why += QStringLiteral("\n\nThe file \"%1.txt\" could not be put back as it was.")
+                       .arg(name);
+        if (error)
+            *error = why;
         return false;
+    }
     index = updated;
     return true;
 }

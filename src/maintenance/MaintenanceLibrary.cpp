@@ -3,7 +3,6 @@
 #include "library/DefaultTest.h"
 #include "library/LibraryFolder.h"
 #include "library/Module1.h"
-#include "maintenance/FileBackup.h"
 #include "maintenance/LimitedTextEdit.h"
 #include "maintenance/PairText.h"
 #include "maintenance/TwoColumnList.h"
@@ -72,18 +71,9 @@ bool Maintenance::saveFileData(const QStringList &replacedNames)
         if (!replacedNames.contains(e.name))
             index.append(e);
     }
-    // Module1::saveFileData writes the file and then the index; should the index fail,
-    // the file it has already replaced is put back from this copy.
-    FileBackup backup(testFilePath(folder, name));
-    if (!backup.ok()) {
-        m_dialogs.message(this, failure.arg(name, backup.error()));
-        return false;
-    }
+    // A failed save leaves the file and the index as they were.
     QString why;
     if (!Module1::saveFileData(name, testPairs, index, &why)) {
-        if (!backup.restore())
-            why += QStringLiteral("\n\nThe file \"%1.txt\" could not be put back as it was.")
-                       .arg(name);
         m_dialogs.message(this, failure.arg(name, why));
         return false;
     }

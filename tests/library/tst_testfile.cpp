@@ -182,6 +182,18 @@ void TestFileTest::failedWriteChangesNothing()
     QCOMPARE(index, indexBefore);
     QCOMPARE(snapshotFolder(lib.folder()), before);
 
+    // The index cannot be replaced after the file was: the old file comes back.
+    QVERIFY(QFile::rename(lib.path(QStringLiteral("testindex.txt")), lib.path(QStringLiteral("keep"))));
+    QDir(lib.folder()).mkdir(QStringLiteral("testindex.txt"));
+    const QByteArray blockedBefore = snapshotFolder(lib.folder());
+    QVERIFY(!Module1::saveFileData(QStringLiteral("Rivers"), makePairs(25), index, &error));
+    QVERIFY(!Module1::saveFileData(QStringLiteral("Lakes"), makePairs(25), index, &error));
+    QCOMPARE(index, indexBefore);
+    QCOMPARE(snapshotFolder(lib.folder()), blockedBefore);
+    QVERIFY(!QFile::exists(lib.path(QStringLiteral("Lakes.txt"))));
+    QDir(lib.folder()).rmdir(QStringLiteral("testindex.txt"));
+    QVERIFY(QFile::rename(lib.path(QStringLiteral("keep")), lib.path(QStringLiteral("testindex.txt"))));
+
     // A folder standing where the file should go: nothing written, no row added.
     QDir(lib.folder()).mkdir(QStringLiteral("Blocked.txt"));
     QVERIFY(!Module1::saveFileData(QStringLiteral("Blocked"), makePairs(25), index, &error));

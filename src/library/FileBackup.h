@@ -4,6 +4,8 @@
 #include <QTemporaryFile>
 #include <memory>
 
+namespace quillory {
+
 // Keeps a copy of a file before a change that may fail half-way, so that the file can be
 // put back as it was: its old bytes, or no file at all when there was none.
 class FileBackup final
@@ -23,3 +25,5 @@ private:
     bool m_ok = true;
     QString m_error;
 };
+
+} // namespace quillory

@@ -1,8 +1,10 @@
-#include "maintenance/FileBackup.h"
+#include "library/FileBackup.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+
+namespace quillory {
 
 namespace {
 
@@ -57,3 +59,5 @@ bool FileBackup::restore()
     }
     return file.commit();
 }
+
+} // namespace quillory
