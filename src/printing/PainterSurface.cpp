@@ -1,0 +1,147 @@
+#include "printing/PainterSurface.h"
+
+#include <QPagedPaintDevice>
+#include <QTextLayout>
+
+namespace quillory {
+
+namespace {
+// Just off 1.0: Qt's PDF writer strokes a pen of exactly 1.0 as filled outlines, which
+// makes the file about four times as large and twice as slow to write.
+constexpr qreal kPenWidth = 1.01;
+} // namespace
+
+PainterSurface::PainterSurface(QPagedPaintDevice *device)
+    : m_device(device), m_font(defaultFontFamily())
+{
+    m_font.setPointSizeF(12);
+}
+
+PainterSurface::PainterSurface(std::unique_ptr<QPagedPaintDevice> device)
+    : PainterSurface(device.get())
+{
+    m_owned = std::move(device);
+}
+
+PainterSurface::~PainterSurface()
+{
+    end();
+}
+
+void PainterSurface::end()
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    bool ok = !m_failed;
+    if (m_begun && m_painter.isActive())
+        ok = m_painter.end() && ok;
+    if (m_onEnd)
+        m_onEnd(m_begun, ok);
+}
+
+bool PainterSurface::begin()
+{
+    if (m_begun)
+        return m_painter.isActive();
+    if (m_ended)
+        return false;
+    m_begun = true;
+    if (!m_painter.begin(m_device)) {
+        m_failed = true;
+        return false;
+    }
+    m_painter.setBrush(Qt::NoBrush);
+    applyFont();
+    applyPen();
+    return true;
+}
+
+void PainterSurface::applyFont()
+{
+    m_metrics.reset();
+    if (m_painter.isActive())
+        m_painter.setFont(m_font);
+}
+
+void PainterSurface::applyPen()
+{
+    if (!m_painter.isActive())
+        return;
+    QPen pen(m_colour, kPenWidth);
+    pen.setJoinStyle(Qt::MiterJoin);
+    m_painter.setPen(pen);
+}
+
+void PainterSurface::setFont(const QString &family)
+{
+    m_font.setFamily(family);
+    applyFont();
+}
+
+void PainterSurface::setTextSize(double points)
+{
+    if (points > 0)
+        m_font.setPointSizeF(points);
+    applyFont();
+}
+
+void PainterSurface::setBold(bool on)
+{
+    m_font.setBold(on);
+    applyFont();
+}
+
+void PainterSurface::setColour(const QColor &colour)
+{
+    m_colour = colour;
+    applyPen();
+}
+
+void PainterSurface::drawText(const QString &text, int x, int y, int wrapWidth)
+{
+    if (!begin())
+        return;
+    if (!m_metrics)
+        m_metrics.emplace(m_font, m_device);
+    // Most texts fit on one line, or are a single word that is drawn whole anyway.
+    const bool oneLine = wrapWidth <= 0 || !text.contains(u' ')
+                         || m_metrics->horizontalAdvance(text) <= wrapWidth;
+    if (oneLine) {
+        m_painter.drawText(QPointF(x, y), text);
+        return;
+    }
+    // Break between words only: a word wider than the width overflows it, whole.
+    QTextLayout layout(text, m_font, m_device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal top = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(wrapWidth);
+        line.setPosition(QPointF(0, top));
+        top += line.height();
+    }
+    layout.endLayout();
+    if (layout.lineCount() == 0)
+        return;
+    layout.draw(&m_painter, QPointF(x, y - layout.lineAt(0).ascent()));
+}
+
+void PainterSurface::drawRect(int x, int y, int width, int height)
+{
+    if (!begin())
+        return;
+    m_painter.drawRect(QRectF(x, y, width, height));
+}
+
+void PainterSurface::nextPage()
+{
+    if (!begin())
+        return;
+    if (!m_device->newPage())
+        m_failed = true;
+}
+
+} // namespace quillory

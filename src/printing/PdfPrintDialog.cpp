@@ -1,0 +1,88 @@
+#include "printing/PdfPrintDialog.h"
+
+#include "printing/PainterSurface.h"
+
+#include <QLocale>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+namespace quillory {
+
+PdfPrintDialog::PdfPrintDialog(const QString &path, const QString &title)
+    : m_path(path), m_title(title)
+{
+}
+
+PdfPrintDialog::~PdfPrintDialog()
+{
+    drop();
+}
+
+void PdfPrintDialog::drop()
+{
+    // The writer goes first: it still points at the file.
+    m_writer.reset();
+    if (m_file)
+        m_file->cancelWriting();
+    m_file.reset();
+    m_drew = m_ended = m_ok = false;
+}
+
+std::unique_ptr<PrintSurface> PdfPrintDialog::open()
+{
+    drop();
+    m_error.clear();
+    m_file = std::make_unique<QSaveFile>(m_path);
+    if (!m_file->open(QIODevice::WriteOnly)) {
+        m_error = m_file->errorString();
+        m_file.reset();
+        return nullptr;
+    }
+    m_writer = std::make_unique<QPdfWriter>(m_file.get());
+    m_writer->setResolution(72);
+    // The paper a printer here would default to: Letter where it is the custom.
+    const bool letter = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
+    m_writer->setPageLayout(QPageLayout(QPageSize(letter ? QPageSize::Letter : QPageSize::A4),
+                                        QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    m_writer->setCreator(QStringLiteral("Quillory"));
+    if (!m_title.isEmpty())
+        m_writer->setTitle(m_title);
+
+    auto surface = std::make_unique<PainterSurface>(m_writer.get());
+    surface->setOnEnd([this](bool drew, bool ok) {
+        m_drew = drew;
+        m_ended = true;
+        m_ok = ok;
+    });
+    return surface;
+}
+
+bool PdfPrintDialog::commit(QString *error)
+{
+    auto fail = [&](const QString &message) {
+        if (error)
+            *error = message;
+        drop();
+        return false;
+    };
+    if (!m_file)
+        return fail(m_error.isEmpty() ? QStringLiteral("nothing was printed") : m_error);
+    if (!m_ended)
+        return fail(QStringLiteral("the print job has not ended"));
+    if (!m_drew)
+        return fail(QStringLiteral("no page was printed"));
+    if (!m_ok || m_file->error() != QFileDevice::NoError)
+        return fail(m_file->errorString());
+    m_writer.reset();
+    if (!m_file->commit()) {
+        const QString message = m_file->errorString();
+        m_file.reset();
+        return fail(message);
+    }
+    m_file.reset();
+    return true;
+}
+
+} // namespace quillory
