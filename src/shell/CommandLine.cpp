@@ -125,12 +125,25 @@ std::optional<qint32> parseCount(const QString &text)
 
 // The Qt side that drawing text needs, without any display: the offscreen platform
 // unless the caller chose one.
+QtMessageHandler g_qtHandler = nullptr;
+
+// The offscreen platform warns about a runtime folder it never uses; on a command line
+// that is only noise beside our own messages.
+void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message.startsWith(QStringLiteral("QStandardPaths: ")))
+        return;
+    if (g_qtHandler)
+        g_qtHandler(type, context, message);
+}
+
 struct GuiForPrinting
 {
     static int offscreenUnlessChosen()
     {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
+        g_qtHandler = qInstallMessageHandler(quietHandler);
         return 1;
     }
     int argc = offscreenUnlessChosen(); // before the application object is made
