@@ -59,30 +59,34 @@ std::unique_ptr<PrintSurface> PdfPrintDialog::open()
     return surface;
 }
 
+QString PdfPrintDialog::problem() const
+{
+    if (!m_file)
+        return m_error.isEmpty() ? QStringLiteral("nothing was printed") : m_error;
+    if (!m_ended)
+        return QStringLiteral("the print job has not ended");
+    if (!m_drew)
+        return QStringLiteral("no page was printed");
+    if (!m_ok || m_file->error() != QFileDevice::NoError)
+        return m_file->errorString();
+    return QString();
+}
+
 bool PdfPrintDialog::commit(QString *error)
 {
-    auto fail = [&](const QString &message) {
-        if (error)
-            *error = message;
-        drop();
-        return false;
-    };
-    if (!m_file)
-        return fail(m_error.isEmpty() ? QStringLiteral("nothing was printed") : m_error);
-    if (!m_ended)
-        return fail(QStringLiteral("the print job has not ended"));
-    if (!m_drew)
-        return fail(QStringLiteral("no page was printed"));
-    if (!m_ok || m_file->error() != QFileDevice::NoError)
-        return fail(m_file->errorString());
-    m_writer.reset();
-    if (!m_file->commit()) {
-        const QString message = m_file->errorString();
-        m_file.reset();
-        return fail(message);
+    QString message = problem();
+    if (message.isEmpty()) {
+        m_writer.reset();
+        if (m_file->commit()) {
+            m_file.reset();
+            return true;
+        }
+        message = m_file->errorString();
     }
-    m_file.reset();
-    return true;
+    if (error)
+        *error = message;
+    drop();
+    return false;
 }
 
 } // namespace quillory

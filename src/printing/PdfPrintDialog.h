@@ -26,6 +26,8 @@ public:
     // Puts the finished job at the path. False, with a message, when no job was
     // printed, no page was drawn or a write failed; the path is then left as it was.
     bool commit(QString *error = nullptr);
+    // Why commit() would fail now; empty when the job is ready to be put in place.
+    QString problem() const;
 
 private:
     void drop();

@@ -246,8 +246,13 @@ int printCribs(const Options &options)
     Module1::PrintTeacherCrib(teacher, SelTest);
     Module1::PrintStudentCrib(students, SelTest);
 
-    // The pages are ready but not yet in place: the number they carry is saved first,
-    // so it is never printed twice, and a failure before this point changes nothing.
+    // The pages are ready but not yet in place. A failure up to here changes nothing;
+    // then the number they carry is saved, so that it is never printed twice.
+    for (const auto &[dialog, path] : {std::pair{&teacher, teacherPath}, {&students, studentsPath}}) {
+        const QString problem = dialog->problem();
+        if (!problem.isEmpty())
+            return failed(QStringLiteral("could not write %1: %2").arg(path, problem));
+    }
     QString error;
     if (!saveTestNo(&error))
         return failed(QStringLiteral("could not save the test number: %1").arg(error));
