@@ -60,6 +60,7 @@ bool PainterSurface::begin()
 void PainterSurface::applyFont()
 {
     m_metrics.reset();
+    m_fontKey = m_font.key() + u'\n';
     if (m_painter.isActive())
         m_painter.setFont(m_font);
 }
@@ -102,11 +103,8 @@ void PainterSurface::drawText(const QString &text, int x, int y, int wrapWidth)
 {
     if (!begin())
         return;
-    if (!m_metrics)
-        m_metrics.emplace(m_font, m_device);
     // Most texts fit on one line, or are a single word that is drawn whole anyway.
-    const bool oneLine = wrapWidth <= 0 || !text.contains(u' ')
-                         || m_metrics->horizontalAdvance(text) <= wrapWidth;
+    const bool oneLine = wrapWidth <= 0 || !text.contains(u' ') || advance(text) <= wrapWidth;
     if (oneLine) {
         m_painter.drawText(QPointF(x, y), text);
         return;
@@ -127,6 +125,19 @@ void PainterSurface::drawText(const QString &text, int x, int y, int wrapWidth)
     if (layout.lineCount() == 0)
         return;
     layout.draw(&m_painter, QPointF(x, y - layout.lineAt(0).ascent()));
+}
+
+qreal PainterSurface::advance(const QString &text)
+{
+    const QString key = m_fontKey + text;
+    if (const auto it = m_advances.constFind(key); it != m_advances.constEnd())
+        return *it;
+    if (!m_metrics)
+        m_metrics.emplace(m_font, m_device);
+    const qreal width = m_metrics->horizontalAdvance(text);
+    if (m_advances.size() < 4096)
+        m_advances.insert(key, width);
+    return width;
 }
 
 void PainterSurface::drawRect(int x, int y, int width, int height)

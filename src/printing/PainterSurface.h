@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <functional>
 #include <memory>
@@ -49,6 +50,7 @@ private:
     bool begin();
     void applyFont();
     void applyPen();
+    qreal advance(const QString &text);
 
     std::unique_ptr<QPagedPaintDevice> m_owned;
     QPagedPaintDevice *m_device;
@@ -56,6 +58,8 @@ private:
     QFont m_font;
     QColor m_colour = Qt::black;
     std::optional<QFontMetricsF> m_metrics;
+    QString m_fontKey;
+    QHash<QString, qreal> m_advances; // font key + text -> width; copies repeat their texts
     std::function<void(bool, bool)> m_onEnd;
     bool m_begun = false;
     bool m_failed = false;

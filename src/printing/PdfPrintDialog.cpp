@@ -1,7 +1,9 @@
 #include "printing/PdfPrintDialog.h"
 
 #include "printing/PainterSurface.h"
+#include "printing/PdfCompactor.h"
 
+#include <QBuffer>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
@@ -24,6 +26,7 @@ void PdfPrintDialog::drop()
 {
     // The writer goes first: it still points at the file.
     m_writer.reset();
+    m_pages.reset();
     if (m_file)
         m_file->cancelWriting();
     m_file.reset();
@@ -40,7 +43,9 @@ std::unique_ptr<PrintSurface> PdfPrintDialog::open()
         m_file.reset();
         return nullptr;
     }
-    m_writer = std::make_unique<QPdfWriter>(m_file.get());
+    m_pages = std::make_unique<QBuffer>();
+    m_pages->open(QIODevice::WriteOnly);
+    m_writer = std::make_unique<QPdfWriter>(m_pages.get());
     m_writer->setResolution(72);
     // The paper a printer here would default to: Letter where it is the custom.
     const bool letter = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
@@ -67,8 +72,8 @@ QString PdfPrintDialog::problem() const
         return QStringLiteral("the print job has not ended");
     if (!m_drew)
         return QStringLiteral("no page was printed");
-    if (!m_ok || m_file->error() != QFileDevice::NoError)
-        return m_file->errorString();
+    if (!m_ok)
+        return QStringLiteral("the pages could not be drawn");
     return QString();
 }
 
@@ -77,7 +82,8 @@ bool PdfPrintDialog::commit(QString *error)
     QString message = problem();
     if (message.isEmpty()) {
         m_writer.reset();
-        if (m_file->commit()) {
+        const QByteArray pdf = compactPdf(m_pages->data());
+        if (m_file->write(pdf) == pdf.size() && m_file->commit()) {
             m_file.reset();
             return true;
         }

@@ -5,14 +5,16 @@
 #include <QString>
 #include <memory>
 
+class QBuffer;
 class QPdfWriter;
 class QSaveFile;
 
 namespace quillory {
 
 // A print dialog that asks nothing: each job goes to one PDF file, in points on the
-// full page. The pages are written to a temporary file beside the target, and only
-// commit() puts them in its place, so a failed or empty job never leaves a partial file.
+// full page. The pages are kept in memory; commit() writes them, compacted, to a
+// temporary file beside the target and only then puts that in its place, so a failed
+// or empty job never leaves a partial file.
 class PdfPrintDialog final : public PrintDialog
 {
 public:
@@ -35,6 +37,7 @@ private:
     QString m_path;
     QString m_title;
     std::unique_ptr<QSaveFile> m_file;
+    std::unique_ptr<QBuffer> m_pages; // the writer's output, compacted on commit
     std::unique_ptr<QPdfWriter> m_writer;
     QString m_error;
     bool m_drew = false;

@@ -1,7 +1,9 @@
 #include "PdfTools.h"
+#include "printing/PdfCompactor.h"
 #include "printing/PdfPrintDialog.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -117,6 +119,53 @@ private Q_SLOTS:
         const QList<pdftools::Word> words = pdftools::words(path);
         QCOMPARE(words.size(), 1);
         QCOMPARE(words[0].xMin, 0.0); // no margin
+    }
+
+    void identicalPagesShareTheirContent()
+    {
+        auto print = [this](const QString &name, int pages) {
+            const QString path = m_dir.filePath(name);
+            PdfPrintDialog dialog(path);
+            {
+                auto s = dialog.open();
+                for (int p = 0; p < pages; ++p) {
+                    for (int r = 0; r < 25; ++r)
+                        s->drawText(QStringLiteral("Who invented the telephone? Row %1").arg(r), 80, 120 + 21 * r, 500);
+                    if (p + 1 < pages)
+                        s->nextPage();
+                }
+            }
+            return dialog.commit() ? path : QString();
+        };
+        const QString one = print(QStringLiteral("one.pdf"), 1);
+        const QString forty = print(QStringLiteral("forty.pdf"), 40);
+        QVERIFY(!one.isEmpty() && !forty.isEmpty());
+        QVERIFY(pdftools::checks(forty));
+        QCOMPARE(pdftools::pageCount(forty), 40);
+        // Each further page costs its page object, not another copy of its text.
+        QVERIFY2(QFileInfo(forty).size() < QFileInfo(one).size() + 40 * 400,
+                 qPrintable(QString::number(QFileInfo(forty).size())));
+        const QList<pdftools::Word> words = pdftools::words(forty);
+        const QStringList first = texts(wordsOn(words, 0));
+        QCOMPARE(first.size(), 25 * 6);
+        QCOMPARE(texts(wordsOn(words, 39)), first);
+    }
+
+    void compactingLeavesStrangeFilesAlone_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("not a pdf") << QByteArray("hello\nstartxref\n5\n%%EOF\n");
+        QTest::newRow("cut short") << QByteArray("%PDF-1.4\n1 0 obj\n<< /Type /Catalog /Pages 2 0 R >>\nendobj\nxref\n0 3\n0000000000 65535 f \n0000000009 00000 n \n");
+        QTest::newRow("dangling reference")
+            << QByteArray("%PDF-1.4\n1 0 obj\n<< /Type /Catalog /Pages 7 0 R >>\nendobj\n"
+                          "xref\n0 2\n0000000000 65535 f \n0000000009 00000 n \n"
+                          "trailer\n<< /Size 2 /Root 1 0 R >>\nstartxref\n61\n%%EOF\n");
+    }
+    void compactingLeavesStrangeFilesAlone()
+    {
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(compactPdf(bytes), bytes);
     }
 
     void emptyJobWritesNothing()
