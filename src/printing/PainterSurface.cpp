@@ -1,6 +1,11 @@
 #include "printing/PainterSurface.h"
 
+#include "printing/TextBlockPrinter.h"
+
+#include <QAbstractTextDocumentLayout>
 #include <QPagedPaintDevice>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextLayout>
 
 namespace quillory {
@@ -145,6 +150,31 @@ void PainterSurface::drawRect(int x, int y, int width, int height)
     if (!begin())
         return;
     m_painter.drawRect(QRectF(x, y, width, height));
+}
+
+void PainterSurface::printTextBlock(TextBlockPrinter &block, int x, int y, int height)
+{
+    if (!begin())
+        return;
+    block.setFont(m_font);
+    const TextBlockPrinter::Block b = block.take(height);
+    if (b.bottom <= b.top)
+        return;
+    // Only the block's own lines: clipping the rest away would still leave their text in
+    // a PDF, where search and copy would find it.
+    QTextDocument &doc = block.document();
+    for (QTextBlock tb = doc.begin(); tb.isValid(); tb = tb.next()) {
+        const QTextLayout *layout = tb.layout();
+        const QPointF origin = layout->position();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            // Lines may overlap by a fraction: a line is the block's when it lies wholly
+            // inside it.
+            const qreal top = origin.y() + line.rect().top();
+            if (top >= b.top - 0.01 && top + line.rect().height() <= b.bottom + 0.01)
+                line.draw(&m_painter, QPointF(x + origin.x(), y - b.top + origin.y()));
+        }
+    }
 }
 
 void PainterSurface::nextPage()

@@ -39,6 +39,7 @@ public:
     void drawText(const QString &text, int x, int y, int wrapWidth) override;
     void drawRect(int x, int y, int width, int height) override;
     void nextPage() override;
+    void printTextBlock(TextBlockPrinter &block, int x, int y, int height) override;
 
     // Ends the job now; later calls draw nothing.
     void end();
