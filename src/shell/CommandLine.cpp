@@ -29,15 +29,15 @@ constexpr qint32 kMaxCount = 999;
 
 const char kUsage[] =
     "Usage:\n"
-    "  quillory                     start the desktop program\n"
+    "  quillory                    start the desktop program\n"
     "  quillory print cards [--count N] --output FILE.pdf\n"
     "        write N Game Cards (default 1), one per page, to FILE.pdf\n"
     "  quillory print cribs --test NAME [--students N] --output PREFIX\n"
     "        advance the test number and write the test's Teacher's Crib to\n"
     "        PREFIX-teacher.pdf and one Student's Crib (or N copies) to\n"
     "        PREFIX-students.pdf, both from the same shuffle\n"
-    "  quillory --help               show this help\n"
-    "  quillory --version            show the version\n"
+    "  quillory --help             show this help\n"
+    "  quillory --version          show the version\n"
     "\n"
     "N is a whole number from 1 to 999. NAME is a test of the test library, in any\n"
     "letter case. Exit status: 0 done, 1 the test was refused or a file could not be\n"
