@@ -12,8 +12,8 @@ constexpr int kRowStep = 21;
 
 QString title(const QString &kind, const QString &testName, qint32 testNo)
 {
-    return kind + QStringLiteral(" Crib for Test Titled: ") + testName
-           + QStringLiteral(", Test Number ") + QString::number(testNo);
+    return kind + QStringLiteral(" Crib for Test Titled: ") + testName +
+           QStringLiteral(", Test Number ") + QString::number(testNo);
 }
 
 // The headings, then one line per row; the teacher's page shows each row's answer number,

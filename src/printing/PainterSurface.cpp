@@ -11,8 +11,8 @@
 namespace quillory {
 
 namespace {
-// Just off 1.0: Qt's PDF writer strokes a pen of exactly 1.0 as filled outlines, which
-// makes the file about four times as large and twice as slow to write.
+// Just off 1.0, as a precaution: a pen of exactly 1.0 has been reported to come out of
+// Qt's PDF writer as filled outlines, far larger and slower; 1.01 looks the same.
 constexpr qreal kPenWidth = 1.01;
 } // namespace
 

@@ -17,8 +17,8 @@ bool isWhite(char c)
 
 bool isDelimiter(char c)
 {
-    return isWhite(c) || c == '(' || c == ')' || c == '<' || c == '>' || c == '[' || c == ']'
-           || c == '{' || c == '}' || c == '/' || c == '%';
+    return isWhite(c) || c == '(' || c == ')' || c == '<' || c == '>' || c == '[' || c == ']' ||
+           c == '{' || c == '}' || c == '/' || c == '%';
 }
 
 bool isDigit(char c)
@@ -36,7 +36,7 @@ struct Object
     QList<qsizetype> refAt;  // where each reference's number starts in head
     QList<qsizetype> refLen; // the length of that "n 0 R"
     QList<int> refTo;
-    bool isPage = false;     // pages and the page tree keep their identity
+    bool isPage = false; // pages and the page tree keep their identity
 };
 
 // Finds the references of a value, skipping strings; returns where the top-level value
@@ -99,8 +99,8 @@ std::optional<qsizetype> scan(const QByteArray &s, Object &obj)
             qsizetype j = i;
             while (j < n && isDigit(s[j]))
                 ++j;
-            if (j + 4 <= n && s[j] == ' ' && s[j + 1] == '0' && s[j + 2] == ' ' && s[j + 3] == 'R'
-                && (j + 4 == n || isDelimiter(s[j + 4]))) {
+            if (j + 4 <= n && s[j] == ' ' && s[j + 1] == '0' && s[j + 2] == ' ' &&
+                s[j + 3] == 'R' && (j + 4 == n || isDelimiter(s[j + 4]))) {
                 obj.refAt.append(i);
                 obj.refLen.append(j + 4 - i);
                 obj.refTo.append(s.mid(i, j - i).toInt());
@@ -151,7 +151,8 @@ std::optional<QByteArray> compact(const QByteArray &pdf)
     const qsizetype sx = pdf.lastIndexOf("startxref");
     if (sx < 0)
         return std::nullopt;
-    const qsizetype xrefAt = pdf.mid(sx + 9, 32).trimmed().split('\n').value(0).trimmed().toLongLong();
+    const qsizetype xrefAt =
+        pdf.mid(sx + 9, 32).trimmed().split('\n').value(0).trimmed().toLongLong();
     if (xrefAt <= 0 || xrefAt >= sx || !pdf.mid(xrefAt).startsWith("xref"))
         return std::nullopt;
     const qsizetype trailerAt = pdf.indexOf("trailer", xrefAt);
@@ -192,8 +193,8 @@ std::optional<QByteArray> compact(const QByteArray &pdf)
         obj.tail = body.mid(*valueEnd);
         if (!obj.tail.trimmed().isEmpty() && !obj.tail.trimmed().startsWith("stream"))
             return std::nullopt;
-        obj.isPage = hasName(obj.head, "/Page") || hasName(obj.head, "/Pages")
-                     || hasName(obj.head, "/Catalog");
+        obj.isPage = hasName(obj.head, "/Page") || hasName(obj.head, "/Pages") ||
+                     hasName(obj.head, "/Catalog");
         objects.append(obj);
     }
 
@@ -245,7 +246,8 @@ std::optional<QByteArray> compact(const QByteArray &pdf)
             if (!to.contains(ref))
                 return std::nullopt; // a reference to nothing: leave the file alone
         offsets.append(out.size());
-        out += QByteArray::number(renumber[number]) + " 0 obj" + withRefs(o, to) + o.tail + "endobj\n";
+        out +=
+            QByteArray::number(renumber[number]) + " 0 obj" + withRefs(o, to) + o.tail + "endobj\n";
     }
     const qsizetype newXref = out.size();
     out += "xref\n0 " + QByteArray::number(kept.size() + 1) + "\n0000000000 65535 f \n";

@@ -3,8 +3,8 @@
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QTextDocumentFragment>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextLayout>
 
 namespace quillory {
@@ -40,8 +40,8 @@ void TextBlockPrinter::setFont(const QFont &font)
         m_next = m_lines.size();
         return;
     }
-    while (m_next < m_lines.size() && m_lines[m_next].start < resumeAt
-           && m_lines[m_next].end <= resumeAt)
+    while (m_next < m_lines.size() && m_lines[m_next].start < resumeAt &&
+           m_lines[m_next].end <= resumeAt)
         ++m_next;
 }
 

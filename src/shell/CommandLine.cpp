@@ -52,8 +52,8 @@ void printLine(FILE *stream, const QString &text)
 
 int bad(const QString &message)
 {
-    printLine(stderr, QStringLiteral("quillory: ") + message
-                          + QStringLiteral(" (see quillory --help)"));
+    printLine(stderr,
+              QStringLiteral("quillory: ") + message + QStringLiteral(" (see quillory --help)"));
     return BadArgument;
 }
 
@@ -216,8 +216,8 @@ int printCribs(const Options &options)
             found = i;
     }
     if (found < 0)
-        return failed(QStringLiteral("there is no test named \"%1\" in the test library")
-                          .arg(*options.test));
+        return failed(
+            QStringLiteral("there is no test named \"%1\" in the test library").arg(*options.test));
     const TestIndexEntry &entry = index->at(found);
     // The first entry is the built-in test, whatever its name or flag.
     QAPairs pairs;
@@ -248,7 +248,8 @@ int printCribs(const Options &options)
 
     // The pages are ready but not yet in place. A failure up to here changes nothing;
     // then the number they carry is saved, so that it is never printed twice.
-    for (const auto &[dialog, path] : {std::pair{&teacher, teacherPath}, {&students, studentsPath}}) {
+    for (const auto &[dialog, path] :
+         {std::pair{&teacher, teacherPath}, {&students, studentsPath}}) {
         const QString problem = dialog->problem();
         if (!problem.isEmpty())
             return failed(QStringLiteral("could not write %1: %2").arg(path, problem));
@@ -288,10 +289,10 @@ int runCommandLine(int argc, char **argv)
         return bad(QStringLiteral("print needs 'cards' or 'cribs', not '%1'").arg(what));
 
     Options options;
-    const QStringList allowed = cards
-        ? QStringList{QStringLiteral("--count"), QStringLiteral("--output")}
-        : QStringList{QStringLiteral("--test"), QStringLiteral("--students"),
-                      QStringLiteral("--output")};
+    const QStringList allowed =
+        cards ? QStringList{QStringLiteral("--count"), QStringLiteral("--output")}
+              : QStringList{QStringLiteral("--test"), QStringLiteral("--students"),
+                            QStringLiteral("--output")};
     if (const auto error = parseOptions(args.mid(2), allowed, options))
         return bad(*error);
     if (options.help) {

@@ -29,7 +29,8 @@ struct Row
 
 QList<Row> cribRows(const QString &text)
 {
-    static const QRegularExpression re(QStringLiteral(R"(^ *(\d+) +(\d+|___) +(.+?) {2,}(.+?) *$)"));
+    static const QRegularExpression re(
+        QStringLiteral(R"(^ *(\d+) +(\d+|___) +(.+?) {2,}(.+?) *$)"));
     QList<Row> rows;
     for (const QString &line : text.split(u'\n')) {
         const auto m = re.match(line);
@@ -75,7 +76,10 @@ class TestCommandLine : public QObject
         return r;
     }
     QString out(const QString &name) const { return m_out->filePath(name); }
-    QStringList outputs() const { return QDir(m_out->path()).entryList(QDir::Files | QDir::Hidden); }
+    QStringList outputs() const
+    {
+        return QDir(m_out->path()).entryList(QDir::Files | QDir::Hidden);
+    }
 
     std::unique_ptr<TempLibrary> m_lib;
     std::unique_ptr<QTemporaryDir> m_out;
@@ -116,15 +120,22 @@ private Q_SLOTS:
         QTest::newRow("print what") << QStringList{"print"};
         QTest::newRow("print posters") << QStringList{"print", "posters", o, "x.pdf"};
         QTest::newRow("zero cards") << QStringList{"print", "cards", "--count", "0", o, "x.pdf"};
-        QTest::newRow("negative cards") << QStringList{"print", "cards", "--count", "-3", o, "x.pdf"};
-        QTest::newRow("fraction of cards") << QStringList{"print", "cards", "--count", "2.5", o, "x.pdf"};
-        QTest::newRow("words for cards") << QStringList{"print", "cards", "--count=two", o, "x.pdf"};
-        QTest::newRow("count without value") << QStringList{"print", "cards", o, "x.pdf", "--count"};
+        QTest::newRow("negative cards")
+            << QStringList{"print", "cards", "--count", "-3", o, "x.pdf"};
+        QTest::newRow("fraction of cards")
+            << QStringList{"print", "cards", "--count", "2.5", o, "x.pdf"};
+        QTest::newRow("words for cards")
+            << QStringList{"print", "cards", "--count=two", o, "x.pdf"};
+        QTest::newRow("count without value")
+            << QStringList{"print", "cards", o, "x.pdf", "--count"};
         QTest::newRow("cards without output") << QStringList{"print", "cards", "--count", "2"};
-        QTest::newRow("cards given a test") << QStringList{"print", "cards", "--test", "Inventions", o, "x.pdf"};
+        QTest::newRow("cards given a test")
+            << QStringList{"print", "cards", "--test", "Inventions", o, "x.pdf"};
         QTest::newRow("cribs without test") << QStringList{"print", "cribs", o, "x"};
-        QTest::newRow("cribs without output") << QStringList{"print", "cribs", "--test", "Inventions"};
-        QTest::newRow("no students") << QStringList{"print", "cribs", "--test", "Inventions", "--students", "0", o, "x"};
+        QTest::newRow("cribs without output")
+            << QStringList{"print", "cribs", "--test", "Inventions"};
+        QTest::newRow("no students")
+            << QStringList{"print", "cribs", "--test", "Inventions", "--students", "0", o, "x"};
         QTest::newRow("output twice") << QStringList{"print", "cards", o, "a.pdf", o, "b.pdf"};
     }
     void badArguments()
@@ -181,10 +192,16 @@ private Q_SLOTS:
                                 const double y = baseline[bottom][row];
                                 if (qAbs(w.xMin - x) < 0.01 && qAbs(w.yMin + ascent - y) < 0.5) {
                                     placed = true;
-                                    cells.insert(QStringLiteral("%1%2%3%4").arg(right).arg(bottom).arg(c).arg(row));
+                                    cells.insert(QStringLiteral("%1%2%3%4")
+                                                     .arg(right)
+                                                     .arg(bottom)
+                                                     .arg(c)
+                                                     .arg(row));
                                 }
                             }
-                QVERIFY2(placed, qPrintable(QStringLiteral("%1 at %2,%3").arg(w.text).arg(w.xMin).arg(w.yMin)));
+                QVERIFY2(
+                    placed,
+                    qPrintable(QStringLiteral("%1 at %2,%3").arg(w.text).arg(w.xMin).arg(w.yMin)));
             }
             QCOMPARE(cells.size(), 100); // every box holds exactly one number
             for (int n = 1; n <= 25; ++n)
@@ -192,14 +209,16 @@ private Q_SLOTS:
             for (const char *letter : {"L", "E", "A", "R", "N"})
                 QCOMPARE(count.value(QString::fromLatin1(letter)), 4);
             QCOMPARE(count.value(QStringLiteral("Norvik")), 4);
-            QVERIFY(pdftools::layoutText(path, page + 1).contains(QStringLiteral("Norvik www.norvik.example")));
+            QVERIFY(pdftools::layoutText(path, page + 1)
+                        .contains(QStringLiteral("Norvik www.norvik.example")));
         }
     }
 
     void printsCribsFromOneShuffle()
     {
         // First use: no library yet; the default test is there all the same.
-        const Result r = quillory({"print", "cribs", "--test", "INVENTIONS", "--students", "3", "--output", "run"});
+        const Result r = quillory(
+            {"print", "cribs", "--test", "INVENTIONS", "--students", "3", "--output", "run"});
         QCOMPARE(r.status, 0);
         QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
         const QString teacher = out(QStringLiteral("run-teacher.pdf"));
@@ -209,11 +228,14 @@ private Q_SLOTS:
         QVERIFY(pdftools::checks(teacher));
         QVERIFY(pdftools::checks(students));
         // The preferences hold the advanced number, the rest as it was.
-        QCOMPARE(m_lib->read(QStringLiteral("quillory.txt\r")),
-                 QByteArray("#Window1Position 150,150\n#NoStudents 25\n#NoCards 1\n#Mode True\n#TestNo 2\n"));
+        QCOMPARE(
+            m_lib->read(QStringLiteral("quillory.txt\r")),
+            QByteArray(
+                "#Window1Position 150,150\n#NoStudents 25\n#NoCards 1\n#Mode True\n#TestNo 2\n"));
 
         const QString teacherText = pdftools::layoutText(teacher);
-        QVERIFY(teacherText.contains(QStringLiteral("Teacher Crib for Test Titled: Inventions, Test Number 2")));
+        QVERIFY(teacherText.contains(
+            QStringLiteral("Teacher Crib for Test Titled: Inventions, Test Number 2")));
         QVERIFY(teacherText.contains(QStringLiteral("Called Number Order:")));
         QVERIFY(teacherText.contains(QStringLiteral("Norvik www.norvik.example")));
         const QList<Row> rows = cribRows(teacherText);
@@ -239,7 +261,8 @@ private Q_SLOTS:
         // Each student's page: the same rows with a blank for the answer number.
         for (int page = 1; page <= 3; ++page) {
             const QString text = pdftools::layoutText(students, page);
-            QVERIFY(text.contains(QStringLiteral("Student Crib for Test Titled: Inventions, Test Number 2")));
+            QVERIFY(text.contains(
+                QStringLiteral("Student Crib for Test Titled: Inventions, Test Number 2")));
             QVERIFY(!text.contains(QStringLiteral("Called Number Order:")));
             QList<Row> expected = rows;
             for (Row &row : expected)
@@ -248,7 +271,8 @@ private Q_SLOTS:
         }
 
         // The next run counts on.
-        QCOMPARE(quillory({"print", "cribs", "--test", "Inventions", "--output", "next"}).status, 0);
+        QCOMPARE(quillory({"print", "cribs", "--test", "Inventions", "--output", "next"}).status,
+                 0);
         QCOMPARE(pdftools::pageCount(out(QStringLiteral("next-students.pdf"))), 1);
         QVERIFY(pdftools::layoutText(out(QStringLiteral("next-teacher.pdf")))
                     .contains(QStringLiteral("Test Number 3")));
@@ -262,7 +286,8 @@ private Q_SLOTS:
         const Result r = quillory({"print", "cribs", "--test", "sums, easy", "--output", "sums"});
         QCOMPARE(r.status, 0);
         const QString text = pdftools::layoutText(out(QStringLiteral("sums-teacher.pdf")));
-        QVERIFY(text.contains(QStringLiteral("Teacher Crib for Test Titled: Sums, Easy, Test Number 42")));
+        QVERIFY(text.contains(
+            QStringLiteral("Teacher Crib for Test Titled: Sums, Easy, Test Number 42")));
         const QList<Row> rows = cribRows(text);
         QCOMPARE(rows.size(), 25);
         static const QRegularExpression q(QStringLiteral(R"(^What is (\d+), plus one\?$)"));
@@ -274,18 +299,24 @@ private Q_SLOTS:
         }
         // Keys the file lacked are written as they were loaded.
         QCOMPARE(m_lib->read(QStringLiteral("quillory.txt\r")),
-                 QByteArray("#Window1Position 0,0\n#NoStudents 0\n#NoCards 0\n#Mode False\n#TestNo 42\n"));
+                 QByteArray(
+                     "#Window1Position 0,0\n#NoStudents 0\n#NoCards 0\n#Mode False\n#TestNo 42\n"));
     }
 
     void refusalsWriteNothing_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("message");
-        QTest::newRow("invalid test") << "Short" << "Sorry, you can only make Cribs from a Valid Test!";
-        QTest::newRow("missing file") << "Gone" << "The file of the test \"Gone\" is missing";
-        QTest::newRow("too few lines") << "Half" << "does not hold 25 questions";
-        QTest::newRow("not in the index") << "Nowhere" << "no test named \"Nowhere\"";
-        QTest::newRow("unsafe name") << "../Escape" << "";
+        QTest::newRow("invalid test") << "Short"
+                                      << "Sorry, you can only make Cribs from a Valid Test!";
+        QTest::newRow("missing file") << "Gone"
+                                      << "The file of the test \"Gone\" is missing";
+        QTest::newRow("too few lines") << "Half"
+                                       << "does not hold 25 questions";
+        QTest::newRow("not in the index") << "Nowhere"
+                                          << "no test named \"Nowhere\"";
+        QTest::newRow("unsafe name") << "../Escape"
+                                     << "";
     }
     void refusalsWriteNothing()
     {
@@ -308,7 +339,8 @@ private Q_SLOTS:
         m_lib->make("Yes,Inventions\n");
         m_lib->write(QStringLiteral("quillory.txt\r"), "#TestNo 5\n");
         const QByteArray before = snapshotFolder(m_lib->folder());
-        Result r = quillory({"print", "cribs", "--test", "Inventions", "--output", "no/such/folder/x"});
+        Result r =
+            quillory({"print", "cribs", "--test", "Inventions", "--output", "no/such/folder/x"});
         QCOMPARE(r.status, 1);
         QVERIFY(r.err.startsWith(QStringLiteral("quillory: could not write")));
         QCOMPARE(snapshotFolder(m_lib->folder()), before);

@@ -21,7 +21,8 @@ QString run(const QString &program, const QStringList &args, int *exitCode)
 
 QList<Word> words(const QString &path)
 {
-    const QString html = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    const QString html =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
     static const QRegularExpression re(QStringLiteral(
         R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
     QList<Word> out;
@@ -37,7 +38,8 @@ QList<Word> words(const QString &path)
         w.yMin = m.captured(2).toDouble();
         w.xMax = m.captured(3).toDouble();
         w.yMax = m.captured(4).toDouble();
-        w.text = m.captured(5).replace(QStringLiteral("&amp;"), QStringLiteral("&"))
+        w.text = m.captured(5)
+                     .replace(QStringLiteral("&amp;"), QStringLiteral("&"))
                      .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
                      .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
                      .replace(QStringLiteral("&quot;"), QStringLiteral("\""));
@@ -51,7 +53,8 @@ QString layoutText(const QString &path, int page)
 {
     QStringList args{QStringLiteral("-layout")};
     if (page > 0)
-        args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
+        args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l")
+             << QString::number(page);
     args << path << QStringLiteral("-");
     return run(QStringLiteral("pdftotext"), args);
 }

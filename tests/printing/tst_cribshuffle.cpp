@@ -92,11 +92,12 @@ private Q_SLOTS:
         QTest::addColumn<QAPairs>("pairs");
         QTest::newRow("default test") << DefaultTest();
         QTest::newRow("distinct") << numberedPairs();
-        QTest::newRow("25 identical pairs") << QAPairs(25, {QStringLiteral("Q"), QStringLiteral("A")});
+        QTest::newRow("25 identical pairs")
+            << QAPairs(25, {QStringLiteral("Q"), QStringLiteral("A")});
         QAPairs mixed = numberedPairs();
-        mixed[3].answer = mixed[7].answer;                     // two equal answers
+        mixed[3].answer = mixed[7].answer;                                    // two equal answers
         mixed[4] = {QStringLiteral("1, 2, 3?"), QStringLiteral("\"a\",b;c")}; // punctuation
-        mixed[5] = {QStringLiteral(" spaced "), QString()};     // blanks and an empty answer
+        mixed[5] = {QStringLiteral(" spaced "), QString()}; // blanks and an empty answer
         QTest::newRow("equal answers and punctuation") << mixed;
     }
     void invariantsHold()

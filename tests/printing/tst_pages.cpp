@@ -54,7 +54,9 @@ QStringList expectedCrib(const CribTable &table, const QString &title, bool teac
     for (int r = 1; r <= 25; ++r) {
         const int y = top + 20 + 21 * (r - 1);
         out << QStringLiteral("%1@20,%2/100 12").arg(r).arg(y)
-            << QStringLiteral("%1@40,%2/500 12").arg(teacher ? table[r - 1][1] : QStringLiteral("___")).arg(y)
+            << QStringLiteral("%1@40,%2/500 12")
+                   .arg(teacher ? table[r - 1][1] : QStringLiteral("___"))
+                   .arg(y)
             << QStringLiteral("%1@80,%2/500 12").arg(table[r - 1][2]).arg(y)
             << QStringLiteral("%1@325,%2/500 12").arg(table[r - 1][3]).arg(y);
     }
@@ -84,11 +86,13 @@ private Q_SLOTS:
             drawTeacherCrib(surface, table, QStringLiteral("Inventions"), 8);
         }
         QCOMPARE(rec.pageCount(), 1);
-        const QString title = QStringLiteral("Teacher Crib for Test Titled: Inventions, Test Number 8");
+        const QString title =
+            QStringLiteral("Teacher Crib for Test Titled: Inventions, Test Number 8");
         QCOMPARE(layout(rec.texts()), expectedCrib(table, title, true));
         // The cribs keep the surface's default font, plain and black.
         for (const RecordedCall &c : rec.calls)
-            QVERIFY(c.kind != Kind::SetFont && c.kind != Kind::SetBold && c.kind != Kind::SetColour);
+            QVERIFY(c.kind != Kind::SetFont && c.kind != Kind::SetBold &&
+                    c.kind != Kind::SetColour);
         QVERIFY(rec.rects().isEmpty());
     }
 
@@ -116,7 +120,8 @@ private Q_SLOTS:
             return;
         }
         QCOMPARE(rec.pageCount(), pages); // page breaks between copies only
-        const QString title = QStringLiteral("Student Crib for Test Titled: Inventions, Test Number 8");
+        const QString title =
+            QStringLiteral("Student Crib for Test Titled: Inventions, Test Number 8");
         const QStringList expected = expectedCrib(table, title, false);
         for (int p = 0; p < pages; ++p)
             QCOMPARE(layout(rec.texts(p)), expected);
@@ -144,7 +149,8 @@ private Q_SLOTS:
         for (const QPoint &o : origins)
             for (int c = 0; c < 5; ++c)
                 for (int r = 0; r < 5; ++r)
-                    QVERIFY(rects.contains(QStringLiteral("%1,%2").arg(o.x() + 52 * c).arg(o.y() + 52 * r)));
+                    QVERIFY(rects.contains(
+                        QStringLiteral("%1,%2").arg(o.x() + 52 * c).arg(o.y() + 52 * r)));
 
         const QList<RecordedCall> texts = rec.texts();
         QCOMPARE(texts.size(), 20 + 4 + 100);
@@ -155,9 +161,14 @@ private Q_SLOTS:
         QStringList want;
         for (int c = 0; c < 5; ++c)
             for (int g = 0; g < 4; ++g)
-                want << QStringLiteral("%1@%2,%3/10 30").arg(letters[c]).arg(letterX[g % 2][c]).arg(g < 2 ? 90 : 438);
-        want << kMaker + QStringLiteral("@20,55/300 10") << kMaker + QStringLiteral("@318,55/300 10")
-             << kMaker + QStringLiteral("@20,403/300 10") << kMaker + QStringLiteral("@318,403/300 10");
+                want << QStringLiteral("%1@%2,%3/10 30")
+                            .arg(letters[c])
+                            .arg(letterX[g % 2][c])
+                            .arg(g < 2 ? 90 : 438);
+        want << kMaker + QStringLiteral("@20,55/300 10")
+             << kMaker + QStringLiteral("@318,55/300 10")
+             << kMaker + QStringLiteral("@20,403/300 10")
+             << kMaker + QStringLiteral("@318,403/300 10");
         QCOMPARE(layout(texts.mid(0, 24)), want);
         for (const RecordedCall &c : texts)
             QCOMPARE(c.font, QStringLiteral("Helvetica"));

@@ -49,7 +49,8 @@ private Q_SLOTS:
             // Too wide: broken between words, further lines below.
             s->drawText(QStringLiteral("alpha beta gamma delta epsilon"), 40, 200, 80);
             // Wrap width 0: one line however long.
-            s->drawText(QStringLiteral("one two three four five six seven eight nine ten"), 20, 300, 0);
+            s->drawText(QStringLiteral("one two three four five six seven eight nine ten"), 20, 300,
+                        0);
             // A single word wider than its width is drawn whole.
             s->setFont(QStringLiteral("Helvetica"));
             s->setTextSize(30);
@@ -68,9 +69,10 @@ private Q_SLOTS:
         const QList<pdftools::Word> all = pdftools::words(path);
         const QList<pdftools::Word> page1 = wordsOn(all, 0);
         QCOMPARE(texts(page1),
-                 QStringList({"Who", "invented", "the", "revolver?", "alpha", "beta", "gamma",
-                              "delta", "epsilon", "one", "two", "three", "four", "five", "six",
-                              "seven", "eight", "nine", "ten", "Extraordinarily"}));
+                 QStringList({"Who",   "invented", "the",   "revolver?", "alpha",
+                              "beta",  "gamma",    "delta", "epsilon",   "one",
+                              "two",   "three",    "four",  "five",      "six",
+                              "seven", "eight",    "nine",  "ten",       "Extraordinarily"}));
         QCOMPARE(texts(wordsOn(all, 1)), QStringList({"second", "page"}));
 
         // Positions are points from the page's top-left corner; y is the baseline, so a
@@ -114,7 +116,8 @@ private Q_SLOTS:
         dialog.open()->drawText(QStringLiteral("corner"), 0, 20, 0);
         QVERIFY(dialog.commit());
         const QString size = pdftools::pageSize(path);
-        QVERIFY2(size.startsWith(QStringLiteral("595 x 842")) || size.startsWith(QStringLiteral("612 x 792")),
+        QVERIFY2(size.startsWith(QStringLiteral("595 x 842")) ||
+                     size.startsWith(QStringLiteral("612 x 792")),
                  qPrintable(size));
         const QList<pdftools::Word> words = pdftools::words(path);
         QCOMPARE(words.size(), 1);
@@ -130,7 +133,8 @@ private Q_SLOTS:
                 auto s = dialog.open();
                 for (int p = 0; p < pages; ++p) {
                     for (int r = 0; r < 25; ++r)
-                        s->drawText(QStringLiteral("Who invented the telephone? Row %1").arg(r), 80, 120 + 21 * r, 500);
+                        s->drawText(QStringLiteral("Who invented the telephone? Row %1").arg(r), 80,
+                                    120 + 21 * r, 500);
                     if (p + 1 < pages)
                         s->nextPage();
                 }
@@ -156,7 +160,9 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("not a pdf") << QByteArray("hello\nstartxref\n5\n%%EOF\n");
-        QTest::newRow("cut short") << QByteArray("%PDF-1.4\n1 0 obj\n<< /Type /Catalog /Pages 2 0 R >>\nendobj\nxref\n0 3\n0000000000 65535 f \n0000000009 00000 n \n");
+        QTest::newRow("cut short")
+            << QByteArray("%PDF-1.4\n1 0 obj\n<< /Type /Catalog /Pages 2 0 R >>\nendobj\nxref\n0 "
+                          "3\n0000000000 65535 f \n0000000009 00000 n \n");
         QTest::newRow("dangling reference")
             << QByteArray("%PDF-1.4\n1 0 obj\n<< /Type /Catalog /Pages 7 0 R >>\nendobj\n"
                           "xref\n0 2\n0000000000 65535 f \n0000000009 00000 n \n"
@@ -186,7 +192,10 @@ private Q_SLOTS:
         QFile old(path);
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), QByteArray("old"));
-        QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("empty.pdf*")}, QDir::Files | QDir::Hidden).size(), 1);
+        QCOMPARE(QDir(m_dir.path())
+                     .entryList({QStringLiteral("empty.pdf*")}, QDir::Files | QDir::Hidden)
+                     .size(),
+                 1);
     }
 
     void unwritablePlaceActsAsCancel()

@@ -111,8 +111,8 @@ private Q_SLOTS:
     void surfacesPrintTheBlocks()
     {
         QTextDocument doc;
-        doc.setHtml(QStringLiteral("<p><b>Printing</b> the help</p><p>") + lines(80).replace(u'\n', QStringLiteral("<br>"))
-                    + QStringLiteral("</p>"));
+        doc.setHtml(QStringLiteral("<p><b>Printing</b> the help</p><p>") +
+                    lines(80).replace(u'\n', QStringLiteral("<br>")) + QStringLiteral("</p>"));
         // The recording surface cuts the text as the printer does.
         Recording rec;
         {
@@ -159,9 +159,13 @@ private Q_SLOTS:
             text.append(w.text);
             // Its whole line lies inside the block (the word's box starts where the first
             // line's does, relative to its line).
-            QVERIFY2(w.yMin - firstTop + h <= 672 + 0.5, qPrintable(QStringLiteral("%1 %2 %3 %4").arg(w.text).arg(w.yMin).arg(firstTop).arg(h)));
+            QVERIFY2(
+                w.yMin - firstTop + h <= 672 + 0.5,
+                qPrintable(
+                    QStringLiteral("%1 %2 %3 %4").arg(w.text).arg(w.yMin).arg(firstTop).arg(h)));
         }
-        QCOMPARE(text.join(u' '), QStringLiteral("Printing the help ") + lines(80).replace(u'\n', u' '));
+        QCOMPARE(text.join(u' '),
+                 QStringLiteral("Printing the help ") + lines(80).replace(u'\n', u' '));
         for (int p = 0; p < 2; ++p) {
             QString recorded = rec.calls[0].text;
             for (const RecordedCall &c : rec.calls)
