@@ -24,7 +24,7 @@ PdfPrintDialog::~PdfPrintDialog()
 
 void PdfPrintDialog::drop()
 {
-    // The writer goes first: it still points at the file.
+    // The writer goes first: it still points at the buffer.
     m_writer.reset();
     m_pages.reset();
     if (m_file)

@@ -22,7 +22,8 @@ public:
     ~PdfPrintDialog() override;
 
     // A new job (an uncommitted earlier one is dropped); nullptr when the file cannot be
-    // made, as if the user had cancelled.
+    // made, as if the user had cancelled. The surface draws on this dialog's writer, so
+    // it must be gone before the dialog is, and before the next open().
     std::unique_ptr<PrintSurface> open() override;
 
     // Puts the finished job at the path. False, with a message, when no job was

@@ -123,8 +123,6 @@ std::optional<qint32> parseCount(const QString &text)
     return n;
 }
 
-// The Qt side that drawing text needs, without any display: the offscreen platform
-// unless the caller chose one.
 QtMessageHandler g_qtHandler = nullptr;
 
 // The offscreen platform warns about a runtime folder it never uses; on a command line
@@ -137,6 +135,8 @@ void quietHandler(QtMsgType type, const QMessageLogContext &context, const QStri
         g_qtHandler(type, context, message);
 }
 
+// The Qt side that drawing text needs, without any display: the offscreen platform
+// unless the caller chose one.
 struct GuiForPrinting
 {
     static int offscreenUnlessChosen()
@@ -154,8 +154,6 @@ struct GuiForPrinting
 
 int printCards(const Options &options)
 {
-    if (options.students || options.test)
-        return bad(QStringLiteral("print cards takes only --count and --output"));
     const QString countText = options.count.value_or(QStringLiteral("1"));
     const std::optional<qint32> count = parseCount(countText);
     if (!count)
@@ -187,8 +185,6 @@ bool saveTestNo(QString *error)
 
 int printCribs(const Options &options)
 {
-    if (options.count)
-        return bad(QStringLiteral("print cribs takes --test, --students and --output"));
     if (!options.test || options.test->isEmpty())
         return bad(QStringLiteral("print cribs needs --test NAME"));
     qint32 copies = 1;
