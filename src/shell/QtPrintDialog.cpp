@@ -1,6 +1,10 @@
 #include "shell/QtPrintDialog.h"
 
+#include "library/TextFiles.h"
 #include "printing/PainterSurface.h"
+#include "printing/PdfCompactor.h"
+
+#include <QFile>
 
 #include <QPrintDialog>
 #include <QPrinter>
@@ -21,7 +25,26 @@ std::unique_ptr<PrintSurface> QtPrintDialog::open()
     // unscaled painter keeps the text of a PDF searchable.
     printer->setFullPage(true);
     printer->setResolution(72);
-    return std::make_unique<PainterSurface>(std::move(printer));
+    const QString pdfFile =
+        printer->outputFormat() == QPrinter::PdfFormat ? printer->outputFileName() : QString();
+    auto surface = std::make_unique<PainterSurface>(std::move(printer));
+    if (!pdfFile.isEmpty()) {
+        // A saved PDF gets the same compaction as the command line's, so copies of a
+        // crib share their page content there too. Should that fail, Qt's file stays.
+        surface->setOnEnd([pdfFile](bool drew, bool ok) {
+            if (!drew || !ok)
+                return;
+            QFile file(pdfFile);
+            if (!file.open(QIODevice::ReadOnly))
+                return;
+            const QByteArray pdf = file.readAll();
+            file.close();
+            const QByteArray compact = compactPdf(pdf);
+            if (compact.size() < pdf.size())
+                writeFileAtomically(pdfFile, compact);
+        });
+    }
+    return surface;
 }
 
 } // namespace quillory

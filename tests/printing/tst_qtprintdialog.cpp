@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QTemporaryDir>
@@ -66,15 +67,25 @@ private Q_SLOTS:
         QVERIFY(answer.seen);
         QVERIFY2(surface, qPrintable(chosen));
         surface->setTextSize(16);
-        surface->drawText(QStringLiteral("Teacher Crib for Test Titled: Inventions"), 20, 30, 500);
-        surface->drawRect(10, 100, 50, 50);
+        for (int copy = 0; copy < 30; ++copy) {
+            if (copy > 0)
+                surface->nextPage();
+            surface->drawText(QStringLiteral("Teacher Crib for Test Titled: Inventions"), 20, 30,
+                              500);
+            surface->drawRect(10, 100, 50, 50);
+        }
         surface.reset();
 
         QVERIFY(pdftools::checks(path));
-        QCOMPARE(pdftools::pageCount(path), 1);
+        QCOMPARE(pdftools::pageCount(path), 30);
+        // Compacted like the command line's files: the copies share their content.
+        QVERIFY(QFile::exists(path));
+        QVERIFY2(QFileInfo(path).size() < 15000,
+                 qPrintable(QString::number(QFileInfo(path).size())));
         // Points from the paper's corner, and searchable text.
-        const QList<pdftools::Word> words = pdftools::words(path);
-        QCOMPARE(words.size(), 6);
+        QList<pdftools::Word> words = pdftools::words(path);
+        QCOMPARE(words.size(), 6 * 30);
+        QCOMPARE(words.last().page, 29);
         QCOMPARE(words[0].text, QStringLiteral("Teacher"));
         QCOMPARE(words[0].xMin, 20.0);
         QVERIFY(words[0].yMax > 30 && words[0].yMax < 36);
