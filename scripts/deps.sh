@@ -5,7 +5,7 @@ packages=(
   build-essential cmake
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   fontconfig fonts-urw-base35 fonts-liberation2
-  poppler-utils qpdf xvfb xauth python3 python3-xlib
+  poppler-utils qpdf xvfb xauth python3 python3-xlib time
 )
 missing=()
 for p in "${packages[@]}"; do

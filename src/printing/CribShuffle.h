@@ -2,11 +2,16 @@
 
 #include "library/TestFile.h"
 #include "printing/CribTable.h"
+#include "printing/Random.h"
 
 namespace quillory {
 
 // Shuffles a test's 25 pairs into a crib table, through Module1's MyArray and MyArray1,
 // with the program's random generator.
 CribTable cribShuffle(const QAPairs &pairs);
+
+// The same shuffle with the given generator and scratch arrays of its own; Module1's
+// globals are left alone. Only the first 25 pairs are used.
+CribTable cribShuffle(const QAPairs &pairs, Rng &rng);
 
 } // namespace quillory

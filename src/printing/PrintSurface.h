@@ -5,6 +5,8 @@
 
 namespace quillory {
 
+class TextBlockPrinter;
+
 // The pages of one print job. Units are points, the origin is the page's top-left
 // corner, y grows downward, and a text's y is the baseline of its first line.
 // The job ends, and its pages go out, when the surface is destroyed.
@@ -24,6 +26,9 @@ public:
     virtual void drawRect(int x, int y, int width, int height) = 0;
     // Ends the current page and starts a blank one.
     virtual void nextPage() = 0;
+    // Draws the next block of a text that fits into the block's width and this height,
+    // top-left at (x, y), in the current font and colour.
+    virtual void printTextBlock(TextBlockPrinter &block, int x, int y, int height) = 0;
 };
 
 } // namespace quillory

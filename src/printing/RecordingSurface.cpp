@@ -1,5 +1,9 @@
 #include "printing/RecordingSurface.h"
 
+#include "printing/TextBlockPrinter.h"
+
+#include <QFont>
+
 namespace quillory {
 
 namespace {
@@ -81,6 +85,21 @@ void RecordingSurface::drawRect(int x, int y, int width, int height)
     c.x = x;
     c.y = y;
     c.width = width;
+    c.height = height;
+}
+
+void RecordingSurface::printTextBlock(TextBlockPrinter &block, int x, int y, int height)
+{
+    // Cut the block as a printer would, in the current font.
+    QFont font(m_font);
+    font.setPointSizeF(m_size);
+    font.setBold(m_bold);
+    block.setFont(font);
+    RecordedCall &c = record(RecordedCall::Kind::TextBlock);
+    c.text = block.take(height).text;
+    c.x = x;
+    c.y = y;
+    c.width = block.width();
     c.height = height;
 }
 

@@ -9,13 +9,13 @@ namespace quillory {
 // One call made on a recording surface, with the drawing state it was made in.
 struct RecordedCall
 {
-    enum class Kind { SetFont, SetTextSize, SetBold, SetColour, DrawText, DrawRect, NextPage };
+    enum class Kind { SetFont, SetTextSize, SetBold, SetColour, DrawText, DrawRect, NextPage, TextBlock };
     Kind kind = Kind::DrawText;
-    QString text;     // DrawText: the text; SetFont: the family
-    int x = 0;        // DrawText, DrawRect
-    int y = 0;        // DrawText, DrawRect
-    int width = 0;    // DrawText: the wrap width; DrawRect: the width
-    int height = 0;   // DrawRect
+    QString text;     // DrawText: the text; SetFont: the family; TextBlock: its lines
+    int x = 0;        // DrawText, DrawRect, TextBlock
+    int y = 0;        // DrawText, DrawRect, TextBlock
+    int width = 0;    // DrawText: the wrap width; DrawRect, TextBlock: the width
+    int height = 0;   // DrawRect, TextBlock
     int page = 0;     // 0-based page the call was made on
     QString font;     // state after the call
     double size = 0;  // state after the call
@@ -50,6 +50,7 @@ public:
     void drawText(const QString &text, int x, int y, int wrapWidth) override;
     void drawRect(int x, int y, int width, int height) override;
     void nextPage() override;
+    void printTextBlock(TextBlockPrinter &block, int x, int y, int height) override;
 
 private:
     RecordedCall &record(RecordedCall::Kind kind);

@@ -1,0 +1,18 @@
+#include "printing/Game.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace quillory {
+
+Game makeGame(NumberList &list, Rng &rng)
+{
+    std::iota(list.begin(), list.end(), 1);
+    std::shuffle(list.begin(), list.end(), rng);
+    Game game;
+    for (int k = 0; k < 25; ++k)
+        game[k / 5][k % 5] = list[k];
+    return game;
+}
+
+} // namespace quillory

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "printing/PrintSurface.h"
+#include "printing/Random.h"
+
+namespace quillory {
+
+// One Game Card page: four games with their boxes, letters, maker lines and numbers.
+void drawGameCard(PrintSurface &surface, Rng &rng);
+
+// count cards, one per page, a page break between two cards only; nothing at all for
+// fewer than one card.
+void drawGameCards(PrintSurface &surface, qint32 count, Rng &rng);
+
+} // namespace quillory

@@ -1,0 +1,188 @@
+#include "printing/PainterSurface.h"
+
+#include "printing/TextBlockPrinter.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPagedPaintDevice>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
+namespace quillory {
+
+namespace {
+// Just off 1.0, as a precaution: a pen of exactly 1.0 has been reported to come out of
+// Qt's PDF writer as filled outlines, far larger and slower; 1.01 looks the same.
+constexpr qreal kPenWidth = 1.01;
+} // namespace
+
+PainterSurface::PainterSurface(QPagedPaintDevice *device)
+    : m_device(device), m_font(defaultFontFamily())
+{
+    m_font.setPointSizeF(12);
+}
+
+PainterSurface::PainterSurface(std::unique_ptr<QPagedPaintDevice> device)
+    : PainterSurface(device.get())
+{
+    m_owned = std::move(device);
+}
+
+PainterSurface::~PainterSurface()
+{
+    end();
+}
+
+void PainterSurface::end()
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    bool ok = !m_failed;
+    if (m_begun && m_painter.isActive())
+        ok = m_painter.end() && ok;
+    if (m_onEnd)
+        m_onEnd(m_begun, ok);
+}
+
+bool PainterSurface::begin()
+{
+    if (m_begun)
+        return m_painter.isActive();
+    if (m_ended)
+        return false;
+    m_begun = true;
+    if (!m_painter.begin(m_device)) {
+        m_failed = true;
+        return false;
+    }
+    m_painter.setBrush(Qt::NoBrush);
+    applyFont();
+    applyPen();
+    return true;
+}
+
+void PainterSurface::applyFont()
+{
+    m_metrics.reset();
+    m_fontKey = m_font.key() + u'\n';
+    if (m_painter.isActive())
+        m_painter.setFont(m_font);
+}
+
+void PainterSurface::applyPen()
+{
+    if (!m_painter.isActive())
+        return;
+    QPen pen(m_colour, kPenWidth);
+    pen.setJoinStyle(Qt::MiterJoin);
+    m_painter.setPen(pen);
+}
+
+void PainterSurface::setFont(const QString &family)
+{
+    m_font.setFamily(family);
+    applyFont();
+}
+
+void PainterSurface::setTextSize(double points)
+{
+    if (points > 0)
+        m_font.setPointSizeF(points);
+    applyFont();
+}
+
+void PainterSurface::setBold(bool on)
+{
+    m_font.setBold(on);
+    applyFont();
+}
+
+void PainterSurface::setColour(const QColor &colour)
+{
+    m_colour = colour;
+    applyPen();
+}
+
+void PainterSurface::drawText(const QString &text, int x, int y, int wrapWidth)
+{
+    if (!begin())
+        return;
+    // Most texts fit on one line, or are a single word that is drawn whole anyway.
+    const bool oneLine = wrapWidth <= 0 || !text.contains(u' ') || advance(text) <= wrapWidth;
+    if (oneLine) {
+        m_painter.drawText(QPointF(x, y), text);
+        return;
+    }
+    // Break between words only: a word wider than the width overflows it, whole.
+    QTextLayout layout(text, m_font, m_device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal top = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(wrapWidth);
+        line.setPosition(QPointF(0, top));
+        top += line.height();
+    }
+    layout.endLayout();
+    if (layout.lineCount() == 0)
+        return;
+    layout.draw(&m_painter, QPointF(x, y - layout.lineAt(0).ascent()));
+}
+
+qreal PainterSurface::advance(const QString &text)
+{
+    const QString key = m_fontKey + text;
+    if (const auto it = m_advances.constFind(key); it != m_advances.constEnd())
+        return *it;
+    if (!m_metrics)
+        m_metrics.emplace(m_font, m_device);
+    const qreal width = m_metrics->horizontalAdvance(text);
+    if (m_advances.size() < 4096)
+        m_advances.insert(key, width);
+    return width;
+}
+
+void PainterSurface::drawRect(int x, int y, int width, int height)
+{
+    if (!begin())
+        return;
+    m_painter.drawRect(QRectF(x, y, width, height));
+}
+
+void PainterSurface::printTextBlock(TextBlockPrinter &block, int x, int y, int height)
+{
+    if (!begin())
+        return;
+    block.setFont(m_font);
+    const TextBlockPrinter::Block b = block.take(height);
+    if (b.bottom <= b.top)
+        return;
+    // Only the block's own lines: clipping the rest away would still leave their text in
+    // a PDF, where search and copy would find it.
+    QTextDocument &doc = block.document();
+    for (QTextBlock tb = doc.begin(); tb.isValid(); tb = tb.next()) {
+        const QTextLayout *layout = tb.layout();
+        const QPointF origin = layout->position();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            // Lines may overlap by a fraction: a line is the block's when it lies wholly
+            // inside it.
+            const qreal top = origin.y() + line.rect().top();
+            if (top >= b.top - 0.01 && top + line.rect().height() <= b.bottom + 0.01)
+                line.draw(&m_painter, QPointF(x + origin.x(), y - b.top + origin.y()));
+        }
+    }
+}
+
+void PainterSurface::nextPage()
+{
+    if (!begin())
+        return;
+    if (!m_device->newPage())
+        m_failed = true;
+}
+
+} // namespace quillory

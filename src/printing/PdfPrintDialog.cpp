@@ -1,0 +1,98 @@
+#include "printing/PdfPrintDialog.h"
+
+#include "printing/PainterSurface.h"
+#include "printing/PdfCompactor.h"
+
+#include <QBuffer>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+namespace quillory {
+
+PdfPrintDialog::PdfPrintDialog(const QString &path, const QString &title)
+    : m_path(path), m_title(title)
+{
+}
+
+PdfPrintDialog::~PdfPrintDialog()
+{
+    drop();
+}
+
+void PdfPrintDialog::drop()
+{
+    // The writer goes first: it still points at the buffer.
+    m_writer.reset();
+    m_pages.reset();
+    if (m_file)
+        m_file->cancelWriting();
+    m_file.reset();
+    m_drew = m_ended = m_ok = false;
+}
+
+std::unique_ptr<PrintSurface> PdfPrintDialog::open()
+{
+    drop();
+    m_error.clear();
+    m_file = std::make_unique<QSaveFile>(m_path);
+    if (!m_file->open(QIODevice::WriteOnly)) {
+        m_error = m_file->errorString();
+        m_file.reset();
+        return nullptr;
+    }
+    m_pages = std::make_unique<QBuffer>();
+    m_pages->open(QIODevice::WriteOnly);
+    m_writer = std::make_unique<QPdfWriter>(m_pages.get());
+    m_writer->setResolution(72);
+    // The paper a printer here would default to: Letter where it is the custom.
+    const bool letter = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
+    m_writer->setPageLayout(QPageLayout(QPageSize(letter ? QPageSize::Letter : QPageSize::A4),
+                                        QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    m_writer->setCreator(QStringLiteral("Quillory"));
+    if (!m_title.isEmpty())
+        m_writer->setTitle(m_title);
+
+    auto surface = std::make_unique<PainterSurface>(m_writer.get());
+    surface->setOnEnd([this](bool drew, bool ok) {
+        m_drew = drew;
+        m_ended = true;
+        m_ok = ok;
+    });
+    return surface;
+}
+
+QString PdfPrintDialog::problem() const
+{
+    if (!m_file)
+        return m_error.isEmpty() ? QStringLiteral("nothing was printed") : m_error;
+    if (!m_ended)
+        return QStringLiteral("the print job has not ended");
+    if (!m_drew)
+        return QStringLiteral("no page was printed");
+    if (!m_ok)
+        return QStringLiteral("the pages could not be drawn");
+    return QString();
+}
+
+bool PdfPrintDialog::commit(QString *error)
+{
+    QString message = problem();
+    if (message.isEmpty()) {
+        m_writer.reset();
+        const QByteArray pdf = compactPdf(m_pages->data());
+        if (m_file->write(pdf) == pdf.size() && m_file->commit()) {
+            m_file.reset();
+            return true;
+        }
+        message = m_file->errorString();
+    }
+    if (error)
+        *error = message;
+    drop();
+    return false;
+}
+
+} // namespace quillory

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "printing/PrintDialog.h"
+
+#include <QString>
+#include <memory>
+
+class QBuffer;
+class QPdfWriter;
+class QSaveFile;
+
+namespace quillory {
+
+// A print dialog that asks nothing: each job goes to one PDF file, in points on the
+// full page. The pages are kept in memory; commit() writes them, compacted, to a
+// temporary file beside the target and only then puts that in its place, so a failed
+// or empty job never leaves a partial file.
+class PdfPrintDialog final : public PrintDialog
+{
+public:
+    explicit PdfPrintDialog(const QString &path, const QString &title = QString());
+    ~PdfPrintDialog() override;
+
+    // A new job (an uncommitted earlier one is dropped); nullptr when the file cannot be
+    // made, as if the user had cancelled. The surface draws on this dialog's writer, so
+    // it must be gone before the dialog is, and before the next open().
+    std::unique_ptr<PrintSurface> open() override;
+
+    // Puts the finished job at the path. False, with a message, when no job was
+    // printed, no page was drawn or a write failed; the path is then left as it was.
+    bool commit(QString *error = nullptr);
+    // Why commit() would fail now; empty when the job is ready to be put in place.
+    QString problem() const;
+
+private:
+    void drop();
+
+    QString m_path;
+    QString m_title;
+    std::unique_ptr<QSaveFile> m_file;
+    std::unique_ptr<QBuffer> m_pages; // the writer's output, compacted on commit
+    std::unique_ptr<QPdfWriter> m_writer;
+    QString m_error;
+    bool m_drew = false;
+    bool m_ended = false;
+    bool m_ok = false;
+};
+
+} // namespace quillory

@@ -1,0 +1,354 @@
+#include "PdfTools.h"
+#include "TempLibrary.h"
+#include "library/DefaultTest.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Result
+{
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+// One crib row as pdftotext -layout shows it.
+struct Row
+{
+    int number = 0;
+    QString answerNumber; // "___" on the student's page
+    QString question;
+    QString answer;
+    bool operator==(const Row &) const = default;
+};
+
+QList<Row> cribRows(const QString &text)
+{
+    static const QRegularExpression re(
+        QStringLiteral(R"(^ *(\d+) +(\d+|___) +(.+?) {2,}(.+?) *$)"));
+    QList<Row> rows;
+    for (const QString &line : text.split(u'\n')) {
+        const auto m = re.match(line);
+        if (m.hasMatch())
+            rows.append({m.captured(1).toInt(), m.captured(2), m.captured(3), m.captured(4)});
+    }
+    return rows;
+}
+
+QByteArray numberedTest()
+{
+    QByteArray out;
+    for (int k = 1; k <= 25; ++k)
+        out += QStringLiteral("What is %1, plus one?\tIt is %2\n").arg(k).arg(k + 1).toUtf8();
+    return out;
+}
+
+} // namespace
+
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+
+    // Runs the program in a clean environment: its own preferences folder and no
+    // display or platform, as on a server.
+    Result quillory(const QStringList &args)
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_lib->prefsRoot());
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(m_out->path());
+        p.start(QStringLiteral(QUILLORY_EXE), args);
+        Result r;
+        if (!p.waitForFinished(60000))
+            return r;
+        r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        r.out = QString::fromUtf8(p.readAllStandardOutput());
+        r.err = QString::fromUtf8(p.readAllStandardError());
+        return r;
+    }
+    QString out(const QString &name) const { return m_out->filePath(name); }
+    QStringList outputs() const
+    {
+        return QDir(m_out->path()).entryList(QDir::Files | QDir::Hidden);
+    }
+
+    std::unique_ptr<TempLibrary> m_lib;
+    std::unique_ptr<QTemporaryDir> m_out;
+
+private Q_SLOTS:
+    void init()
+    {
+        m_lib = std::make_unique<TempLibrary>();
+        m_out = std::make_unique<QTemporaryDir>();
+    }
+    void cleanup()
+    {
+        m_out.reset();
+        m_lib.reset();
+    }
+
+    void helpAndVersion()
+    {
+        const Result help = quillory({QStringLiteral("--help")});
+        QCOMPARE(help.status, 0);
+        QVERIFY(help.out.contains(QStringLiteral("quillory print cards")));
+        QVERIFY(help.out.contains(QStringLiteral("quillory print cribs")));
+        QVERIFY(help.err.isEmpty());
+        const Result version = quillory({QStringLiteral("--version")});
+        QCOMPARE(version.status, 0);
+        QCOMPARE(version.out, QStringLiteral("quillory %1.%2.%3\n")
+                                  .arg(QUILLORY_VERSION_MAJOR)
+                                  .arg(QUILLORY_VERSION_MINOR)
+                                  .arg(QUILLORY_VERSION_REVISION));
+    }
+
+    void badArguments_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        const QString o = QStringLiteral("--output");
+        QTest::newRow("unknown command") << QStringList{"frobnicate"};
+        QTest::newRow("unknown option") << QStringList{"--frobnicate"};
+        QTest::newRow("print what") << QStringList{"print"};
+        QTest::newRow("print posters") << QStringList{"print", "posters", o, "x.pdf"};
+        QTest::newRow("zero cards") << QStringList{"print", "cards", "--count", "0", o, "x.pdf"};
+        QTest::newRow("negative cards")
+            << QStringList{"print", "cards", "--count", "-3", o, "x.pdf"};
+        QTest::newRow("fraction of cards")
+            << QStringList{"print", "cards", "--count", "2.5", o, "x.pdf"};
+        QTest::newRow("words for cards")
+            << QStringList{"print", "cards", "--count=two", o, "x.pdf"};
+        QTest::newRow("count without value")
+            << QStringList{"print", "cards", o, "x.pdf", "--count"};
+        QTest::newRow("cards without output") << QStringList{"print", "cards", "--count", "2"};
+        QTest::newRow("cards given a test")
+            << QStringList{"print", "cards", "--test", "Inventions", o, "x.pdf"};
+        QTest::newRow("cribs without test") << QStringList{"print", "cribs", o, "x"};
+        QTest::newRow("cribs without output")
+            << QStringList{"print", "cribs", "--test", "Inventions"};
+        QTest::newRow("no students")
+            << QStringList{"print", "cribs", "--test", "Inventions", "--students", "0", o, "x"};
+        QTest::newRow("output twice") << QStringList{"print", "cards", o, "a.pdf", o, "b.pdf"};
+    }
+    void badArguments()
+    {
+        QFETCH(QStringList, args);
+        const Result r = quillory(args);
+        QCOMPARE(r.status, 2);
+        QVERIFY2(r.err.count(u'\n') == 1 && r.err.endsWith(u'\n'), qPrintable(r.err));
+        QVERIFY(r.out.isEmpty());
+        QCOMPARE(outputs(), QStringList());
+        QVERIFY(!QFile::exists(m_lib->path(QStringLiteral("quillory.txt\r"))));
+    }
+
+    void printsGameCards()
+    {
+        const Result r = quillory({"print", "cards", "--count", "3", "--output", "cards.pdf"});
+        QCOMPARE(r.status, 0);
+        QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
+        const QString path = out(QStringLiteral("cards.pdf"));
+        QCOMPARE(outputs(), QStringList{QStringLiteral("cards.pdf")}); // no temporary left
+        QCOMPARE(pdftools::pageCount(path), 3);
+        QVERIFY(pdftools::checks(path));
+        // Cards need no test, and printing them touches no library file.
+        QVERIFY(!QDir(m_lib->folder()).exists());
+
+        const int numberX[2][5] = {{28, 81, 132, 184, 235}, {326, 379, 430, 481, 533}};
+        const int baseline[2][5] = {{135, 187, 239, 291, 343}, {485, 537, 589, 641, 693}};
+        const QList<pdftools::Word> words = pdftools::words(path);
+        // The letters stand on baseline 90: their boxes give the text's ascent.
+        double ascent = -1;
+        for (const pdftools::Word &w : words)
+            if (w.text == u"L" && w.page == 0 && w.yMin < 90)
+                ascent = 90 - w.yMin;
+        QVERIFY(ascent > 20 && ascent < 35);
+
+        for (int page = 0; page < 3; ++page) {
+            QMap<QString, int> count;
+            QSet<QString> cells;
+            for (const pdftools::Word &w : words) {
+                if (w.page != page)
+                    continue;
+                ++count[w.text];
+                bool isNumber = false;
+                const int n = w.text.toInt(&isNumber);
+                if (!isNumber)
+                    continue;
+                // Find the cell whose number x and baseline this word stands at.
+                bool placed = false;
+                for (int right = 0; right < 2 && !placed; ++right)
+                    for (int bottom = 0; bottom < 2 && !placed; ++bottom)
+                        for (int c = 0; c < 5 && !placed; ++c)
+                            for (int row = 0; row < 5 && !placed; ++row) {
+                                const double x = numberX[right][c] - (n >= 10 ? 10 : 0);
+                                const double y = baseline[bottom][row];
+                                if (qAbs(w.xMin - x) < 0.01 && qAbs(w.yMin + ascent - y) < 0.5) {
+                                    placed = true;
+                                    cells.insert(QStringLiteral("%1%2%3%4")
+                                                     .arg(right)
+                                                     .arg(bottom)
+                                                     .arg(c)
+                                                     .arg(row));
+                                }
+                            }
+                QVERIFY2(
+                    placed,
+                    qPrintable(QStringLiteral("%1 at %2,%3").arg(w.text).arg(w.xMin).arg(w.yMin)));
+            }
+            QCOMPARE(cells.size(), 100); // every box holds exactly one number
+            for (int n = 1; n <= 25; ++n)
+                QCOMPARE(count.value(QString::number(n)), 4);
+            for (const char *letter : {"L", "E", "A", "R", "N"})
+                QCOMPARE(count.value(QString::fromLatin1(letter)), 4);
+            QCOMPARE(count.value(QStringLiteral("Norvik")), 4);
+            QVERIFY(pdftools::layoutText(path, page + 1)
+                        .contains(QStringLiteral("Norvik www.norvik.example")));
+        }
+    }
+
+    void printsCribsFromOneShuffle()
+    {
+        // First use: no library yet; the default test is there all the same.
+        const Result r = quillory(
+            {"print", "cribs", "--test", "INVENTIONS", "--students", "3", "--output", "run"});
+        QCOMPARE(r.status, 0);
+        QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
+        const QString teacher = out(QStringLiteral("run-teacher.pdf"));
+        const QString students = out(QStringLiteral("run-students.pdf"));
+        QCOMPARE(pdftools::pageCount(teacher), 1);
+        QCOMPARE(pdftools::pageCount(students), 3);
+        QVERIFY(pdftools::checks(teacher));
+        QVERIFY(pdftools::checks(students));
+        // The preferences hold the advanced number, the rest as it was.
+        QCOMPARE(
+            m_lib->read(QStringLiteral("quillory.txt\r")),
+            QByteArray(
+                "#Window1Position 150,150\n#NoStudents 25\n#NoCards 1\n#Mode True\n#TestNo 2\n"));
+
+        const QString teacherText = pdftools::layoutText(teacher);
+        QVERIFY(teacherText.contains(
+            QStringLiteral("Teacher Crib for Test Titled: Inventions, Test Number 2")));
+        QVERIFY(teacherText.contains(QStringLiteral("Called Number Order:")));
+        QVERIFY(teacherText.contains(QStringLiteral("Norvik www.norvik.example")));
+        const QList<Row> rows = cribRows(teacherText);
+        QCOMPARE(rows.size(), 25);
+
+        // The called numbers: every row number once, the k-th being row k's answer number.
+        static const QRegularExpression called(QStringLiteral(R"((\d+(, \d+){24}))"));
+        const auto m = called.match(teacherText);
+        QVERIFY(m.hasMatch());
+        const QStringList order = m.captured(1).split(QStringLiteral(", "));
+        QCOMPARE(QSet<QString>(order.begin(), order.end()).size(), 25);
+
+        QHash<QString, QString> answerOf;
+        for (const quillory::QAPair &p : quillory::DefaultTest())
+            answerOf.insert(p.question, p.answer);
+        for (int k = 0; k < 25; ++k) {
+            QCOMPARE(rows[k].number, k + 1);
+            QCOMPARE(rows[k].answerNumber, order[k]);
+            // The row it names holds the answer to this row's question.
+            QCOMPARE(rows[order[k].toInt() - 1].answer, answerOf.value(rows[k].question));
+        }
+
+        // Each student's page: the same rows with a blank for the answer number.
+        for (int page = 1; page <= 3; ++page) {
+            const QString text = pdftools::layoutText(students, page);
+            QVERIFY(text.contains(
+                QStringLiteral("Student Crib for Test Titled: Inventions, Test Number 2")));
+            QVERIFY(!text.contains(QStringLiteral("Called Number Order:")));
+            QList<Row> expected = rows;
+            for (Row &row : expected)
+                row.answerNumber = QStringLiteral("___");
+            QCOMPARE(cribRows(text), expected);
+        }
+
+        // The next run counts on.
+        QCOMPARE(quillory({"print", "cribs", "--test", "Inventions", "--output", "next"}).status,
+                 0);
+        QCOMPARE(pdftools::pageCount(out(QStringLiteral("next-students.pdf"))), 1);
+        QVERIFY(pdftools::layoutText(out(QStringLiteral("next-teacher.pdf")))
+                    .contains(QStringLiteral("Test Number 3")));
+    }
+
+    void printsATestFromItsFile()
+    {
+        m_lib->make("Yes,Inventions\nYes,Sums, Easy\n");
+        m_lib->write(QStringLiteral("Sums, Easy.txt"), numberedTest());
+        m_lib->write(QStringLiteral("quillory.txt\r"), "#TestNo 41\n#Mode False\n");
+        const Result r = quillory({"print", "cribs", "--test", "sums, easy", "--output", "sums"});
+        QCOMPARE(r.status, 0);
+        const QString text = pdftools::layoutText(out(QStringLiteral("sums-teacher.pdf")));
+        QVERIFY(text.contains(
+            QStringLiteral("Teacher Crib for Test Titled: Sums, Easy, Test Number 42")));
+        const QList<Row> rows = cribRows(text);
+        QCOMPARE(rows.size(), 25);
+        static const QRegularExpression q(QStringLiteral(R"(^What is (\d+), plus one\?$)"));
+        for (const Row &row : rows) {
+            const auto m = q.match(row.question);
+            QVERIFY2(m.hasMatch(), qPrintable(row.question));
+            const Row &named = rows[row.answerNumber.toInt() - 1];
+            QCOMPARE(named.answer, QStringLiteral("It is %1").arg(m.captured(1).toInt() + 1));
+        }
+        // Keys the file lacked are written as they were loaded.
+        QCOMPARE(m_lib->read(QStringLiteral("quillory.txt\r")),
+                 QByteArray(
+                     "#Window1Position 0,0\n#NoStudents 0\n#NoCards 0\n#Mode False\n#TestNo 42\n"));
+    }
+
+    void refusalsWriteNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("invalid test") << "Short"
+                                      << "Sorry, you can only make Cribs from a Valid Test!";
+        QTest::newRow("missing file") << "Gone"
+                                      << "The file of the test \"Gone\" is missing";
+        QTest::newRow("too few lines") << "Half"
+                                       << "does not hold 25 questions";
+        QTest::newRow("not in the index") << "Nowhere"
+                                          << "no test named \"Nowhere\"";
+        QTest::newRow("unsafe name") << "../Escape"
+                                     << "";
+    }
+    void refusalsWriteNothing()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        m_lib->make("Yes,Inventions\nNo,Short\nYes,Gone\nYes,Half\nYes,../Escape\n");
+        m_lib->write(QStringLiteral("Short.txt"), numberedTest());
+        m_lib->write(QStringLiteral("Half.txt"), numberedTest().left(100));
+        m_lib->write(QStringLiteral("quillory.txt\r"), "#TestNo 5\n");
+        const QByteArray before = snapshotFolder(m_lib->folder());
+        const Result r = quillory({"print", "cribs", "--test", name, "--output", "x"});
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.err.contains(message) && r.err.count(u'\n') == 1, qPrintable(r.err));
+        QCOMPARE(outputs(), QStringList());
+        QCOMPARE(snapshotFolder(m_lib->folder()), before); // TestNo not advanced
+    }
+
+    void unwritableOutputChangesNothing()
+    {
+        m_lib->make("Yes,Inventions\n");
+        m_lib->write(QStringLiteral("quillory.txt\r"), "#TestNo 5\n");
+        const QByteArray before = snapshotFolder(m_lib->folder());
+        Result r =
+            quillory({"print", "cribs", "--test", "Inventions", "--output", "no/such/folder/x"});
+        QCOMPARE(r.status, 1);
+        QVERIFY(r.err.startsWith(QStringLiteral("quillory: could not write")));
+        QCOMPARE(snapshotFolder(m_lib->folder()), before);
+        r = quillory({"print", "cards", "--output", "no/such/folder/x.pdf"});
+        QCOMPARE(r.status, 1);
+        QCOMPARE(outputs(), QStringList());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_commandline.moc"

@@ -1,0 +1,105 @@
+#include "PdfTools.h"
+#include "shell/QtPrintDialog.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+using namespace quillory;
+
+// Drives the platform's real print dialog, as a user would, from a timer: it never
+// waits on the dialog, and gives up (cancelling) after a few seconds.
+class DialogAnswer
+{
+public:
+    explicit DialogAnswer(std::function<void(QPrintDialog &)> answer) : m_answer(std::move(answer))
+    {
+        QTimer::singleShot(0, [this] { poll(); });
+    }
+    bool seen = false;
+
+private:
+    void poll()
+    {
+        auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+        if (dialog) {
+            seen = true;
+            m_answer(*dialog);
+        } else if (++m_tries < 250) {
+            QTimer::singleShot(20, [this] { poll(); });
+        }
+    }
+    std::function<void(QPrintDialog &)> m_answer;
+    int m_tries = 0;
+};
+
+class TestQtPrintDialog : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void printsToAPdfFileWithoutAPrinter()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("from dialog.pdf"));
+        QString chosen;
+        DialogAnswer answer([&](QPrintDialog &dialog) {
+            // The file printer is always offered, installed printers or not.
+            auto *printers = dialog.findChild<QComboBox *>(QStringLiteral("printers"));
+            auto *file = dialog.findChild<QLineEdit *>(QStringLiteral("filename"));
+            if (printers && file) {
+                const int pdf = printers->findText(QStringLiteral("PDF"), Qt::MatchContains);
+                printers->setCurrentIndex(pdf);
+                chosen = printers->currentText();
+                file->setText(path);
+                dialog.accept();
+            } else {
+                dialog.reject();
+            }
+        });
+        QtPrintDialog dialog;
+        std::unique_ptr<PrintSurface> surface = dialog.open();
+        QVERIFY(answer.seen);
+        QVERIFY2(surface, qPrintable(chosen));
+        surface->setTextSize(16);
+        for (int copy = 0; copy < 30; ++copy) {
+            if (copy > 0)
+                surface->nextPage();
+            surface->drawText(QStringLiteral("Teacher Crib for Test Titled: Inventions"), 20, 30,
+                              500);
+            surface->drawRect(10, 100, 50, 50);
+        }
+        surface.reset();
+
+        QVERIFY(pdftools::checks(path));
+        QCOMPARE(pdftools::pageCount(path), 30);
+        // Compacted like the command line's files: the copies share their content.
+        QVERIFY(QFile::exists(path));
+        QVERIFY2(QFileInfo(path).size() < 15000,
+                 qPrintable(QString::number(QFileInfo(path).size())));
+        // Points from the paper's corner, and searchable text.
+        QList<pdftools::Word> words = pdftools::words(path);
+        QCOMPARE(words.size(), 6 * 30);
+        QCOMPARE(words.last().page, 29);
+        QCOMPARE(words[0].text, QStringLiteral("Teacher"));
+        QCOMPARE(words[0].xMin, 20.0);
+        QVERIFY(words[0].yMax > 30 && words[0].yMax < 36);
+        QCOMPARE(words[5].text, QStringLiteral("Inventions"));
+    }
+
+    void cancelGivesNoSurface()
+    {
+        DialogAnswer answer([](QPrintDialog &dialog) { dialog.reject(); });
+        QtPrintDialog dialog;
+        QVERIFY(!dialog.open());
+        QVERIFY(answer.seen);
+    }
+};
+
+QTEST_MAIN(TestQtPrintDialog)
+#include "tst_qtprintdialog.moc"
