@@ -38,7 +38,9 @@ std::unique_ptr<PrintSurface> PdfPrintDialog::open()
     drop();
     m_error.clear();
     m_file = std::make_unique<QSaveFile>(m_path);
-    if (!m_file->open(QIODevice::WriteOnly)) {
+    // Unbuffered, so a short write (a full disk) shows in write()'s count instead of
+    // being committed as a truncated file.
+    if (!m_file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         m_error = m_file->errorString();
         m_file.reset();
         return nullptr;

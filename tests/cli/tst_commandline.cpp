@@ -4,6 +4,9 @@
 
 #include <QDir>
 #include <QProcess>
+
+#include <csignal>
+#include <sys/resource.h>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -56,9 +59,19 @@ class TestCommandLine : public QObject
 
     // Runs the program in a clean environment: its own preferences folder and no
     // display or platform, as on a server.
-    Result quillory(const QStringList &args)
+    // A fileSizeLimit above 0 makes every write past it fail, as on a full disk.
+    Result quillory(const QStringList &args, rlim_t fileSizeLimit = 0)
     {
         QProcess p;
+        if (fileSizeLimit > 0) {
+            p.setChildProcessModifier([fileSizeLimit] {
+                std::signal(SIGXFSZ, SIG_IGN);
+                rlimit limit{};
+                getrlimit(RLIMIT_FSIZE, &limit);
+                limit.rlim_cur = fileSizeLimit;
+                setrlimit(RLIMIT_FSIZE, &limit);
+            });
+        }
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_lib->prefsRoot());
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
@@ -345,6 +358,10 @@ private Q_SLOTS:
         QVERIFY(r.err.startsWith(QStringLiteral("quillory: could not write")));
         QCOMPARE(snapshotFolder(m_lib->folder()), before);
         r = quillory({"print", "cards", "--output", "no/such/folder/x.pdf"});
+        QCOMPARE(r.status, 1);
+        QCOMPARE(outputs(), QStringList());
+        // A disk that fills up half-way leaves no truncated file behind.
+        r = quillory({"print", "cards", "--output", "full.pdf"}, 4 * 1024);
         QCOMPARE(r.status, 1);
         QCOMPARE(outputs(), QStringList());
     }
