@@ -25,23 +25,17 @@ const QStringList kEditItems = {QStringLiteral("EditUndo"),  QStringLiteral("Edi
                                 QStringLiteral("EditCopy"),  QStringLiteral("EditPaste"),
                                 QStringLiteral("EditClear"), QStringLiteral("EditSelectAll")};
 
-void editLine(QLineEdit *e, const QString &item)
+void deleteSelection(QLineEdit *e)
 {
-    const bool writable = !e->isReadOnly();
-    if (item == u"EditUndo" && writable)
-        e->undo();
-    else if (item == u"EditCut" && writable)
-        e->cut();
-    else if (item == u"EditCopy")
-        e->copy();
-    else if (item == u"EditPaste" && writable)
-        e->paste();
-    else if (item == u"EditClear" && writable)
-        e->del();
-    else if (item == u"EditSelectAll")
-        e->selectAll();
+    e->del();
 }
 
+template <typename Edit> void deleteSelection(Edit *e)
+{
+    e->textCursor().removeSelectedText();
+}
+
+// The standard editing commands; a read-only control can only be copied and selected.
 template <typename Edit> void editText(Edit *e, const QString &item)
 {
     const bool writable = !e->isReadOnly();
@@ -54,7 +48,7 @@ template <typename Edit> void editText(Edit *e, const QString &item)
     else if (item == u"EditPaste" && writable)
         e->paste();
     else if (item == u"EditClear" && writable)
-        e->textCursor().removeSelectedText();
+        deleteSelection(e);
     else if (item == u"EditSelectAll")
         e->selectAll();
 }
@@ -166,7 +160,7 @@ void MenuActions::edit(const QString &itemName)
     // The standard editing commands act on the text control that has the focus, if any.
     QWidget *focus = QApplication::focusWidget();
     if (auto *line = qobject_cast<QLineEdit *>(focus))
-        editLine(line, itemName);
+        editText(line, itemName);
     else if (auto *text = qobject_cast<QTextEdit *>(focus))
         editText(text, itemName);
     else if (auto *plain = qobject_cast<QPlainTextEdit *>(focus))
