@@ -350,8 +350,7 @@ void Window1::CribPrint_Action()
         m_dialogs.message(this, QStringLiteral("First, select a test!"));
         return;
     }
-    // A 32-bit count that wraps at its end rather than overflowing.
-    prefModule::TestNo = qint32(quint32(prefModule::TestNo) + 1u);
+    prefModule::advanceTestNo();
     Module1::PrintTeacherCrib(m_printDialog, SelTest);
     Module1::PrintStudentCrib(m_printDialog, SelTest);
 }

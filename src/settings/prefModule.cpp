@@ -83,6 +83,11 @@ QByteArray formatPrefs(qint32 top, qint32 left, const QString &classSize,
     return text.toUtf8();
 }
 
+void advanceTestNo()
+{
+    TestNo = qint32(quint32(TestNo) + 1u);
+}
+
 bool extractDirectives(const QString &path)
 {
     if (path.isEmpty())

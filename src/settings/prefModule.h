@@ -40,6 +40,10 @@ void applyDirectives(const QList<directiveClass> &directives);
 QByteArray formatPrefs(qint32 top, qint32 left, const QString &classSize,
                        const QString &cardSize, const QString &mode, qint32 testNo);
 
+// Counts one more crib print run in TestNo; at the end of the 32-bit range it wraps
+// rather than overflowing.
+void advanceTestNo();
+
 // Appends the directives of the file at path to gDirectives. False when the path is
 // empty or the file cannot be opened.
 bool extractDirectives(const QString &path);

@@ -232,7 +232,7 @@ int printCribs(const Options &options)
     GuiForPrinting gui;
     Module1::CurrentTest = entry.name;
     const CribTable SelTest = cribShuffle(pairs);
-    prefModule::TestNo += 1;
+    prefModule::advanceTestNo();
     Module1::BatchSize = copies;
 
     const QString teacherPath = *options.output + QStringLiteral("-teacher.pdf");
