@@ -22,6 +22,10 @@ XDG_CONFIG_HOME="$home" "$exe" &
 pid=$!
 read -r id width height left top < <("${x11[@]}" wait Quillory 30) || fail "no window \"Quillory\""
 echo "window-check: \"Quillory\" is ${width}x${height} at ${left},${top}"
+# The library was made before the window opened: an index of the default test alone.
+index="$home/Quillory/testindex.txt"
+[ "$(wc -c < "$index")" -eq 14 ] && [ "$(cat "$index")" = "Yes,Inventions" ] \
+  || fail "unexpected test index: $(cat -A "$index" 2>&1)"
 # The client area is 270 by 484; the menu bar sits above it inside the window.
 [ "$width" -eq 270 ] || fail "width $width, expected 270"
 [ "$height" -ge 484 ] || fail "height $height, expected at least 484"
