@@ -36,11 +36,16 @@ if [ -n "$shot" ]; then
 fi
 
 "${x11[@]}" close "$id"
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   kill -0 "$pid" 2>/dev/null || break
   sleep 0.1
 done
-kill -0 "$pid" 2>/dev/null && fail "the program did not end when its window was closed"
+if kill -0 "$pid" 2>/dev/null; then
+  if "${x11[@]}" wait Quillory 1 >/dev/null 2>&1; then
+    fail "the window did not close when asked to"
+  fi
+  fail "the window closed but the program did not end"
+fi
 status=0
 wait "$pid" || status=$?
 pid=

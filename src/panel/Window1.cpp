@@ -373,8 +373,10 @@ void Window1::closeStep(bool quit)
         return;
     m_closed = true;
     prefModule::savePrefs(y(), x(), ClassSize->text(), CardSize->text());
+    // Queued, so that a close arriving before the event loop has started still ends it.
     if (quit)
-        QCoreApplication::exit(0);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
 bool Window1::eventFilter(QObject *watched, QEvent *event)

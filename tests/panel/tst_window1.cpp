@@ -156,6 +156,7 @@ private Q_SLOTS:
     void takeTestsLeavesNoTestLoaded();
     void missingIndex();
     void closeSavesOnceAndQuits();
+    void closeBeforeTheEventLoopStillEnds();
     void preferencesComeBack();
 };
 
@@ -556,6 +557,16 @@ void TestWindow1::closeSavesOnceAndQuits()
     QCOMPARE(QCoreApplication::exec(), 0);
     QCOMPARE(p.lib.read(prefs), QByteArray("written later"));
     QVERIFY(!w.isVisible());
+}
+
+void TestWindow1::closeBeforeTheEventLoopStillEnds()
+{
+    // A window manager may deliver the close before the program is in its event loop.
+    Panel p(QByteArrayLiteral("Yes,Inventions"));
+    Window1 &w = p.open();
+    w.close();
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+    QCOMPARE(QCoreApplication::exec(), 0);
 }
 
 void TestWindow1::preferencesComeBack()
