@@ -2,10 +2,10 @@
 
 #include "library/DefaultTest.h"
 #include "library/LibraryFolder.h"
-#include "maintenance/LimitedTextEdit.h"
+#include "widgets/LimitedTextEdit.h"
 #include "maintenance/PairText.h"
-#include "maintenance/TwoColumnList.h"
-#include "shell/Dialogs.h"
+#include "widgets/TwoColumnList.h"
+#include "platform/Dialogs.h"
 
 #include <QCloseEvent>
 #include <QFrame>

@@ -4,12 +4,12 @@
 #include "library/LeadingNumber.h"
 #include "library/LibraryFolder.h"
 #include "library/Module1.h"
-#include "panel/UpDownArrows.h"
+#include "widgets/UpDownArrows.h"
 #include "printing/CribShuffle.h"
 #include "printing/PrintRoutines.h"
 #include "settings/prefModule.h"
-#include "shell/Dialogs.h"
-#include "shell/MenuBars.h"
+#include "platform/Dialogs.h"
+#include "platform/MenuBars.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

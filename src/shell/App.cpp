@@ -5,9 +5,9 @@
 #include "panel/Window1.h"
 #include "printing/PrintDialog.h"
 #include "settings/prefModule.h"
-#include "shell/Dialogs.h"
-#include "shell/MenuBars.h"
-#include "shell/QtPrintDialog.h"
+#include "platform/Dialogs.h"
+#include "platform/MenuBars.h"
+#include "platform/QtPrintDialog.h"
 
 #include <QLayout>
 #include <QMainWindow>

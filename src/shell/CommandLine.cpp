@@ -9,6 +9,7 @@
 #include "printing/CribShuffle.h"
 #include "printing/PdfPrintDialog.h"
 #include "printing/PrintRoutines.h"
+#include "settings/CountLimits.h"
 #include "settings/prefModule.h"
 
 #include <QGuiApplication>
@@ -22,10 +23,6 @@ namespace quillory {
 namespace {
 
 enum Status { Ok = 0, Failed = 1, BadArgument = 2 };
-
-// Large enough for any school's print run, small enough that a slip of the keyboard
-// cannot fill the disk.
-constexpr qint32 kMaxCount = 999;
 
 const char kUsage[] =
     "Usage:\n"
@@ -118,7 +115,7 @@ std::optional<qint32> parseCount(const QString &text)
     if (!digits.match(text).hasMatch())
         return std::nullopt;
     const qint32 n = text.toInt();
-    if (n < 1 || n > kMaxCount)
+    if (n < kMinCount || n > kMaxCount)
         return std::nullopt;
     return n;
 }

@@ -5,7 +5,7 @@
 
 #include "library/DefaultTest.h"
 #include "library/Module1.h"
-#include "panel/UpDownArrows.h"
+#include "widgets/UpDownArrows.h"
 #include "panel/Window1.h"
 #include "settings/prefModule.h"
 

@@ -8,7 +8,7 @@
 #include "panel/Window1.h"
 #include "settings/prefModule.h"
 #include "shell/App.h"
-#include "shell/MenuBars.h"
+#include "platform/MenuBars.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -1,4 +1,4 @@
-#include "panel/UpDownArrows.h"
+#include "widgets/UpDownArrows.h"
 
 #include <QContextMenuEvent>
 #include <QLineEdit>

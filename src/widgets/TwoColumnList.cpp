@@ -1,4 +1,4 @@
-#include "maintenance/TwoColumnList.h"
+#include "widgets/TwoColumnList.h"
 
 #include <QHeaderView>
 

@@ -1,4 +1,4 @@
-#include "shell/MenuBars.h"
+#include "platform/MenuBars.h"
 
 #include <QAction>
 #include <QApplication>

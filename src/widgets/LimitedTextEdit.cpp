@@ -1,4 +1,4 @@
-#include "maintenance/LimitedTextEdit.h"
+#include "widgets/LimitedTextEdit.h"
 
 #include <QTextBlock>
 #include <QTextCursor>

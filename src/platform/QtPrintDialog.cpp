@@ -1,4 +1,4 @@
-#include "shell/QtPrintDialog.h"
+#include "platform/QtPrintDialog.h"
 
 #include "library/TextFiles.h"
 #include "printing/PainterSurface.h"

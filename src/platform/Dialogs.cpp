@@ -1,4 +1,4 @@
-#include "shell/Dialogs.h"
+#include "platform/Dialogs.h"
 
 #include <QApplication>
 #include <QFileDialog>

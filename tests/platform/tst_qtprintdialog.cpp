@@ -1,5 +1,5 @@
 #include "PdfTools.h"
-#include "shell/QtPrintDialog.h"
+#include "platform/QtPrintDialog.h"
 
 #include <QApplication>
 #include <QComboBox>
