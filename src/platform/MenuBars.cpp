@@ -109,7 +109,10 @@ MenuActions::MenuActions()
     // Where there is an application menu, Check Now belongs in it.
     make(QStringLiteral("CheckforUpdateCheckNow"), QStringLiteral("Check Now"))
         ->setMenuRole(QAction::ApplicationSpecificRole);
-    make(QStringLiteral("HelpShow"), QStringLiteral("Show Help"));
+    // F1 as well: in the narrow Control Panel the Help menu sits behind the overflow
+    // button, and F1 is where people look for help.
+    make(QStringLiteral("HelpShow"), QStringLiteral("Show Help"))
+        ->setShortcuts(QKeySequence::HelpContents);
     make(QStringLiteral("HelpAbout"), QStringLiteral("About..."))->setMenuRole(QAction::AboutRole);
 
     for (const QString &name : kCommandItems)

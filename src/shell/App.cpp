@@ -5,6 +5,7 @@
 #include "panel/Window1.h"
 #include "printing/PrintDialog.h"
 #include "settings/prefModule.h"
+#include "shell/Help.h"
 #include "platform/Dialogs.h"
 #include "platform/MenuBars.h"
 #include "platform/QtPrintDialog.h"
@@ -129,7 +130,16 @@ QWidget *App::showWindow(QPointer<QWidget> &slot, const std::function<QWidget *(
 
 void App::FilePrintHelp()
 {
-    // Printing the help comes with the Help window.
+    quillory::PrintHelp(*m_printDialog, m_help, [this] { return showHelp(); });
+}
+
+Help *App::showHelp()
+{
+    return static_cast<Help *>(showWindow(m_help, [this] {
+        auto *window = new Help(*m_dialogs, [this] { FilePrintHelp(); });
+        window->setMenuBar(quillory::makeMenuBar2(window));
+        return window;
+    }));
 }
 
 QWidget *App::createMaintenance()
@@ -158,10 +168,7 @@ void App::CheckforUpdateCheckNow()
 
 void App::HelpShow()
 {
-    showWindow(m_help, [] {
-        return placeholderWindow(QStringLiteral("Help"), QStringLiteral("Quillory Help"),
-                                 {350, 348}, true);
-    });
+    showHelp();
 }
 
 void App::HelpAbout()

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+class Help;
 class QMenuBar;
 class Window1;
 
@@ -52,6 +53,8 @@ public:
 
     // The one place the Maintenance window is made.
     QWidget *createMaintenance();
+    // The Help window, fronted or made.
+    Help *showHelp();
 
 private:
     void attachCommands();

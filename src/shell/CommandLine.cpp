@@ -7,14 +7,18 @@
 #include "library/TestIndex.h"
 #include "library/TextFiles.h"
 #include "printing/CribShuffle.h"
+#include "printing/HelpPages.h"
+#include "printing/HelpText.h"
 #include "printing/PdfPrintDialog.h"
 #include "printing/PrintRoutines.h"
 #include "settings/CountLimits.h"
 #include "settings/prefModule.h"
 
+#include <QDateTime>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTextDocument>
 #include <cstdio>
 #include <optional>
 
@@ -33,6 +37,8 @@ const char kUsage[] =
     "        advance the test number and write the test's Teacher's Crib to\n"
     "        PREFIX-teacher.pdf and one Student's Crib (or N copies) to\n"
     "        PREFIX-students.pdf, both from the same shuffle\n"
+    "  quillory print help --output FILE.pdf\n"
+    "        write the user guide to FILE.pdf, as Print Help prints it\n"
     "  quillory --help             show this help\n"
     "  quillory --version          show the version\n"
     "\n"
@@ -257,6 +263,25 @@ int printCribs(const Options &options)
     return Ok;
 }
 
+// The built-in guide, with the pages and footers of Print Help.
+int printHelp(const Options &options)
+{
+    if (!options.output || options.output->isEmpty())
+        return bad(QStringLiteral("print help needs --output FILE.pdf"));
+
+    GuiForPrinting gui;
+    const QString footer = helpFooter(QDateTime::currentDateTime());
+    QTextDocument text;
+    text.setPlainText(helpTextLines());
+    PdfPrintDialog dialog(*options.output, QStringLiteral("Quillory Help"));
+    if (std::unique_ptr<PrintSurface> surface = dialog.open())
+        drawHelpPages(*surface, text, footer);
+    QString error;
+    if (!dialog.commit(&error))
+        return failed(QStringLiteral("could not write %1: %2").arg(*options.output, error));
+    return Ok;
+}
+
 } // namespace
 
 int runCommandLine(int argc, char **argv)
@@ -275,11 +300,21 @@ int runCommandLine(int argc, char **argv)
     if (args[0] != u"print")
         return bad(QStringLiteral("unknown argument '%1'").arg(args[0]));
     if (args.size() < 2)
-        return bad(QStringLiteral("print needs 'cards' or 'cribs'"));
+        return bad(QStringLiteral("print needs 'cards', 'cribs' or 'help'"));
     const QString what = args[1];
+    if (what == u"help") {
+        Options options;
+        if (const auto error = parseOptions(args.mid(2), {QStringLiteral("--output")}, options))
+            return bad(*error);
+        if (options.help) {
+            std::fputs(kUsage, stdout);
+            return Ok;
+        }
+        return printHelp(options);
+    }
     const bool cards = what == u"cards";
     if (!cards && what != u"cribs")
-        return bad(QStringLiteral("print needs 'cards' or 'cribs', not '%1'").arg(what));
+        return bad(QStringLiteral("print needs 'cards', 'cribs' or 'help', not '%1'").arg(what));
 
     Options options;
     const QStringList allowed =

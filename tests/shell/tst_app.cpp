@@ -195,7 +195,8 @@ void TestApp::captionsAndShortcuts_data()
         << "CheckforUpdateCheckNow"
         << "Check Now" << QKeySequence() << int(QAction::ApplicationSpecificRole);
     QTest::newRow("HelpShow") << "HelpShow"
-                              << "Show Help" << QKeySequence() << none;
+                              << "Show Help" << QKeySequence(QKeySequence::HelpContents)
+                              << none;
     QTest::newRow("HelpAbout") << "HelpAbout"
                                << "About..." << QKeySequence() << int(QAction::AboutRole);
 }

@@ -1,0 +1,96 @@
+#include "printing/HelpText.h"
+
+namespace quillory {
+
+namespace {
+
+// One entry per line of the guide; an empty entry is an empty line.
+const char *const kLines[] = {
+    "Quillory lets you test a class on any subject in a way that is fun: the students play "
+    "a bingo-style game while they answer your questions.",
+    "",
+    "When Quillory starts you see the Control Panel, a window you can move anywhere on the "
+    "screen. Its table lists the tests you can use. The test \"Inventions\" is built in so "
+    "that you can practise with it, and you can make as many tests of your own as you like.",
+    "",
+    "Every test must have 25 questions and answers. Click a test in the table and its name "
+    "appears in the field below the table, ready for printing cribs.",
+    "",
+    "The Teacher's Crib is one page titled with the test's name and test number. Across the "
+    "top are the numbers 1 to 25 in random order: these are the numbers you call, from left "
+    "to right. Below are four columns: question number, answer number, question and answer. "
+    "The questions are shuffled, and the answers are shuffled again on their own. Read the "
+    "questions from the top row down. For example, if row 1 asks a question whose answer "
+    "number is 14, its answer stands in row 14; 14 is the first number across the top, and "
+    "it is the number the students mark.",
+    "",
+    "The Student's Crib is the same page without the called numbers, and with the answer "
+    "number column left blank. A student finds the answer to the question you read, writes "
+    "the number of the answer's row in the blank, and marks that number on the game card.",
+    "",
+    "Each Game Card holds four games. Each game is a 5 x 5 grid of the numbers 1 to 25 in "
+    "random order, and every game on every card is unique.",
+    "",
+    "Before you start, announce the winning pattern, for example an X, the four corners, or "
+    "all the outside numbers.",
+    "",
+    "Choose a crib mode on the Control Panel. \"1 Teacher and 1 Student\" prints one "
+    "teacher crib and one student crib for you to copy. \"1 Teacher and # Student\" prints "
+    "one teacher crib and a student crib for every student; enter the number of students "
+    "before you press \"Print Cribs\". Then set the number of game cards and press \"Print "
+    "Cards\".",
+    "",
+    "To make a test, choose the menu \"Maintenance\", item \"Show Maintenance\", and in the "
+    "Maintenance window:",
+    "  1. Type a new, unique test name of at most 15 characters.",
+    "  2. Type a question of at most 39 characters.",
+    "  3. Type its answer of at most 39 characters.",
+    "  4. Press the button \"Add Q/A\".",
+    "  5. Repeat steps 2 to 4 until all 25 questions and answers are in.",
+    "  6. Press the button \"Save Test\".",
+    "You may save a test before it is complete and work on it later. An incomplete test is "
+    "not valid: it cannot make cribs, and it shows \"No\" in the column left of its name.",
+    "",
+    "You can also prepare a test in a text editor: one question, a tab and its answer on each "
+    "line, each at most 39 characters. Save it as plain UTF-8 text with the suffix \".txt\"; "
+    "the file name without the suffix becomes the test name, at most 15 characters. Load it "
+    "with the button \"Load Test File\" at the top right of the Maintenance window.",
+    "",
+    "To delete any test but the built-in one, select it and press the button \"Delete Test\" "
+    "at the upper right of the Maintenance window.",
+    "",
+    "When you close the Maintenance window, the Control Panel's table shows all your tests. "
+    "Only valid tests, marked \"Yes\", can make cribs.",
+    "",
+    "The Control Panel's settings and the tests you make in the Maintenance window are saved "
+    "between runs, in the folder Quillory inside your preferences folder (on Linux usually "
+    "~/.config/Quillory).",
+    "",
+    "You can print this text with the menu item File > Print Help.",
+};
+
+QString joined(QChar end)
+{
+    QString text;
+    for (const char *line : kLines) {
+        text += QString::fromUtf8(line);
+        text += end;
+    }
+    return text;
+}
+
+} // namespace
+
+QString helpText()
+{
+    return joined(u'\r');
+}
+
+QString helpTextLines()
+{
+    QString text = joined(u'\n');
+    text.chop(1); // the last line's end would add an empty paragraph
+    return text;
+}
+
+} // namespace quillory

@@ -1,0 +1,228 @@
+#include "widgets/SpellHighlighter.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include <hunspell.hxx>
+
+#include <map>
+#include <string>
+
+namespace quillory {
+
+namespace {
+constexpr int kMaxSuggestions = 7;
+
+// A word: letters and marks, with apostrophes inside ("don't").
+const QRegularExpression &wordPattern()
+{
+    static const QRegularExpression re(
+        QStringLiteral("[\\p{L}\\p{M}]+(?:['\\x{2019}][\\p{L}\\p{M}]+)*"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    return re;
+}
+} // namespace
+
+// One loaded Hunspell dictionary, shared by every edit that checks in its language.
+class SpellDictionary
+{
+public:
+    explicit SpellDictionary(const QString &base)
+        : m_hunspell(QFile::encodeName(base + QStringLiteral(".aff")).constData(),
+                     QFile::encodeName(base + QStringLiteral(".dic")).constData())
+    {
+        m_utf8 = QString::fromStdString(m_hunspell.get_dict_encoding())
+                     .compare(QStringLiteral("UTF-8"), Qt::CaseInsensitive) == 0;
+    }
+
+    bool spell(const QString &word)
+    {
+        const auto it = m_known.constFind(word);
+        if (it != m_known.cend())
+            return *it;
+        const bool ok = m_hunspell.spell(encode(word));
+        m_known.insert(word, ok);
+        return ok;
+    }
+
+    QStringList suggest(const QString &word)
+    {
+        QStringList out;
+        for (const std::string &s : m_hunspell.suggest(encode(word)))
+            out.append(m_utf8 ? QString::fromStdString(s) : QString::fromLatin1(s.c_str()));
+        return out;
+    }
+
+private:
+    std::string encode(const QString &word) const
+    {
+        return m_utf8 ? word.toStdString() : word.toLatin1().toStdString();
+    }
+
+    Hunspell m_hunspell;
+    bool m_utf8 = true;
+    QHash<QString, bool> m_known;
+};
+
+namespace {
+
+std::shared_ptr<SpellDictionary> loadDictionary(const QString &base)
+{
+    // Loading a dictionary takes a moment; each is loaded once and kept while in use.
+    static std::map<QString, std::weak_ptr<SpellDictionary>> loaded;
+    std::shared_ptr<SpellDictionary> dictionary = loaded[base].lock();
+    if (!dictionary) {
+        dictionary = std::make_shared<SpellDictionary>(base);
+        loaded[base] = dictionary;
+    }
+    return dictionary;
+}
+
+} // namespace
+
+QStringList SpellHighlighter::standardFolders()
+{
+    QStringList folders;
+    for (const QString &path : qEnvironmentVariable("DICPATH").split(u':', Qt::SkipEmptyParts))
+        folders.append(path);
+    for (const QString &data :
+         QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
+        folders.append(data + QStringLiteral("/hunspell"));
+        folders.append(data + QStringLiteral("/myspell"));
+        folders.append(data + QStringLiteral("/myspell/dicts"));
+    }
+    folders.append(QStringLiteral("/usr/share/hunspell"));
+    folders.append(QStringLiteral("/usr/share/myspell"));
+    folders.append(QStringLiteral("/usr/share/myspell/dicts"));
+    folders.removeDuplicates();
+    return folders;
+}
+
+QString SpellHighlighter::dictionaryFor(const QLocale &locale, const QStringList &folders)
+{
+    // No language chosen: the program's own texts are English.
+    const QLocale chosen =
+        locale.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates) : locale;
+    const QString name = chosen.name();                // "en_US"
+    const QString language = name.section(u'_', 0, 0); // "en"
+    const auto complete = [](const QString &base) {
+        return QFileInfo::exists(base + QStringLiteral(".aff")) &&
+               QFileInfo::exists(base + QStringLiteral(".dic"));
+    };
+    // The exact language and country first, then the language alone, then any country
+    // of the language.
+    for (const QString &wanted : {name, language}) {
+        for (const QString &folder : folders) {
+            const QString base = folder + u'/' + wanted;
+            if (complete(base))
+                return base;
+        }
+    }
+    for (const QString &folder : folders) {
+        const QStringList found =
+            QDir(folder).entryList({language + QStringLiteral("_*.dic")}, QDir::Files, QDir::Name);
+        for (const QString &file : found) {
+            const QString base = folder + u'/' + file.chopped(4);
+            if (complete(base))
+                return base;
+        }
+    }
+    return {};
+}
+
+SpellHighlighter::SpellHighlighter(QTextEdit *edit, const QLocale &locale)
+    : QSyntaxHighlighter(edit->document()), m_edit(edit)
+{
+    const QString base = dictionaryFor(locale, standardFolders());
+    if (!base.isEmpty())
+        m_dictionary = loadDictionary(base);
+    edit->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(edit, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+        QMenu *menu = contextMenuAt(pos);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(m_edit->viewport()->mapToGlobal(pos));
+    });
+    if (m_dictionary)
+        rehighlight();
+}
+
+SpellHighlighter::~SpellHighlighter() = default;
+
+bool SpellHighlighter::isMisspelled(const QString &word) const
+{
+    return m_dictionary && !m_dictionary->spell(word);
+}
+
+QStringList SpellHighlighter::suggestions(const QString &word) const
+{
+    if (!m_dictionary)
+        return {};
+    return m_dictionary->suggest(word).mid(0, kMaxSuggestions);
+}
+
+void SpellHighlighter::highlightBlock(const QString &text)
+{
+    if (!m_dictionary)
+        return;
+    QTextCharFormat misspelled;
+    misspelled.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
+    misspelled.setUnderlineColor(Qt::red);
+    QRegularExpressionMatchIterator it = wordPattern().globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        if (isMisspelled(m.captured()))
+            setFormat(int(m.capturedStart()), int(m.capturedLength()), misspelled);
+    }
+}
+
+QMenu *SpellHighlighter::contextMenuAt(const QPoint &pos)
+{
+    QMenu *menu = m_edit->createStandardContextMenu(pos);
+    if (!m_dictionary)
+        return menu;
+    // The word under the pointer, as the pattern cuts words.
+    const QTextCursor at = m_edit->cursorForPosition(pos);
+    const QTextBlock block = at.block();
+    const int offset = at.positionInBlock();
+    QRegularExpressionMatchIterator it = wordPattern().globalMatch(block.text());
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        if (offset < m.capturedStart() || offset > m.capturedEnd())
+            continue;
+        if (!isMisspelled(m.captured()))
+            break;
+        const int start = block.position() + int(m.capturedStart());
+        const int end = block.position() + int(m.capturedEnd());
+        QAction *first = menu->actions().value(0);
+        const QStringList words = suggestions(m.captured());
+        if (words.isEmpty()) {
+            QAction *none = new QAction(tr("(no suggestions)"), menu);
+            none->setEnabled(false);
+            menu->insertAction(first, none);
+        }
+        for (const QString &word : words) {
+            QAction *replace = new QAction(word, menu);
+            replace->setObjectName(QStringLiteral("Suggestion"));
+            connect(replace, &QAction::triggered, m_edit, [edit = m_edit, start, end, word] {
+                QTextCursor c(edit->document());
+                c.setPosition(start);
+                c.setPosition(end, QTextCursor::KeepAnchor);
+                c.insertText(word);
+            });
+            menu->insertAction(first, replace);
+        }
+        menu->insertSeparator(first);
+        break;
+    }
+    return menu;
+}
+
+} // namespace quillory
