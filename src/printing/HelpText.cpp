@@ -11,7 +11,7 @@ const char *const kLines[] = {
     "",
     "When Quillory starts you see the Control Panel, a window you can move anywhere on the "
     "screen. Its table lists the tests you can use. The test \"Inventions\" is built in so "
-    "that you can practise with it, and you can make as many tests of your own as you like.",
+    "that you can practice with it, and you can make as many tests of your own as you like.",
     "",
     "Every test must have 25 questions and answers. Click a test in the table and its name "
     "appears in the field below the table, ready for printing cribs.",

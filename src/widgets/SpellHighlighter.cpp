@@ -61,6 +61,12 @@ public:
         return out;
     }
 
+    void add(const QString &word)
+    {
+        m_hunspell.add(encode(word));
+        m_known.remove(word);
+    }
+
 private:
     std::string encode(const QString &word) const
     {
@@ -168,6 +174,25 @@ QStringList SpellHighlighter::suggestions(const QString &word) const
     return m_dictionary->suggest(word).mid(0, kMaxSuggestions);
 }
 
+void SpellHighlighter::addWords(const QStringList &words)
+{
+    if (!m_dictionary)
+        return;
+    for (const QString &word : words)
+        m_dictionary->add(word);
+    rehighlight();
+}
+
+bool SpellHighlighter::isCheckedWord(const QString &chunk, const QString &word)
+{
+    // As spell checkers do: no abbreviations in capitals ("UTF"), and nothing in paths,
+    // addresses, numbers or file names ("~/.config", "UTF-8", ".txt", "notes.txt").
+    if (word.size() > 1 && word == word.toUpper())
+        return false;
+    static const QRegularExpression technical(QStringLiteral("[/\\\\@0-9_]|^[\"'(]*\\.|\\w\\.\\w"));
+    return !technical.match(chunk).hasMatch();
+}
+
 void SpellHighlighter::highlightBlock(const QString &text)
 {
     if (!m_dictionary)
@@ -175,11 +200,13 @@ void SpellHighlighter::highlightBlock(const QString &text)
     QTextCharFormat misspelled;
     misspelled.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
     misspelled.setUnderlineColor(Qt::red);
-    QRegularExpressionMatchIterator it = wordPattern().globalMatch(text);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch m = it.next();
-        if (isMisspelled(m.captured()))
-            setFormat(int(m.capturedStart()), int(m.capturedLength()), misspelled);
+    static const QRegularExpression chunks(QStringLiteral("\\S+"));
+    for (const QRegularExpressionMatch &chunk : chunks.globalMatch(text)) {
+        for (const QRegularExpressionMatch &m : wordPattern().globalMatch(chunk.captured())) {
+            if (isCheckedWord(chunk.captured(), m.captured()) && isMisspelled(m.captured()))
+                setFormat(int(chunk.capturedStart() + m.capturedStart()), int(m.capturedLength()),
+                          misspelled);
+        }
     }
 }
 
@@ -188,19 +215,29 @@ QMenu *SpellHighlighter::contextMenuAt(const QPoint &pos)
     QMenu *menu = m_edit->createStandardContextMenu(pos);
     if (!m_dictionary)
         return menu;
-    // The word under the pointer, as the pattern cuts words.
+    // The word under the pointer, cut as the underlining cuts words.
     const QTextCursor at = m_edit->cursorForPosition(pos);
     const QTextBlock block = at.block();
     const int offset = at.positionInBlock();
-    QRegularExpressionMatchIterator it = wordPattern().globalMatch(block.text());
-    while (it.hasNext()) {
-        const QRegularExpressionMatch m = it.next();
-        if (offset < m.capturedStart() || offset > m.capturedEnd())
+    static const QRegularExpression chunks(QStringLiteral("\\S+"));
+    QRegularExpressionMatch m;
+    QString chunk;
+    qsizetype chunkStart = 0;
+    for (const QRegularExpressionMatch &c : chunks.globalMatch(block.text())) {
+        if (offset < c.capturedStart() || offset > c.capturedEnd())
             continue;
-        if (!isMisspelled(m.captured()))
-            break;
-        const int start = block.position() + int(m.capturedStart());
-        const int end = block.position() + int(m.capturedEnd());
+        for (const QRegularExpressionMatch &w : wordPattern().globalMatch(c.captured())) {
+            if (offset >= c.capturedStart() + w.capturedStart() &&
+                offset <= c.capturedStart() + w.capturedEnd()) {
+                m = w;
+                chunk = c.captured();
+                chunkStart = c.capturedStart();
+            }
+        }
+    }
+    if (m.hasMatch() && isCheckedWord(chunk, m.captured()) && isMisspelled(m.captured())) {
+        const int start = block.position() + int(chunkStart + m.capturedStart());
+        const int end = block.position() + int(chunkStart + m.capturedEnd());
         QAction *first = menu->actions().value(0);
         const QStringList words = suggestions(m.captured());
         if (words.isEmpty()) {
@@ -220,7 +257,6 @@ QMenu *SpellHighlighter::contextMenuAt(const QPoint &pos)
             menu->insertAction(first, replace);
         }
         menu->insertSeparator(first);
-        break;
     }
     return menu;
 }

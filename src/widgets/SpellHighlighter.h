@@ -27,6 +27,8 @@ public:
     // False for a correct word, and for every word when there is no dictionary.
     bool isMisspelled(const QString &word) const;
     QStringList suggestions(const QString &word) const;
+    // Words to take as correct, such as the program's own names.
+    void addWords(const QStringList &words);
 
     // The context menu for a point of the edit's viewport: suggestions for a misspelled
     // word there, then the standard items. The caller owns the menu.
@@ -36,6 +38,8 @@ public:
     // without the suffix; empty when there is none.
     static QString dictionaryFor(const QLocale &locale, const QStringList &folders);
     static QStringList standardFolders();
+    // Whether a word of a blank-separated chunk of text is checked at all.
+    static bool isCheckedWord(const QString &chunk, const QString &word);
 
 protected:
     void highlightBlock(const QString &text) override;
