@@ -2,7 +2,7 @@
 # Starts the real program on the X display (run it under xvfb-run) with an empty
 # preferences folder, checks the Control Panel's window, closes it as a window manager
 # would, and checks that it saved exactly the preferences of a first run.
-#   scripts/window-check.sh [program] [screenshot.png]
+#   scripts/window-check.sh [program] [screenshot.png] [help-screenshot.png]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 exe=${1:-build/quillory}
@@ -34,6 +34,32 @@ if [ -n "$shot" ]; then
   sleep 1 # let the first paint finish
   "${x11[@]}" shot "$id" "$shot"
 fi
+
+# The Help window opens from F1 and from the Help menu (Alt+F, then Right to "Help ",
+# Return on "Show Help"); the keys go to the Control Panel.
+help_shot=${3:-}
+open_help() {
+  local how=$1
+  shift
+  "${x11[@]}" keys "$id" "$@" || fail "could not type $how"
+  read -r help_id help_width help_height _ < <("${x11[@]}" wait "Quillory Help" 10) \
+    || fail "$how did not open \"Quillory Help\""
+  [ "$help_width" -eq 350 ] && [ "$help_height" -ge 348 ] \
+    || fail "Help window ${help_width}x${help_height}, expected 350 wide, at least 348 high"
+  echo "window-check: $how opened \"Quillory Help\", ${help_width}x${help_height}"
+}
+close_help() {
+  "${x11[@]}" close "$help_id"
+  "${x11[@]}" gone "Quillory Help" 10 || fail "the Help window did not close"
+}
+open_help F1 F1
+if [ -n "$help_shot" ]; then
+  sleep 1
+  "${x11[@]}" shot "$help_id" "$help_shot"
+fi
+close_help
+open_help "the Help menu" alt+f Right Right Right Right Return
+close_help
 
 "${x11[@]}" close "$id"
 for _ in $(seq 300); do

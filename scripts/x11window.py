@@ -4,13 +4,17 @@
   x11window.py wait TITLE SECONDS   prints "id width height x y" of the shown window
   x11window.py shot ID FILE.png     saves the window's pixels as a PNG
   x11window.py close ID             asks the window to close, as a window manager does
+  x11window.py gone TITLE SECONDS   waits until no window of that title is shown
+  x11window.py keys ID KEY...       gives the window the focus and types the keys, as
+                                    X keysym names with modifiers: F1, alt+f, Right
 """
 import struct
 import sys
 import time
 import zlib
 
-from Xlib import X, display, protocol
+from Xlib import X, XK, display, protocol
+from Xlib.ext import xtest
 
 
 def title_of(d, w):
@@ -89,6 +93,42 @@ def close(d, wid):
     return 0
 
 
+def gone(d, title, seconds):
+    end = time.time() + seconds
+    while time.time() < end:
+        if find(d, title) is None:
+            return 0
+        time.sleep(0.1)
+    print('the window titled %r is still shown' % title, file=sys.stderr)
+    return 1
+
+
+MODIFIERS = {'alt': 'Alt_L', 'ctrl': 'Control_L', 'shift': 'Shift_L'}
+
+
+def keys(d, wid, names):
+    w = d.create_resource_object('window', wid)
+    w.set_input_focus(X.RevertToParent, X.CurrentTime)
+    d.sync()
+    time.sleep(0.3)
+    for name in names:
+        parts = name.split('+')
+        codes = []
+        for part in parts:
+            sym = XK.string_to_keysym(MODIFIERS.get(part.lower(), part))
+            if sym == 0:
+                print('unknown key %r' % part, file=sys.stderr)
+                return 2
+            codes.append(d.keysym_to_keycode(sym))
+        for code in codes:
+            xtest.fake_input(d, X.KeyPress, code)
+        for code in reversed(codes):
+            xtest.fake_input(d, X.KeyRelease, code)
+        d.sync()
+        time.sleep(0.3)  # let each key's menu or window open
+    return 0
+
+
 def main(argv):
     d = display.Display()
     if len(argv) == 4 and argv[1] == 'wait':
@@ -97,6 +137,10 @@ def main(argv):
         return shot(d, int(argv[2]), argv[3])
     if len(argv) == 3 and argv[1] == 'close':
         return close(d, int(argv[2]))
+    if len(argv) == 4 and argv[1] == 'gone':
+        return gone(d, argv[2], float(argv[3]))
+    if len(argv) >= 4 and argv[1] == 'keys':
+        return keys(d, int(argv[2]), argv[3:])
     print(__doc__, file=sys.stderr)
     return 2
 

@@ -44,7 +44,8 @@ App::App(int &argc, char **argv, std::unique_ptr<quillory::Dialogs> dialogs,
     : QApplication(argc, argv), m_dialogs(std::move(dialogs)), m_printDialog(std::move(printDialog))
 {
     setApplicationName(QStringLiteral("Quillory"));
-    setApplicationDisplayName(QStringLiteral("Quillory"));
+    // No display name of its own: on X11 one would be appended to every window's title
+    // ("Quillory Help — Quillory"). The dialogs' title falls back to the name.
     setApplicationVersion(QStringLiteral("%1.%2.%3")
                               .arg(QUILLORY_VERSION_MAJOR)
                               .arg(QUILLORY_VERSION_MINOR)
