@@ -82,13 +82,12 @@ namespace {
 
 std::shared_ptr<SpellDictionary> loadDictionary(const QString &base)
 {
-    // Loading a dictionary takes a moment; each is loaded once and kept while in use.
-    static std::map<QString, std::weak_ptr<SpellDictionary>> loaded;
-    std::shared_ptr<SpellDictionary> dictionary = loaded[base].lock();
-    if (!dictionary) {
+    // Loading a dictionary takes a quarter of a second; each is loaded once, on first
+    // use, and kept, so that a Help window opened again opens at once.
+    static std::map<QString, std::shared_ptr<SpellDictionary>> loaded;
+    std::shared_ptr<SpellDictionary> &dictionary = loaded[base];
+    if (!dictionary)
         dictionary = std::make_shared<SpellDictionary>(base);
-        loaded[base] = dictionary;
-    }
     return dictionary;
 }
 

@@ -167,6 +167,12 @@ void TestHelp::window()
     text->undo();
     item(QStringLiteral("EditSelectAll"))->trigger();
     QCOMPARE(text->textCursor().selectedText().size(), quillory::helpTextLines().size());
+    // The selection shows only while the text area has the focus.
+    QVERIFY(text->palette().color(QPalette::Highlight) != QColor(Qt::white));
+    text->clearFocus();
+    QCOMPARE(text->palette().color(QPalette::Highlight), QColor(Qt::white));
+    text->setFocus();
+    QVERIFY(text->palette().color(QPalette::Highlight) != QColor(Qt::white));
 }
 
 void TestHelp::editsLastAsLongAsTheWindow()
@@ -348,7 +354,12 @@ void TestHelp::noDictionaryNoUnderline()
                 .isEmpty());
     // A language with no dictionary here: the window opens as usual, with nothing
     // underlined and nothing said.
-    QLocale::setDefault(QLocale(QLocale::Zulu, QLocale::SouthAfrica));
+    const QLocale zulu(QLocale::Zulu, QLocale::SouthAfrica);
+    if (!quillory::SpellHighlighter::dictionaryFor(zulu,
+                                                   quillory::SpellHighlighter::standardFolders())
+             .isEmpty())
+        QSKIP("a Zulu dictionary is installed here");
+    QLocale::setDefault(zulu);
     QWidget *help = openHelp();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QVERIFY(help);
