@@ -9,6 +9,7 @@
 #include "printing/CribShuffle.h"
 #include "printing/PdfPrintDialog.h"
 #include "printing/PrintRoutines.h"
+#include "quillory/Version.h"
 #include "settings/CountLimits.h"
 #include "settings/prefModule.h"
 
@@ -58,14 +59,6 @@ int failed(const QString &message)
 {
     printLine(stderr, QStringLiteral("quillory: ") + message);
     return Failed;
-}
-
-QString versionText()
-{
-    return QStringLiteral("%1.%2.%3")
-        .arg(QUILLORY_VERSION_MAJOR)
-        .arg(QUILLORY_VERSION_MINOR)
-        .arg(QUILLORY_VERSION_REVISION);
 }
 
 // The options after "print cards" or "print cribs": "--name value" or "--name=value".
@@ -269,7 +262,7 @@ int runCommandLine(int argc, char **argv)
         return Ok;
     }
     if (args[0] == u"--version" || args[0] == u"-v") {
-        printLine(stdout, QStringLiteral("quillory ") + versionText());
+        printLine(stdout, QStringLiteral("quillory ") + quillory::shortVersionText());
         return Ok;
     }
     if (args[0] != u"print")
