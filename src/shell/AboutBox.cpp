@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
+#include <algorithm>
 
 using quillory::place;
 
@@ -75,8 +76,13 @@ AboutBox::AboutBox(quillory::Browser &browser, QWidget *parent)
     connect(PushButton1, &QPushButton::clicked, this, &AboutBox::PushButton1_Action);
     connect(PushButton2, &QPushButton::clicked, this, &AboutBox::PushButton2_Action);
 
-    // Opening: the running version in place of the designed one.
+    // Opening: the running version in place of the designed one. It may be longer than
+    // the designed "1.1.0 Intel": the label then grows to the right, so none of it is cut.
     StaticText4->setText(quillory::longVersionText());
+    const int needed = StaticText4->fontMetrics().horizontalAdvance(StaticText4->text()) + 2;
+    if (needed > StaticText4->width())
+        StaticText4->resize(std::min(needed, client->width() - StaticText4->x()),
+                            StaticText4->height());
 }
 
 void AboutBox::PushButton1_Action()

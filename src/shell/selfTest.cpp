@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
+#include <algorithm>
 
 using quillory::place;
 
@@ -42,8 +43,13 @@ selfTest::selfTest(std::function<void()> checkForUpdates, QWidget *parent)
     PushButton1->setFocus();
     connect(PushButton1, &QPushButton::clicked, this, &selfTest::PushButton1_Action);
 
-    // Opening: the running version in place of the designed one.
+    // Opening: the running version in place of the designed one. It may be longer than
+    // the designed "1.1.0 Intel": the label then grows to the right, so none of it is cut.
     StaticText2->setText(quillory::longVersionText());
+    const int needed = StaticText2->fontMetrics().horizontalAdvance(StaticText2->text()) + 2;
+    if (needed > StaticText2->width())
+        StaticText2->resize(std::min(needed, client->width() - StaticText2->x()),
+                            StaticText2->height());
 }
 
 void selfTest::PushButton1_Action()

@@ -34,6 +34,18 @@ template <typename T = QWidget> T *control(QWidget *window, const char *name)
     return c;
 }
 
+// A version label sits at its designed place and shows the whole version: a text longer
+// than the designed one widens it to the right, within the window.
+bool versionFits(QWidget *c, const QRect &designed)
+{
+    auto *label = qobject_cast<QLabel *>(c);
+    const QRect g = label->geometry();
+    const int textWidth = label->fontMetrics().horizontalAdvance(label->text());
+    return g.topLeft() == designed.topLeft() && g.height() == designed.height() &&
+           g.width() >= designed.width() && g.width() >= textWidth &&
+           g.right() < label->parentWidget()->width();
+}
+
 } // namespace
 
 class TestVersionWindows : public QObject
@@ -100,7 +112,10 @@ private Q_SLOTS:
         QWidget *about = windowsNamed(QStringLiteral("AboutBox")).value(0);
         QVERIFY(about);
         QWidget *c = control(about, name.toLatin1().constData());
-        QCOMPARE(c->geometry(), place);
+        if (name == u"StaticText4")
+            QVERIFY(versionFits(c, place));
+        else
+            QCOMPARE(c->geometry(), place);
         QCOMPARE(c->font().bold(), bold);
         if (!family.isEmpty()) {
             QCOMPARE(c->font().family(), family);
@@ -158,7 +173,7 @@ private Q_SLOTS:
         auto *version = control<QLabel>(self, "StaticText2");
         QCOMPARE(version->text(), quillory::longVersionText());
         QVERIFY(version->text() != u"1.1.0 Intel");
-        QCOMPARE(version->geometry(), QRect(110, 20, 65, 20));
+        QVERIFY(versionFits(version, QRect(110, 20, 65, 20)));
         QCOMPARE(int(version->alignment() & Qt::AlignHorizontal_Mask), int(Qt::AlignRight));
         QVERIFY(!version->font().bold());
         auto *button = control<QPushButton>(self, "PushButton1");
