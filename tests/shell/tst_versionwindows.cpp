@@ -65,6 +65,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
+        qunsetenv("QUILLORY_UPDATE_URL");
         for (QWidget *w : QApplication::topLevelWidgets())
             if (w->isVisible())
                 w->close();
@@ -220,7 +221,6 @@ private Q_SLOTS:
         QTRY_COMPARE(server.dropped, 1);
         QVERIFY(windowsNamed(QStringLiteral("selfTest")).isEmpty());
         QVERIFY(m_dialogs.messages.isEmpty());
-        qunsetenv("QUILLORY_UPDATE_URL");
     }
 
 private:
