@@ -60,6 +60,23 @@ fi
 close_help
 open_help "the Help menu" alt+f Right Right Right Right Return
 close_help
+# --- About and Self Test: About... and Check Now open their windows with their titles,
+# each exactly its designed client area wide and as high as that plus the menu bar that
+# the Control Panel shows too. Opened from the Control Panel's menus with the keyboard.
+bar=$((height - 484))
+opens() { # TITLE WIDTH HEIGHT KEY...
+  local title=$1 w=$2 h=$3 wid ww wh
+  shift 3
+  "${x11[@]}" keys "$id" "$@"
+  read -r wid ww wh _ < <("${x11[@]}" wait "$title" 15) || fail "no window \"$title\""
+  [ "$ww" -eq "$w" ] && [ "$wh" -eq $((h + bar)) ] \
+    || fail "\"$title\" is ${ww}x${wh}, expected ${w}x$((h + bar))"
+  echo "window-check: \"$title\" is ${ww}x${wh}"
+  "${x11[@]}" close "$wid"
+}
+opens "About..." 259 258 alt+f Right Right Right Right Down Return
+opens "Self Test" 212 102 alt+f Right Right Right Return
+# --- end of About and Self Test
 
 "${x11[@]}" close "$id"
 for _ in $(seq 300); do

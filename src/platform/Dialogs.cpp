@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace quillory {
 
@@ -32,6 +34,42 @@ QString QtDialogs::openFile(QWidget *parent, const QString &title, const QString
 void QtDialogs::beep()
 {
     QApplication::beep();
+}
+
+std::unique_ptr<QMessageBox> QtDialogs::questionBox(QWidget *parent, const QString &title,
+                                                    const QString &message,
+                                                    const QString &explanation,
+                                                    const QString &alternate)
+{
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Question, title, message,
+                                             QMessageBox::Ok | QMessageBox::Cancel, parent);
+    box->addButton(alternate, QMessageBox::ActionRole);
+    box->setDefaultButton(QMessageBox::Ok);
+    box->setEscapeButton(QMessageBox::Cancel);
+    box->setInformativeText(explanation);
+    // Texts may come from outside (a web server's answer): never rich text, never a link.
+    // The informative text has a label of its own, which would otherwise guess the format
+    // and open links.
+    box->setTextFormat(Qt::PlainText);
+    for (QLabel *label : box->findChildren<QLabel *>()) {
+        label->setTextFormat(Qt::PlainText);
+        label->setOpenExternalLinks(false);
+    }
+    return box;
+}
+
+DialogButton QtDialogs::ask(QWidget *parent, const QString &title, const QString &message,
+                            const QString &explanation, const QString &alternate)
+{
+    const std::unique_ptr<QMessageBox> box =
+        questionBox(parent, title, message, explanation, alternate);
+    box->exec();
+    QAbstractButton *clicked = box->clickedButton();
+    if (clicked == box->button(QMessageBox::Ok))
+        return DialogButton::Action;
+    if (clicked && box->buttonRole(clicked) == QMessageBox::ActionRole)
+        return DialogButton::Alternate;
+    return DialogButton::Cancel;
 }
 
 } // namespace quillory

@@ -1,10 +1,15 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
+class QMessageBox;
 class QWidget;
 
 namespace quillory {
+
+// The button that closed a question dialog.
+enum class DialogButton { Action, Alternate, Cancel };
 
 // The modal dialogs the windows use, as a seam: the program's show the platform's
 // dialogs, tests answer them at once.
@@ -19,6 +24,11 @@ public:
     // An open-file dialog; the chosen file's path, or empty on Cancel.
     virtual QString openFile(QWidget *parent, const QString &title, const QString &folder) = 0;
     virtual void beep() = 0;
+    // A question dialog: a title, a message, an explanation in smaller text below it, and
+    // three buttons: the action button (the default), Cancel, and the alternate button
+    // captioned alternate. Every text is shown as plain text.
+    virtual DialogButton ask(QWidget *parent, const QString &title, const QString &message,
+                             const QString &explanation, const QString &alternate) = 0;
 };
 
 class QtDialogs final : public Dialogs
@@ -28,6 +38,14 @@ public:
     bool confirm(QWidget *parent, const QString &text) override;
     QString openFile(QWidget *parent, const QString &title, const QString &folder) override;
     void beep() override;
+    DialogButton ask(QWidget *parent, const QString &title, const QString &message,
+                     const QString &explanation, const QString &alternate) override;
+
+    // The question dialog that ask() shows, not yet shown.
+    static std::unique_ptr<QMessageBox> questionBox(QWidget *parent, const QString &title,
+                                                    const QString &message,
+                                                    const QString &explanation,
+                                                    const QString &alternate);
 };
 
 } // namespace quillory

@@ -9,29 +9,14 @@
 #include "platform/Dialogs.h"
 #include "platform/MenuBars.h"
 #include "platform/QtPrintDialog.h"
+#include "platform/Browser.h"
+#include "quillory/Version.h"
+#include "shell/AboutBox.h"
+#include "shell/selfTest.h"
+#include "update/UpdateDocument.h"
+#include "update/updateWindow.h"
 
-#include <QLayout>
-#include <QMainWindow>
 #include <QMenuBar>
-
-namespace {
-
-// Stands in for a window still to be built: right class name, title and size.
-QWidget *placeholderWindow(const QString &className, const QString &title, QSize size,
-                           bool menuBar2 = false)
-{
-    auto *window = new QMainWindow();
-    window->setObjectName(className);
-    window->setWindowTitle(title);
-    window->setMenuBar(menuBar2 ? quillory::makeMenuBar2(window) : quillory::makeMenuBar1(window));
-    auto *client = new QWidget(window);
-    client->setFixedSize(size);
-    window->setCentralWidget(client);
-    window->layout()->setSizeConstraint(QLayout::SetFixedSize);
-    return window;
-}
-
-} // namespace
 
 App::App(int &argc, char **argv)
     : App(argc, argv, std::make_unique<quillory::QtDialogs>(),
@@ -40,16 +25,16 @@ App::App(int &argc, char **argv)
 }
 
 App::App(int &argc, char **argv, std::unique_ptr<quillory::Dialogs> dialogs,
-         std::unique_ptr<quillory::PrintDialog> printDialog)
-    : QApplication(argc, argv), m_dialogs(std::move(dialogs)), m_printDialog(std::move(printDialog))
+         std::unique_ptr<quillory::PrintDialog> printDialog,
+         std::unique_ptr<quillory::Browser> browser)
+    : QApplication(argc, argv), m_dialogs(std::move(dialogs)),
+      m_printDialog(std::move(printDialog)),
+      m_browser(browser ? std::move(browser) : std::make_unique<quillory::QtBrowser>())
 {
     setApplicationName(QStringLiteral("Quillory"));
     // No display name of its own: on X11 one would be appended to every window's title
     // ("Quillory Help — Quillory"). The dialogs' title falls back to the name.
-    setApplicationVersion(QStringLiteral("%1.%2.%3")
-                              .arg(QUILLORY_VERSION_MAJOR)
-                              .arg(QUILLORY_VERSION_MINOR)
-                              .arg(QUILLORY_VERSION_REVISION));
+    setApplicationVersion(quillory::shortVersionText());
     // The Control Panel's close step decides when the program ends.
     setQuitOnLastWindowClosed(false);
 }
@@ -57,7 +42,7 @@ App::App(int &argc, char **argv, std::unique_ptr<quillory::Dialogs> dialogs,
 App::~App()
 {
     // Windows go before the seams they use, and before the application object.
-    for (QPointer<QWidget> *slot : {&m_maintenance, &m_help, &m_about, &m_selfTest})
+    for (QPointer<QWidget> *slot : {&m_maintenance, &m_help, &m_about, &m_selfTest, &m_update})
         delete slot->data();
     delete m_window1.data();
     m_menuBar1.reset();
@@ -92,7 +77,7 @@ int App::runEventLoop()
 {
     const int status = exec();
     // The program is ending: every other window runs its own close step.
-    for (QPointer<QWidget> *slot : {&m_maintenance, &m_help, &m_about, &m_selfTest}) {
+    for (QPointer<QWidget> *slot : {&m_maintenance, &m_help, &m_about, &m_selfTest, &m_update}) {
         if (*slot)
             (*slot)->close();
     }
@@ -161,9 +146,18 @@ void App::MaintenanceShowMaintenance()
 
 void App::CheckforUpdateCheckNow()
 {
-    showWindow(m_selfTest, [] {
-        return placeholderWindow(QStringLiteral("selfTest"), QStringLiteral("Self Test"),
-                                 {212, 102});
+    showWindow(m_selfTest, [this] {
+        auto *window = new selfTest([this] { showUpdateWindow(); });
+        window->setMenuBar(quillory::makeMenuBar1(window));
+        return window;
+    });
+}
+
+void App::showUpdateWindow()
+{
+    // Modal: while it is open no other window, and so no second check, can be reached.
+    showWindow(m_update, [this] {
+        return new updateWindow(*m_dialogs, *m_browser, quillory::updateDocumentUrl());
     });
 }
 
@@ -174,9 +168,10 @@ void App::HelpShow()
 
 void App::HelpAbout()
 {
-    showWindow(m_about, [] {
-        return placeholderWindow(QStringLiteral("AboutBox"), QStringLiteral("About..."),
-                                 {259, 258});
+    showWindow(m_about, [this] {
+        auto *window = new AboutBox(*m_browser);
+        window->setMenuBar(quillory::makeMenuBar1(window));
+        return window;
     });
 }
 

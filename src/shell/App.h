@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Browser.h"
+
 #include <QApplication>
 #include <QPointer>
 #include <functional>
@@ -21,9 +23,11 @@ class App final : public QApplication
     Q_OBJECT
 public:
     App(int &argc, char **argv);
-    // With other dialogs (tests answer them at once).
+    // With other dialogs (tests answer them at once) and another browser (without one,
+    // the platform's).
     App(int &argc, char **argv, std::unique_ptr<quillory::Dialogs> dialogs,
-        std::unique_ptr<quillory::PrintDialog> printDialog);
+        std::unique_ptr<quillory::PrintDialog> printDialog,
+        std::unique_ptr<quillory::Browser> browser = nullptr);
     ~App() override;
 
     // Start-up, then the event loop. Returns the exit status.
@@ -40,6 +44,7 @@ public:
     Window1 *controlPanel() const;
     quillory::Dialogs &dialogs() const { return *m_dialogs; }
     quillory::PrintDialog &printDialog() const { return *m_printDialog; }
+    quillory::Browser &browser() const { return *m_browser; }
 
     // The application's menu commands; each shows or fronts one window of its class.
     void FilePrintHelp();
@@ -55,6 +60,8 @@ public:
     QWidget *createMaintenance();
     // The Help window, fronted or made.
     Help *showHelp();
+    // Opens the Update window, which starts the update check.
+    void showUpdateWindow();
 
 private:
     void attachCommands();
@@ -62,10 +69,12 @@ private:
 
     std::unique_ptr<quillory::Dialogs> m_dialogs;
     std::unique_ptr<quillory::PrintDialog> m_printDialog;
+    std::unique_ptr<quillory::Browser> m_browser;
     QPointer<Window1> m_window1;
     QPointer<QWidget> m_maintenance;
     QPointer<QWidget> m_help;
     QPointer<QWidget> m_about;
     QPointer<QWidget> m_selfTest;
+    QPointer<QWidget> m_update;
     std::unique_ptr<QMenuBar> m_menuBar1; // the menu bar shown with no window, on macOS
 };

@@ -11,6 +11,7 @@
 #include "printing/HelpText.h"
 #include "printing/PdfPrintDialog.h"
 #include "printing/PrintRoutines.h"
+#include "quillory/Version.h"
 #include "settings/CountLimits.h"
 #include "settings/prefModule.h"
 
@@ -64,14 +65,6 @@ int failed(const QString &message)
 {
     printLine(stderr, QStringLiteral("quillory: ") + message);
     return Failed;
-}
-
-QString versionText()
-{
-    return QStringLiteral("%1.%2.%3")
-        .arg(QUILLORY_VERSION_MAJOR)
-        .arg(QUILLORY_VERSION_MINOR)
-        .arg(QUILLORY_VERSION_REVISION);
 }
 
 // The options after "print cards" or "print cribs": "--name value" or "--name=value".
@@ -294,7 +287,7 @@ int runCommandLine(int argc, char **argv)
         return Ok;
     }
     if (args[0] == u"--version" || args[0] == u"-v") {
-        printLine(stdout, QStringLiteral("quillory ") + versionText());
+        printLine(stdout, QStringLiteral("quillory ") + quillory::shortVersionText());
         return Ok;
     }
     if (args[0] != u"print")

@@ -1,6 +1,7 @@
 #include "PdfTools.h"
 #include "TempLibrary.h"
 #include "library/DefaultTest.h"
+#include "quillory/Version.h"
 
 #include <QDir>
 #include <QProcess>
@@ -119,9 +120,9 @@ private Q_SLOTS:
         const Result version = quillory({QStringLiteral("--version")});
         QCOMPARE(version.status, 0);
         QCOMPARE(version.out, QStringLiteral("quillory %1.%2.%3\n")
-                                  .arg(QUILLORY_VERSION_MAJOR)
-                                  .arg(QUILLORY_VERSION_MINOR)
-                                  .arg(QUILLORY_VERSION_REVISION));
+                                  .arg(quillory::kVersionMajor)
+                                  .arg(quillory::kVersionMinor)
+                                  .arg(quillory::kVersionRevision));
     }
 
     void badArguments_data()

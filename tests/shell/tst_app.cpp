@@ -1,6 +1,7 @@
 // Start-up, the menus and the application's commands, on the real application object.
 #include "FakeDialogs.h"
 #include "FakePrintDialog.h"
+#include "RecordingBrowser.h"
 #include "TempLibrary.h"
 
 #include "library/Module1.h"
@@ -382,7 +383,8 @@ void TestApp::quitSavesAndEnds()
 int main(int argc, char **argv)
 {
     TempLibrary lib;
-    App app(argc, argv, std::make_unique<FakeDialogs>(), std::make_unique<FakePrintDialog>());
+    App app(argc, argv, std::make_unique<FakeDialogs>(), std::make_unique<FakePrintDialog>(),
+            std::make_unique<RecordingBrowser>());
     TestApp test(app, lib);
     return QTest::qExec(&test, argc, argv);
 }

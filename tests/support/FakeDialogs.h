@@ -22,6 +22,12 @@ public:
         return nextFile;
     }
     void beep() override { ++beeps; }
+    quillory::DialogButton ask(QWidget *, const QString &title, const QString &message,
+                               const QString &explanation, const QString &alternate) override
+    {
+        questions.append({title, message, explanation, alternate});
+        return askAnswers.isEmpty() ? quillory::DialogButton::Cancel : askAnswers.takeFirst();
+    }
 
     QStringList messages;
     QStringList confirmations;
@@ -30,4 +36,11 @@ public:
     QStringList openFileTitles;
     QStringList openFileFolders;
     int beeps = 0;
+
+    struct Question
+    {
+        QString title, message, explanation, alternate;
+    };
+    QList<Question> questions;
+    QList<quillory::DialogButton> askAnswers; // taken one per question; Cancel when empty
 };

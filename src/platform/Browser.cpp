@@ -1,0 +1,12 @@
+#include "platform/Browser.h"
+
+#include <QDesktopServices>
+
+namespace quillory {
+
+void QtBrowser::open(const QUrl &address)
+{
+    QDesktopServices::openUrl(address);
+}
+
+} // namespace quillory

@@ -1,0 +1,209 @@
+#include "update/updateWindow.h"
+
+#include "platform/Browser.h"
+#include "platform/Dialogs.h"
+#include "quillory/Addresses.h"
+#include "update/UpdateDocument.h"
+#include "widgets/Placement.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+using quillory::place;
+
+updateWindow::updateWindow(quillory::Dialogs &dialogs, quillory::Browser &browser,
+                           const QUrl &document, QWidget *parent)
+    : QDialog(parent), m_dialogs(dialogs), m_browser(browser)
+{
+    setObjectName(QStringLiteral("updateWindow"));
+    setWindowTitle(QStringLiteral("Update"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowModality(Qt::ApplicationModal);
+    setFixedSize(300, 120);
+
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPixelSize(12);
+    StaticText1 = place(new QLabel(QStringLiteral("Checking for update..."), this), "StaticText1",
+                        QRect(20, 19, 266, 20));
+    StaticText1->setFont(arial);
+    StaticText1->setTextFormat(Qt::PlainText);
+    StaticText1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    ProgressBar1 = place(new QProgressBar(this), "ProgressBar1", QRect(20, 46, 260, 12));
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+
+    hp = new QNetworkAccessManager(this);
+    hp->setObjectName(QStringLiteral("hp"));
+
+    PushButton1 = place(new QPushButton(QStringLiteral("Cancel"), this), "PushButton1",
+                        QRect(208, 80, 72, 20));
+    // The default button (Return) and the cancel button (Escape, through reject()).
+    PushButton1->setDefault(true);
+    PushButton1->setAutoDefault(true);
+    connect(PushButton1, &QPushButton::clicked, this, &QWidget::close);
+    PushButton1->setFocus();
+
+    // Opening: the bar runs while the request is out.
+    ProgressBar1->setRange(0, 0);
+    startRequest(document);
+}
+
+updateWindow::~updateWindow()
+{
+    dropRequest();
+}
+
+void updateWindow::startRequest(const QUrl &document)
+{
+    // The check speaks HTTP only; an address of another kind (a local file, say) fails
+    // like an unreachable server, once the window is up.
+    const QString scheme = document.scheme().toLower();
+    if (!document.isValid() || (scheme != u"http" && scheme != u"https") ||
+        document.host().isEmpty()) {
+        QTimer::singleShot(0, this, [this] { hp_Error(QNetworkReply::ProtocolUnknownError); });
+        return;
+    }
+    QNetworkReply *reply = hp->get(QNetworkRequest(document));
+    reply->setReadBufferSize(kMaxAnswer);
+    m_reply = reply;
+    connect(reply, &QNetworkReply::readyRead, this, &updateWindow::readAnswer);
+    connect(reply, &QNetworkReply::finished, this, &updateWindow::answerEnded);
+}
+
+void updateWindow::readAnswer()
+{
+    if (!m_reply)
+        return;
+    m_answer += m_reply->read(kMaxAnswer - m_answer.size());
+    // Enough: what came so far is the answer.
+    if (m_answer.size() >= kMaxAnswer)
+        answerEnded();
+}
+
+void updateWindow::answerEnded()
+{
+    if (!m_reply)
+        return;
+    const bool cut = m_answer.size() >= kMaxAnswer;
+    if (!cut)
+        m_answer += m_reply->read(kMaxAnswer - m_answer.size());
+    const QVariant status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const QNetworkReply::NetworkError error = cut ? QNetworkReply::NoError : m_reply->error();
+    dropRequest();
+
+    // No HTTP answer at all, or one broken off: the platform's error code.
+    if (!status.isValid()) {
+        hp_Error(error == QNetworkReply::NoError ? QNetworkReply::UnknownNetworkError : error);
+        return;
+    }
+    const int code = status.toInt();
+    if (error != QNetworkReply::NoError && code >= 200 && code < 300) {
+        hp_Error(error);
+        return;
+    }
+    hp_PageReceived(code, m_answer);
+}
+
+void updateWindow::dropRequest()
+{
+    if (!m_reply)
+        return;
+    QNetworkReply *reply = m_reply;
+    m_reply = nullptr;
+    disconnect(reply, nullptr, this, nullptr);
+    reply->abort();
+    reply->deleteLater();
+}
+
+void updateWindow::hp_PageReceived(int status, const QByteArray &content)
+{
+    // An error page of the server is no update document: a failure, with its status.
+    if (status < 200 || status >= 300) {
+        hp_Error(status);
+        return;
+    }
+    if (content.isEmpty()) {
+        close();
+        return;
+    }
+    const QString document = QString::fromUtf8(content);
+    const QString version = quillory::returnValue(document, QStringLiteral("CurrentVersion"));
+    if (version.isEmpty()) {
+        hp_Error(status);
+        return;
+    }
+    const QString description = quillory::returnValue(document, QStringLiteral("Description"));
+    const bool free =
+        quillory::isFreeUpgrade(quillory::returnValue(document, QStringLiteral("Free")));
+    ProgressBar1->hide();
+
+    if (quillory::isCurrentVersion(version)) {
+        StaticText1->setText(QStringLiteral("This version is current."));
+        StaticText1->repaint();
+        const QPointer<updateWindow> self(this);
+        m_dialogs.message(this, QStringLiteral("You are using the current version. No update is "
+                                               "available."));
+        if (self)
+            close();
+        return;
+    }
+    // The download goes to our own page, never to an address from the answer.
+    askUpgrade(version, description, quillory::kDownloadPage, free);
+}
+
+void updateWindow::hp_Error(int code)
+{
+    m_dialogs.beep();
+    const QPointer<updateWindow> self(this);
+    m_dialogs.message(this, QStringLiteral("There was a communication error ") +
+                                QStringLiteral("with the website. Please try ") +
+                                QStringLiteral("again later. (Code: ") + QString::number(code) +
+                                u')');
+    if (self)
+        close();
+}
+
+void updateWindow::askUpgrade(const QString &version, const QString &description,
+                              const QString &address, bool free)
+{
+    const QPointer<updateWindow> self(this);
+    const quillory::DialogButton answer = m_dialogs.ask(
+        this, QStringLiteral("New version available!"), quillory::upgradeMessage(version, free),
+        description, QStringLiteral("Go to Website"));
+    if (!self)
+        return;
+    switch (answer) {
+    case quillory::DialogButton::Action:
+        m_browser.open(QUrl(address));
+        close();
+        break;
+    case quillory::DialogButton::Alternate:
+        // The window waits, bar hidden, until the user closes it.
+        m_browser.open(QUrl(quillory::kMakerWebSite));
+        break;
+    case quillory::DialogButton::Cancel:
+        close();
+        break;
+    }
+}
+
+void updateWindow::closeEvent(QCloseEvent *event)
+{
+    // Closing drops any request still out; nothing is reported.
+    dropRequest();
+    event->accept();
+}
+
+void updateWindow::reject()
+{
+    close();
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDialog>
+#include <QPointer>
+#include <QUrl>
+
+class QLabel;
+class QNetworkAccessManager;
+class QNetworkReply;
+class QProgressBar;
+class QPushButton;
+
+namespace quillory {
+class Browser;
+class Dialogs;
+} // namespace quillory
+
+// The update check: opening the window asks the web server for the update document, and
+// the answer either confirms that this version is current or offers the other one. All of
+// the check happens in this modal window, and it ends by closing it; closing it earlier
+// drops the request.
+class updateWindow final : public QDialog
+{
+    Q_OBJECT
+public:
+    // Answers are read up to this size; a longer one is cut there.
+    static constexpr qsizetype kMaxAnswer = 64 * 1024;
+
+    updateWindow(quillory::Dialogs &dialogs, quillory::Browser &browser, const QUrl &document,
+                 QWidget *parent = nullptr);
+    ~updateWindow() override;
+
+    // Shows the offer of version and acts on the user's answer: the download button opens
+    // address, "Go to Website" the maker's site and leaves the window open.
+    void askUpgrade(const QString &version, const QString &description, const QString &address,
+                    bool free);
+
+    // The server's answer: a page (its HTTP status and content), or a failure with a code.
+    void hp_PageReceived(int status, const QByteArray &content);
+    void hp_Error(int code);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void reject() override;
+
+private:
+    void startRequest(const QUrl &document);
+    void readAnswer();
+    void answerEnded();
+    void dropRequest();
+
+    quillory::Dialogs &m_dialogs;
+    quillory::Browser &m_browser;
+    QPointer<QNetworkReply> m_reply;
+    QByteArray m_answer;
+
+    // The controls, by their designer names.
+    QLabel *StaticText1 = nullptr;
+    QProgressBar *ProgressBar1 = nullptr;
+    QNetworkAccessManager *hp = nullptr;
+    QPushButton *PushButton1 = nullptr;
+};

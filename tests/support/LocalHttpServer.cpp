@@ -1,0 +1,62 @@
+#include "LocalHttpServer.h"
+
+#include <QTcpSocket>
+
+LocalHttpServer::LocalHttpServer()
+{
+    m_server.listen(QHostAddress::LocalHost, 0);
+    connect(&m_server, &QTcpServer::newConnection, this, &LocalHttpServer::accept);
+}
+
+QUrl LocalHttpServer::url() const
+{
+    return QUrl(
+        QStringLiteral("http://127.0.0.1:%1/Updates/quillory.xml").arg(m_server.serverPort()));
+}
+
+void LocalHttpServer::answer(int status, const QByteArray &body)
+{
+    m_status = status;
+    m_body = body;
+    m_silent = false;
+}
+
+void LocalHttpServer::accept()
+{
+    while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+        socket->setProperty("answered", false);
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+            if (!socket->property("answered").toBool())
+                ++dropped;
+            socket->deleteLater();
+        });
+    }
+}
+
+void LocalHttpServer::read(QTcpSocket *socket)
+{
+    QByteArray request = socket->property("request").toByteArray() + socket->readAll();
+    socket->setProperty("request", request);
+    if (!request.contains("\r\n\r\n") || socket->property("answered").toBool())
+        return;
+    ++requests;
+    lastRequest = request;
+    if (m_silent)
+        return;
+    socket->setProperty("answered", true);
+    const QByteArray head = "HTTP/1.1 " + QByteArray::number(m_status) +
+                            " Status\r\nContent-Type: text/xml\r\nContent-Length: " +
+                            QByteArray::number(m_body.size()) + "\r\nConnection: close\r\n\r\n";
+    socket->write(head + m_body);
+    socket->disconnectFromHost();
+}
+
+QUrl refusingUrl()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return QUrl(QStringLiteral("http://127.0.0.1:%1/Updates/quillory.xml").arg(port));
+}
