@@ -4,13 +4,17 @@
   x11window.py wait TITLE SECONDS   prints "id width height x y" of the shown window
   x11window.py shot ID FILE.png     saves the window's pixels as a PNG
   x11window.py close ID             asks the window to close, as a window manager does
+  x11window.py names                prints WM_NAME, a tab and _NET_WM_NAME of every shown
+                                    window, one a line
+  x11window.py keys ID KEY...       focuses the window and types keys (Return, alt+f)
 """
 import struct
 import sys
 import time
 import zlib
 
-from Xlib import X, display, protocol
+from Xlib import X, XK, Xatom, display, protocol
+from Xlib.ext import xtest
 
 
 def title_of(d, w):
@@ -89,6 +93,52 @@ def close(d, wid):
     return 0
 
 
+def names(d):
+    net_wm_name = d.intern_atom('_NET_WM_NAME')
+
+    def text(prop):
+        if prop is None:
+            return ''
+        # STRING is Latin-1; UTF8_STRING is what Qt writes for the rest.
+        codec = 'latin-1' if prop.property_type == Xatom.STRING else 'utf-8'
+        value = prop.value
+        return value.decode(codec, 'replace') if isinstance(value, bytes) else value
+
+    for w in d.screen().root.query_tree().children:
+        try:
+            if w.get_attributes().map_state != X.IsViewable:
+                continue
+            wm_name = w.get_full_property(Xatom.WM_NAME, X.AnyPropertyType)
+            net_name = w.get_full_property(net_wm_name, X.AnyPropertyType)
+        except Exception:
+            continue
+        if wm_name is not None or net_name is not None:
+            print('%s\t%s' % (text(wm_name), text(net_name)))
+    return 0
+
+
+def keys(d, wid, specs):
+    w = d.create_resource_object('window', wid)
+    w.set_input_focus(X.RevertToParent, X.CurrentTime)
+    d.sync()
+    time.sleep(0.3)
+    for spec in specs:
+        *mods, key = spec.split('+')
+        codes = [d.keysym_to_keycode(XK.string_to_keysym(
+            {'alt': 'Alt_L', 'ctrl': 'Control_L', 'shift': 'Shift_L'}[m])) for m in mods]
+        codes.append(d.keysym_to_keycode(XK.string_to_keysym(key)))
+        if 0 in codes:
+            print('unknown key %r' % spec, file=sys.stderr)
+            return 2
+        for code in codes:
+            xtest.fake_input(d, X.KeyPress, code)
+        for code in reversed(codes):
+            xtest.fake_input(d, X.KeyRelease, code)
+        d.sync()
+        time.sleep(0.3)  # a menu opens before the next key
+    return 0
+
+
 def main(argv):
     d = display.Display()
     if len(argv) == 4 and argv[1] == 'wait':
@@ -97,6 +147,10 @@ def main(argv):
         return shot(d, int(argv[2]), argv[3])
     if len(argv) == 3 and argv[1] == 'close':
         return close(d, int(argv[2]))
+    if len(argv) == 2 and argv[1] == 'names':
+        return names(d)
+    if len(argv) >= 4 and argv[1] == 'keys':
+        return keys(d, int(argv[2]), argv[3:])
     print(__doc__, file=sys.stderr)
     return 2
 

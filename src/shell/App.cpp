@@ -9,6 +9,7 @@
 #include "platform/MenuBars.h"
 #include "platform/QtPrintDialog.h"
 
+#include <QIcon>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -43,7 +44,10 @@ App::App(int &argc, char **argv, std::unique_ptr<quillory::Dialogs> dialogs,
     : QApplication(argc, argv), m_dialogs(std::move(dialogs)), m_printDialog(std::move(printDialog))
 {
     setApplicationName(QStringLiteral("Quillory"));
-    setApplicationDisplayName(QStringLiteral("Quillory"));
+    // No display name: the platform would add it to every window's title.
+    // The desktop file and the installed icon identify the program to the desktop.
+    setDesktopFileName(QStringLiteral("org.quillory.Quillory"));
+    setWindowIcon(QIcon::fromTheme(QStringLiteral("quillory")));
     setApplicationVersion(QStringLiteral("%1.%2.%3")
                               .arg(QUILLORY_VERSION_MAJOR)
                               .arg(QUILLORY_VERSION_MINOR)
