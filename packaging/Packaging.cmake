@@ -57,10 +57,9 @@ set(CPACK_PACKAGE_NAME quillory)
 set(CPACK_PACKAGE_VENDOR Quillory)
 set(CPACK_PACKAGE_CONTACT "Quillory developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "quiz cribs and bingo-style game cards for the classroom")
-set(CPACK_PACKAGE_DESCRIPTION
-  "Quillory keeps a library of tests of 25 questions with their answers, and from any \
-test prints a Teacher's Crib, Student's Cribs and Game Cards for a quiz game in class, \
-on paper or as PDF.")
+set(CPACK_PACKAGE_DESCRIPTION "Quillory keeps a library of tests of 25 questions with their answers,
+and from any test prints a Teacher's Crib, Student's Cribs and Game Cards
+(four bingo-style games a page) for a quiz game in class, on paper or as PDF.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)

@@ -40,7 +40,8 @@ version=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$prefix/share/metain
 "$prefix/bin/quillory" --version | grep -qF "$version" \
   || fail "quillory --version does not say $version"
 
-(cd "$build" && cpack -G DEB -B "$work/deb" >/dev/null)
+(cd "$build" && cpack -G DEB -B "$work/deb") >"$work/cpack.log" 2>&1 \
+  || { cat "$work/cpack.log" >&2; fail "cpack failed"; }
 deb=$(ls "$work"/deb/quillory_"$version"_*.deb 2>/dev/null) || fail "no quillory_${version}_*.deb"
 listing=$(dpkg-deb -c "$deb")
 for f in "${files[@]}"; do
