@@ -117,18 +117,18 @@ def names(d):
     return 0
 
 
-def keys(d, wid, specs):
+def keys(d, wid, chords):
     w = d.create_resource_object('window', wid)
     w.set_input_focus(X.RevertToParent, X.CurrentTime)
     d.sync()
     time.sleep(0.3)
-    for spec in specs:
-        *mods, key = spec.split('+')
+    for chord in chords:
+        *mods, key = chord.split('+')
         codes = [d.keysym_to_keycode(XK.string_to_keysym(
             {'alt': 'Alt_L', 'ctrl': 'Control_L', 'shift': 'Shift_L'}[m])) for m in mods]
         codes.append(d.keysym_to_keycode(XK.string_to_keysym(key)))
         if 0 in codes:
-            print('unknown key %r' % spec, file=sys.stderr)
+            print('unknown key %r' % chord, file=sys.stderr)
             return 2
         for code in codes:
             xtest.fake_input(d, X.KeyPress, code)
