@@ -1,8 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Quillory and starts it.
+# Installs what is missing, builds the program (not the tests) and starts it.
+#   scripts/run.sh            the desktop program; it needs a display
+#   scripts/run.sh ARGS...    the command line (quillory --help), which needs none
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if [ $# -eq 0 ] && [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-}" ]; then
+  echo "run.sh: no display: start Quillory from a desktop session, or under xvfb-run (xvfb-run -a scripts/run.sh)" >&2
+  exit 1
+fi
 scripts/deps.sh
 cmake -S . -B build >/dev/null
-cmake --build build -j2
+cmake --build build -j2 --target quillory
 exec build/quillory "$@"

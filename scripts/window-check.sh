@@ -77,6 +77,30 @@ opens() { # TITLE WIDTH HEIGHT KEY...
 opens "About..." 259 258 alt+f Right Right Right Right Down Return
 opens "Self Test" 212 102 alt+f Right Right Right Return
 # --- end of About and Self Test
+# --- Window titles: each window's WM_NAME and _NET_WM_NAME, as the X server has them,
+# are exactly its designed title, with nothing appended. The windows are opened from
+# the Control Panel's menus with the keyboard: File, Right to the menu, Return on the item.
+titled() { # TITLE: waits until a shown window has exactly this title, in both names
+  local end=$((SECONDS + 15))
+  while [ "$SECONDS" -lt "$end" ]; do
+    "${x11[@]}" names | grep -qxF "$1"$'\t'"$1" && return 0
+    sleep 0.2
+  done
+  fail "no window titled \"$1\"; shown: $("${x11[@]}" names | tr '\t\n' '/|')"
+}
+titled Quillory
+while IFS='|' read -r title menu_keys; do
+  # shellcheck disable=SC2086 # the keys are separate words
+  "${x11[@]}" keys "$id" alt+f $menu_keys
+  titled "$title"
+done <<'WINDOWS'
+Quillory Maintenance|Right Right Return
+Self Test|Right Right Right Return
+Quillory Help|Right Right Right Right Return
+About...|Right Right Right Right Down Return
+WINDOWS
+echo "window-check: window titles are as designed"
+# --- end of window titles
 
 "${x11[@]}" close "$id"
 for _ in $(seq 300); do

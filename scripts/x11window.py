@@ -7,13 +7,15 @@
   x11window.py gone TITLE SECONDS   waits until no window of that title is shown
   x11window.py keys ID KEY...       gives the window the focus and types the keys, as
                                     X keysym names with modifiers: F1, alt+f, Right
+  x11window.py names                prints WM_NAME, a tab and _NET_WM_NAME of every shown
+                                    window, one a line
 """
 import struct
 import sys
 import time
 import zlib
 
-from Xlib import X, XK, display, protocol
+from Xlib import X, XK, Xatom, display, protocol
 from Xlib.ext import xtest
 
 
@@ -93,6 +95,30 @@ def close(d, wid):
     return 0
 
 
+def names(d):
+    net_wm_name = d.intern_atom('_NET_WM_NAME')
+
+    def text(prop):
+        if prop is None:
+            return ''
+        # STRING is Latin-1; UTF8_STRING is what Qt writes for the rest.
+        codec = 'latin-1' if prop.property_type == Xatom.STRING else 'utf-8'
+        value = prop.value
+        return value.decode(codec, 'replace') if isinstance(value, bytes) else value
+
+    for w in d.screen().root.query_tree().children:
+        try:
+            if w.get_attributes().map_state != X.IsViewable:
+                continue
+            wm_name = w.get_full_property(Xatom.WM_NAME, X.AnyPropertyType)
+            net_name = w.get_full_property(net_wm_name, X.AnyPropertyType)
+        except Exception:
+            continue
+        if wm_name is not None or net_name is not None:
+            print('%s\t%s' % (text(wm_name), text(net_name)))
+    return 0
+
+
 def gone(d, title, seconds):
     end = time.time() + seconds
     while time.time() < end:
@@ -139,6 +165,8 @@ def main(argv):
         return close(d, int(argv[2]))
     if len(argv) == 4 and argv[1] == 'gone':
         return gone(d, argv[2], float(argv[3]))
+    if len(argv) == 2 and argv[1] == 'names':
+        return names(d)
     if len(argv) >= 4 and argv[1] == 'keys':
         return keys(d, int(argv[2]), argv[3:])
     print(__doc__, file=sys.stderr)

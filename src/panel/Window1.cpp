@@ -36,13 +36,28 @@ QLabel *addLabel(QWidget *client, const QString &text, const QRect &rect,
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(align);
     label->setGeometry(rect);
-    // Keep the system font, a little smaller where a wide one would cut the text off.
-    QFont font = label->font();
-    while (QFontMetrics(font).horizontalAdvance(text) > rect.width() && font.pointSizeF() > 7) {
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-        label->setFont(font);
-    }
     return label;
+}
+
+// The labels keep the system font, all at one size: a little smaller where a wide
+// system font would cut one of them off.
+void useOneLabelSize(QWidget *client)
+{
+    const QList<QLabel *> labels = client->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+    const auto fits = [&labels](const QFont &font) {
+        const QFontMetrics metrics(font);
+        for (const QLabel *label : labels) {
+            if (metrics.horizontalAdvance(label->text()) > label->width() ||
+                metrics.height() > label->height())
+                return false;
+        }
+        return true;
+    };
+    QFont font = client->font();
+    while (!fits(font) && font.pointSizeF() > 7)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    for (QLabel *label : labels)
+        label->setFont(font);
 }
 
 QLineEdit *addField(QWidget *client, const QString &name, const QRect &rect)
@@ -105,6 +120,7 @@ Window1::Window1(quillory::Dialogs &dialogs, quillory::PrintDialog &printDialog,
 
     // Opening, in order: the list of tests, the counts, the position, the crib mode.
     buildControls(client);
+    useOneLabelSize(client);
     getIndex();
     ClassSize->setText(QString::number(prefModule::NoStudents));
     CardSize->setText(QString::number(prefModule::NoCards));

@@ -16,6 +16,7 @@
 #include "update/UpdateDocument.h"
 #include "update/updateWindow.h"
 
+#include <QIcon>
 #include <QMenuBar>
 
 App::App(int &argc, char **argv)
@@ -32,8 +33,10 @@ App::App(int &argc, char **argv, std::unique_ptr<quillory::Dialogs> dialogs,
       m_browser(browser ? std::move(browser) : std::make_unique<quillory::QtBrowser>())
 {
     setApplicationName(QStringLiteral("Quillory"));
-    // No display name of its own: on X11 one would be appended to every window's title
-    // ("Quillory Help — Quillory"). The dialogs' title falls back to the name.
+    // No display name: the platform would add it to every window's title.
+    // The desktop file and the installed icon identify the program to the desktop.
+    setDesktopFileName(QStringLiteral("org.quillory.Quillory"));
+    setWindowIcon(QIcon::fromTheme(QStringLiteral("quillory")));
     setApplicationVersion(quillory::shortVersionText());
     // The Control Panel's close step decides when the program ends.
     setQuitOnLastWindowClosed(false);

@@ -158,6 +158,8 @@ private Q_SLOTS:
     void closeSavesOnceAndQuits();
     void closeBeforeTheEventLoopStillEnds();
     void preferencesComeBack();
+    void labelsShareOneSize_data();
+    void labelsShareOneSize();
 };
 
 void TestWindow1::firstStart()
@@ -599,6 +601,53 @@ void TestWindow1::preferencesComeBack()
     QCOMPARE(p.get<QLineEdit>("ClassSize")->text(), QStringLiteral("24"));
     QCOMPARE(p.get<QLineEdit>("CardSize")->text(), QStringLiteral("2"));
     QCOMPARE(prefModule::TestNo, 7);
+}
+
+void TestWindow1::labelsShareOneSize_data()
+{
+    QTest::addColumn<qreal>("systemSize");
+    QTest::newRow("platform font") << qreal(0);
+    // Large enough that every label has to give way, the wider ones most.
+    QTest::newRow("large system font") << qreal(15);
+}
+
+void TestWindow1::labelsShareOneSize()
+{
+    QFETCH(qreal, systemSize);
+    const QFont platformFont = QApplication::font();
+    auto restore = qScopeGuard([&platformFont] { QApplication::setFont(platformFont); });
+    if (systemSize > 0) {
+        QFont large = platformFont;
+        large.setPointSizeF(systemSize);
+        QApplication::setFont(large);
+    }
+
+    Panel p;
+    QWidget *client = p.open().centralWidget();
+    const QList<QLabel *> labels = client->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+    QCOMPARE(labels.size(), 7);
+    const QFont font = labels.first()->font();
+    const auto fitsAll = [&labels](const QFont &f) {
+        const QFontMetrics metrics(f);
+        return std::all_of(labels.begin(), labels.end(), [&metrics](const QLabel *label) {
+            return metrics.horizontalAdvance(label->text()) <= label->width() &&
+                   metrics.height() <= label->height();
+        });
+    };
+    for (const QLabel *label : labels) {
+        QVERIFY2(label->font() == font, qPrintable(label->text()));
+        QVERIFY(label->font().bold());
+    }
+    QVERIFY(fitsAll(font));
+    // The largest size that fits, and never larger than the system font.
+    QVERIFY(font.pointSizeF() <= client->font().pointSizeF());
+    if (font.pointSizeF() < client->font().pointSizeF()) {
+        QFont larger = font;
+        larger.setPointSizeF(font.pointSizeF() + 0.5);
+        QVERIFY(!fitsAll(larger));
+    }
+    if (systemSize > 0)
+        QVERIFY(font.pointSizeF() < systemSize);
 }
 
 QTEST_MAIN(TestWindow1)
