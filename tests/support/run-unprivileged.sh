@@ -5,7 +5,7 @@
 # which writes anywhere, so as root the program runs as "nobody" from a private copy, in
 # a temporary home that nobody owns; as any other user it simply runs.
 set -euo pipefail
-program=$1
+program=$(realpath "$1")
 function=$2
 
 run=("$program" "$function")
@@ -21,7 +21,7 @@ if [ "$(id -u)" -eq 0 ]; then
     export LSAN_OPTIONS=${LSAN_OPTIONS/${BASH_REMATCH[1]}/$work/lsan.supp}
   fi
   chown -R nobody: "$work"
-  chmod 700 "$work"
+  chmod 700 "$work" "$work/tmp"
   export HOME=$work/home XDG_CONFIG_HOME=$work/home TMPDIR=$work/tmp
   export XDG_RUNTIME_DIR=$work/tmp
   run=(setpriv --reuid="$(id -u nobody)" --regid="$(id -g nobody)" --clear-groups
