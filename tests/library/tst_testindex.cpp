@@ -121,9 +121,9 @@ void TestIndexTest::lineEndSplitAcrossReadBlocks()
 {
     // The reader takes the file in blocks of 16 KiB. An index with Windows line ends whose
     // CR is the last byte of a block and whose LF is the first of the next must not read
-    // as a line end followed by an empty line, which would end the index there. A CR
-    // closes every 1 KiB block up to 64 KiB, so any power-of-two block size in that range
-    // meets the same layout.
+    // as a line end followed by an empty line, which would end the index there. The
+    // fixture puts a CR on the last byte of every 1 KiB block up to 64 KiB, so any
+    // power-of-two block size in that range meets the same layout.
     constexpr qsizetype kStep = 1024;
     constexpr qsizetype kEnd = 64 * 1024;
     QByteArray file;
