@@ -2,6 +2,7 @@
 #include "TempLibrary.h"
 #include "library/DefaultTest.h"
 #include "quillory/Version.h"
+#include "settings/CountLimits.h"
 
 #include <QDir>
 #include <QProcess>
@@ -290,6 +291,77 @@ private Q_SLOTS:
         QCOMPARE(pdftools::pageCount(out(QStringLiteral("next-students.pdf"))), 1);
         QVERIFY(pdftools::layoutText(out(QStringLiteral("next-teacher.pdf")))
                     .contains(QStringLiteral("Test Number 3")));
+    }
+
+    void everyRunIsNew()
+    {
+        // Two runs of the program, as two lessons would start it: new cribs and new cards.
+        static const QRegularExpression called(QStringLiteral(R"((\d+(, \d+){24}))"));
+        QStringList orders;
+        for (const char *prefix : {"first", "second"}) {
+            const Result r = quillory({"print", "cribs", "--test", "Inventions", "--output",
+                                       QString::fromLatin1(prefix)});
+            QCOMPARE(r.status, 0);
+            const auto m = called.match(pdftools::layoutText(
+                out(QString::fromLatin1(prefix) + QStringLiteral("-teacher.pdf"))));
+            QVERIFY(m.hasMatch());
+            orders.append(m.captured(1));
+        }
+        QVERIFY2(orders[0] != orders[1], qPrintable(orders[0]));
+
+        QStringList cards;
+        for (const char *name : {"first.pdf", "second.pdf"}) {
+            QCOMPARE(quillory({"print", "cards", "--output", QString::fromLatin1(name)}).status, 0);
+            QStringList numbers;
+            for (const pdftools::Word &w : pdftools::words(out(QString::fromLatin1(name)))) {
+                bool isNumber = false;
+                w.text.toInt(&isNumber);
+                if (isNumber)
+                    numbers.append(w.text);
+            }
+            QCOMPARE(numbers.size(), 100);
+            cards.append(numbers.join(u' '));
+        }
+        QVERIFY2(cards[0] != cards[1], qPrintable(cards[0]));
+    }
+
+    void countLimits_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("status");
+        // An accepted count reaches the printing, which fails at once on an output that
+        // cannot be made (status 1) before drawing a page; a refused one stops at the
+        // arguments (status 2). So the largest count costs no more than the smallest.
+        for (const char *command : {"cards", "cribs"}) {
+            const QString c = QString::fromLatin1(command);
+            QTest::addRow("%s, largest", command) << c << quillory::kMaxCount << 1;
+            QTest::addRow("%s, one more", command) << c << quillory::kMaxCount + 1 << 2;
+            QTest::addRow("%s, smallest", command) << c << quillory::kMinCount << 1;
+        }
+    }
+    void countLimits()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, count);
+        QFETCH(int, status);
+        const bool cards = command == u"cards";
+        QStringList args =
+            cards ? QStringList{"print", "cards", "--count"}
+                  : QStringList{"print", "cribs", "--test", "Inventions", "--students"};
+        args << QString::number(count) << QStringLiteral("--output")
+             << (cards ? QStringLiteral("no/such/folder/x.pdf")
+                       : QStringLiteral("no/such/folder/x"));
+        const Result r = quillory(args);
+        QCOMPARE(r.status, status);
+        if (status == 2)
+            QVERIFY2(r.err.contains(cards ? QStringLiteral("--count must be")
+                                          : QStringLiteral("--students must be")),
+                     qPrintable(r.err));
+        else
+            QVERIFY2(r.err.startsWith(QStringLiteral("quillory: could not write")),
+                     qPrintable(r.err));
+        QCOMPARE(outputs(), QStringList());
     }
 
     void printsATestFromItsFile()

@@ -50,6 +50,8 @@ private Q_SLOTS:
     void cribLoadTakesFirst25Lines();
     void readerIsBounded();
     void defaultTestFollowsItsRules();
+    void defaultTestTeachesTheseFacts_data();
+    void defaultTestTeachesTheseFacts();
 };
 
 void TestFileTest::splitsLines_data()
@@ -282,6 +284,54 @@ void TestFileTest::defaultTestFollowsItsRules()
     QCOMPARE(withoutQuestionMark, 1);
     QVERIFY(isDefaultTestName(QStringLiteral("inventions")));
     QVERIFY(!isDefaultTestName(QStringLiteral("Inventions ")));
+}
+
+// Every fact of the built-in test, in its order, as a reviewer checked them once: a
+// swapped answer or a changed question shows here.
+void TestFileTest::defaultTestTeachesTheseFacts_data()
+{
+    QTest::addColumn<int>("pair");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("answer");
+    const auto row = [](int pair, const char *question, const char *answer) {
+        QTest::addRow("%d", pair) << pair << QString::fromUtf8(question)
+                                  << QString::fromUtf8(answer);
+    };
+    row(1, "Who invented the telephone?", "Alexander Graham Bell");
+    row(2, "Who invented the phonograph?", "Thomas Edison");
+    row(3, "Who invented the printing press?", "Johannes Gutenberg");
+    row(4, "Who invented dynamite?", "Alfred Nobel");
+    row(5, "Who invented the World Wide Web?", "Tim Berners-Lee");
+    row(6, "Who invented the cotton gin?", "Eli Whitney");
+    row(7, "Who invented the mercury thermometer?", "Daniel Fahrenheit");
+    row(8, "Who invented the radio?", "Guglielmo Marconi");
+    row(9, "Who invented the airplane?", "The Wright Brothers");
+    row(10, "Who invented the jet engine?", "Frank Whittle");
+    row(11, "Who invented the polio vaccine?", "Jonas Salk");
+    row(12, "Who invented the telegraph code?", "Samuel Morse");
+    row(13, "Who invented the lightning rod?", "Benjamin Franklin");
+    row(14, "Who invented the sewing machine?", "Elias Howe");
+    row(15, "Who invented the safety elevator?", "Elisha Otis");
+    row(16, "Who invented the revolver?", "Samuel Colt");
+    row(17, "Who invented the mechanical reaper?", "Cyrus McCormick");
+    row(18, "Who invented the diesel engine?", "Rudolf Diesel");
+    row(19, "Who invented the ballpoint pen", "Laszlo Biro");
+    row(20, "Who invented electronic television?", "Philo Farnsworth");
+    row(21, "Who invented writing for the blind?", "Louis Braille");
+    row(22, "Who invented the stethoscope?", "Rene Laennec");
+    row(23, "Who invented the electric battery?", "Alessandro Volta");
+    row(24, "Who invented the dishwasher?", "Josephine Cochrane");
+    row(25, "Who patented vulcanized rubber?", "Charles Goodyear");
+}
+
+void TestFileTest::defaultTestTeachesTheseFacts()
+{
+    QFETCH(int, pair);
+    QFETCH(QString, question);
+    QFETCH(QString, answer);
+    QVERIFY(DefaultTest().size() >= pair);
+    QCOMPARE(DefaultTest().at(pair - 1).question, question);
+    QCOMPARE(DefaultTest().at(pair - 1).answer, answer);
 }
 
 QTEST_GUILESS_MAIN(TestFileTest)

@@ -20,6 +20,7 @@ private Q_SLOTS:
     void readsLines_data();
     void readsLines();
     void emptyLineEndsIndexAndNextWriteDropsRest();
+    void lineEndSplitAcrossReadBlocks();
     void writeFailureLeavesIndexAsItWas();
     void writeToMissingFolderFails();
 };
@@ -114,6 +115,42 @@ void TestIndexTest::emptyLineEndsIndexAndNextWriteDropsRest()
              *index);
     QVERIFY(writeIndex(lib.folder(), *index));
     QCOMPARE(lib.read(QStringLiteral("testindex.txt")), QByteArray("Yes,Inventions\nNo,Planets\n"));
+}
+
+void TestIndexTest::lineEndSplitAcrossReadBlocks()
+{
+    // The reader takes the file in blocks of 16 KiB. An index with Windows line ends whose
+    // CR is the last byte of a block and whose LF is the first of the next must not read
+    // as a line end followed by an empty line, which would end the index there. The
+    // fixture puts a CR on the last byte of every 1 KiB block up to 64 KiB, so any
+    // power-of-two block size in that range meets the same layout.
+    constexpr qsizetype kStep = 1024;
+    constexpr qsizetype kEnd = 64 * 1024;
+    QByteArray file;
+    TestIndex written;
+    const auto add = [&](const QByteArray &name) {
+        written.append({QStringLiteral("Yes"), QString::fromLatin1(name)});
+        file += "Yes," + name + "\r\n";
+    };
+    for (qsizetype blockEnd = kStep; blockEnd <= kEnd; blockEnd += kStep) {
+        // The CR of "Yes,<name>\r\n" lands 4 + the name's length after the line's start.
+        while (blockEnd - 1 - file.size() - 4 > 40)
+            add("Test " + QByteArray::number(written.size()));
+        const qsizetype nameLength = blockEnd - 1 - file.size() - 4;
+        add(("Padded " + QByteArray::number(written.size()) + ' ')
+                .leftJustified(nameLength, 'x', true));
+    }
+    add("Last");
+    QCOMPARE(file.at(16 * 1024 - 1), '\r');
+    QCOMPARE(file.at(16 * 1024), '\n');
+    QCOMPARE(file.at(kEnd - 1), '\r');
+
+    TempLibrary lib;
+    lib.make(file);
+    const auto index = readIndex(lib.folder());
+    QVERIFY(index);
+    QCOMPARE(index->size(), written.size());
+    QCOMPARE(*index, written);
 }
 
 void TestIndexTest::writeFailureLeavesIndexAsItWas()

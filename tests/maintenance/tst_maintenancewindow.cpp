@@ -336,6 +336,45 @@ private Q_SLOTS:
         QCOMPARE(h.dialogs.messages.last(), QStringLiteral("First, select a Test!"));
     }
 
+    void updateRefusesAnEmptiedField_data()
+    {
+        QTest::addColumn<bool>("clearQuestion");
+        QTest::newRow("answer cleared") << false;
+        QTest::newRow("question cleared") << true;
+    }
+    void updateRefusesAnEmptiedField()
+    {
+        QFETCH(bool, clearQuestion);
+        MaintenanceHarness h;
+        h.lib.make("Yes,Inventions\nNo,Planets\n");
+        h.lib.write(QStringLiteral("Planets.txt"), numberedPairs(1, 3));
+        h.open();
+        h.choose(QStringLiteral("Planets"));
+        MaintenanceHarness::clickRow(h.pairList(), 1);
+        QPlainTextEdit *cleared = clearQuestion ? h.qField() : h.aField();
+        cleared->selectAll();
+        QTest::keyClick(cleared, Qt::Key_Delete);
+        if (clearQuestion) {
+            // An empty question disables the button; the refusal still guards the action.
+            QVERIFY(!h.button("UpdateQA")->isEnabled());
+            h.window->UpdateQA_Action();
+        } else {
+            // With only the answer gone the button stays enabled, so the teacher can press it.
+            QVERIFY(h.button("UpdateQA")->isEnabled());
+            h.click("UpdateQA");
+        }
+        QCOMPARE(h.dialogs.messages,
+                 QStringList{QStringLiteral("Both question and answer must have text!")});
+        QCOMPARE(MaintenanceHarness::column(h.pairList(), 0),
+                 (QStringList{"Question 1", "Question 2", "Question 3"}));
+        QCOMPARE(MaintenanceHarness::column(h.pairList(), 1),
+                 (QStringList{"Answer 1", "Answer 2", "Answer 3"}));
+        QCOMPARE(MaintenanceHarness::selectedRow(h.pairList()), 1);
+        // The field that still holds text keeps it, for the teacher to finish the pair.
+        QCOMPARE((clearQuestion ? h.aField() : h.qField())->toPlainText(),
+                 clearQuestion ? QStringLiteral("Answer 2") : QStringLiteral("Question 2"));
+    }
+
     void lineBreaksNeverReachAPair_data()
     {
         QTest::addColumn<bool>("update");

@@ -148,6 +148,8 @@ private Q_SLOTS:
     void arrows();
     void cribModes_data();
     void cribModes();
+    void savedModeChoosesTheCribMode_data();
+    void savedModeChoosesTheCribMode();
     void refusedTestKeepsTheLoadedOne_data();
     void refusedTestKeepsTheLoadedOne();
     void clearedSelectionRefusesPrinting();
@@ -402,6 +404,39 @@ void TestWindow1::cribModes()
     QCOMPARE(p.printer.seen.size(), 2);
     QCOMPARE(p.printer.seen[1].batchSize, studentCribs);
     QCOMPARE(p.printer.seen[1].testNo, 5);
+}
+
+void TestWindow1::savedModeChoosesTheCribMode_data()
+{
+    QTest::addColumn<QByteArray>("modeLine"); // null: the file has none
+    QTest::addColumn<bool>("firstMode");
+    QTest::addColumn<int>("studentCribs");
+
+    // The value is compared with "True" whatever its letter case, and otherwise as it
+    // stands: a space before it makes it another text.
+    QTest::newRow("true in lower case") << QByteArray("#Mode true\n") << true << 1;
+    QTest::newRow("space before True") << QByteArray("#Mode  True\n") << false << 30;
+    QTest::newRow("no Mode line") << QByteArray() << false << 30;
+}
+
+void TestWindow1::savedModeChoosesTheCribMode()
+{
+    QFETCH(QByteArray, modeLine);
+    QFETCH(bool, firstMode);
+    QFETCH(int, studentCribs);
+
+    prefModule::Mode.clear(); // as at start-up, before the file is read
+    Panel p(QByteArrayLiteral("Yes,Inventions"),
+            modeLine + "#NoStudents 30\n#NoCards 1\n#TestNo 4\n");
+    p.open();
+    QCOMPARE(p.get<QRadioButton>("RB1")->isChecked(), firstMode);
+    QCOMPARE(p.get<QRadioButton>("RB2")->isChecked(), !firstMode);
+    QCOMPARE(p.get<QLineEdit>("ClassSize")->isEnabled(), !firstMode);
+
+    p.clickRow(0);
+    p.click("CribPrint");
+    QCOMPARE(p.printer.seen.size(), 2);
+    QCOMPARE(p.printer.seen[1].batchSize, studentCribs);
 }
 
 void TestWindow1::refusedTestKeepsTheLoadedOne_data()

@@ -229,6 +229,33 @@ private Q_SLOTS:
             QVERIFY(layout(rec.texts(0)) != layout(rec.texts(1)));
     }
 
+    void gamesOfACardAreMadeApart()
+    {
+        // Three cards from the program's own generator: no game repeats another, on the
+        // same card or across cards.
+        Module1::BatchSize = 3;
+        FakePrintDialog dialog;
+        Module1::PrintGameCards(dialog);
+        const Recording &rec = *dialog.jobs.at(0);
+        QCOMPARE(rec.pageCount(), 3);
+        QStringList games;
+        for (int p = 0; p < 3; ++p) {
+            const QList<RecordedCall> texts = rec.texts(p);
+            QCOMPARE(texts.size(), 124);
+            for (int g = 0; g < 4; ++g) {
+                QStringList numbers;
+                for (const RecordedCall &c : texts.mid(24 + 25 * g, 25))
+                    numbers.append(c.text);
+                games.append(numbers.join(u' '));
+            }
+        }
+        for (qsizetype i = 0; i < games.size(); ++i)
+            for (qsizetype j = i + 1; j < games.size(); ++j)
+                QVERIFY2(
+                    games[i] != games[j],
+                    qPrintable(QStringLiteral("games %1 and %2: %3").arg(i).arg(j).arg(games[i])));
+    }
+
     void printRoutinesReadTheGlobals()
     {
         const CribTable table = sampleTable();
