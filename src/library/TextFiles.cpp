@@ -61,14 +61,11 @@ bool openRegularFile(QFile &file, QString *error)
         setError(error, systemErrorText(errno));
         return false;
     }
-    struct stat info
-    {
-    };
+    struct stat info = {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        const int why = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
         ::close(fd);
-        setError(error,
-                 why == EISDIR ? systemErrorText(EISDIR) : QStringLiteral("Not a regular file"));
+        setError(error, S_ISDIR(info.st_mode) ? systemErrorText(EISDIR)
+                                              : QStringLiteral("Not a regular file"));
         return false;
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);

@@ -7,6 +7,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 using namespace quillory;
 
 namespace {
@@ -260,6 +262,19 @@ private Q_SLOTS:
         QCOMPARE(h.dialogs.messages.size(), 2);
         QCOMPARE(h.tests()->rowCount(), 3);
         QCOMPARE(snapshotFolder(h.lib.folder()), before);
+    }
+
+    // A FIFO named like a test would block a read for good: it shows as an empty test.
+    void fifoNamedLikeATestDoesNotFreeze()
+    {
+        MaintenanceHarness h;
+        h.lib.make("Yes,Inventions\nNo,Pipe\n");
+        QVERIFY(::mkfifo(QFile::encodeName(h.lib.path(QStringLiteral("Pipe.txt"))).constData(),
+                         0600) == 0);
+        h.open();
+        h.choose(QStringLiteral("Pipe"));
+        QCOMPARE(h.testName()->text(), QStringLiteral("Pipe"));
+        QCOMPARE(h.pairList()->rowCount(), 0);
     }
 
     // Names written by an older editor in Windows-1252 keep their letters through an
