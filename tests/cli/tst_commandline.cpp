@@ -392,7 +392,10 @@ private Q_SLOTS:
             {"print", "cribs", "--test", "Inventions", "--students", "40", "--output", "full"},
             rlim_t(teacher + 1024));
         QCOMPARE(r.status, 1);
-        QVERIFY2(r.err.contains(QStringLiteral("full-students.pdf")), qPrintable(r.err));
+        // The system's own words for it, in one line.
+        QVERIFY2(r.err.contains(QStringLiteral("full-students.pdf: File too large")) &&
+                     r.err.count(u'\n') == 1,
+                 qPrintable(r.err));
         QCOMPARE(outputs(), QStringList());
         QCOMPARE(snapshotFolder(m_lib->folder()), before);
     }
