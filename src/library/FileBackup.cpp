@@ -1,5 +1,7 @@
 #include "library/FileBackup.h"
 
+#include "library/TextFiles.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -30,9 +32,8 @@ FileBackup::FileBackup(const QString &path) : m_path(path)
     QFile source(path);
     auto copy = std::make_unique<QTemporaryFile>(QFileInfo(path).absolutePath() +
                                                  QStringLiteral("/.backup-XXXXXX"));
-    if (!source.open(QIODevice::ReadOnly)) {
+    if (!openRegularFile(source, &m_error)) {
         m_ok = false;
-        m_error = source.errorString();
         return;
     }
     if (!copy->open() || !copyData(source, *copy) || !copy->flush() ||
@@ -57,7 +58,7 @@ bool FileBackup::restore()
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    return commitToDisk(file);
 }
 
 } // namespace quillory

@@ -48,7 +48,7 @@ bool saveFileData(const QString &name, const quillory::QAPairs &pairs,
     updated.append({QCount == 24 ? quillory::kFlagValid : quillory::kFlagInvalid, name});
     QString why;
     if (!quillory::writeIndex(folder, updated, &why)) {
-        why = QStringLiteral("The test index could not be saved: ") + why;
+        why = QStringLiteral("the test index could not be written: ") + why;
         if (!backup.restore())
             why += QStringLiteral("\n\nThe file \"%1.txt\" could not be put back as it was.")
                        .arg(name);

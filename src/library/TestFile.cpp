@@ -1,5 +1,6 @@
 #include "library/TestFile.h"
 
+#include "library/LibraryFolder.h"
 #include "library/TextFiles.h"
 
 #include <QDir>
@@ -30,9 +31,26 @@ QString validityFlag(qsizetype pairCount)
     return pairCount == kPairsInValidTest ? kFlagValid : kFlagInvalid;
 }
 
+QStringList libraryOwnFileNames()
+{
+    return {kIndexFileName, kPrefsFileName};
+}
+
+bool isReservedTestName(const QString &name)
+{
+    return libraryOwnFileNames().contains(name + QStringLiteral(".txt"), Qt::CaseInsensitive);
+}
+
+QString reservedNameMessage(const QString &name)
+{
+    return QStringLiteral("The name \"%1\" cannot be used: its file, \"%1.txt\", is one of the "
+                          "test library's own files. Please choose another name.")
+        .arg(name);
+}
+
 bool isSafeTestName(const QString &name)
 {
-    if (name.isEmpty() || name == u"." || name == u"..")
+    if (name.isEmpty() || name == u"." || name == u".." || isReservedTestName(name))
         return false;
     for (const QChar c : name) {
         if (c == u'/' || c == u'\\' || c.category() == QChar::Other_Control)
@@ -43,7 +61,8 @@ bool isSafeTestName(const QString &name)
 
 QString unsafeNameMessage(const QString &name)
 {
-    Q_UNUSED(name);
+    if (isReservedTestName(name))
+        return reservedNameMessage(name);
     return QStringLiteral(
         "A test name cannot be used as a file name when it is empty, is \".\" or \"..\", "
         "or holds a slash, a backslash or a control character. Please choose another name.");
@@ -63,8 +82,9 @@ QString testFilePath(const QString &folder, const QString &name)
 QAPairs readTestPairs(const QString &path, qsizetype maxLines)
 {
     QAPairs pairs;
-    LineReader reader(path);
-    while (maxLines < 0 || pairs.size() < maxLines) {
+    maxLines = maxLines < 0 ? kMaxTestFileLines : qMin(maxLines, kMaxTestFileLines);
+    LineReader reader(path, kMaxTestLineBytes, kMaxTestFileBytes);
+    while (pairs.size() < maxLines) {
         const auto line = reader.next();
         if (!line || line->isEmpty())
             break;
@@ -82,12 +102,7 @@ bool writeTestFile(const QString &folder, const QString &name, const QAPairs &pa
             *error = unsafeNameMessage(name);
         return false;
     }
-    QString why;
-    if (writeFileAtomically(path, formatTestFile(pairs), &why))
-        return true;
-    if (error)
-        *error = QStringLiteral("The test \"%1\" could not be saved: %2").arg(name, why);
-    return false;
+    return writeFileAtomically(path, formatTestFile(pairs), error);
 }
 
 bool removeTestFile(const QString &folder, const QString &name, QString *error)
@@ -102,8 +117,7 @@ bool removeTestFile(const QString &folder, const QString &name, QString *error)
     if (!file.exists() || file.remove())
         return true;
     if (error)
-        *error = QStringLiteral("The file of the test \"%1\" could not be deleted: %2")
-                     .arg(name, file.errorString());
+        *error = file.errorString();
     return false;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace quillory {
@@ -29,24 +30,40 @@ QByteArray formatTestFile(const QAPairs &pairs);
 // "Yes" for exactly 25 pairs, otherwise "No".
 QString validityFlag(qsizetype pairCount);
 
+// The files the library keeps for itself, which no test's file may take the place of.
+QStringList libraryOwnFileNames();
+// True when the name's file would be one of the library's own files, in any letter case
+// (many file systems do not tell letter case apart): "testindex" would be the index.
+bool isReservedTestName(const QString &name);
+
 // A name may become a file name only when it holds no '/', '\', NUL or other control
-// character, is not empty, "." or "..", and so names a file directly inside the library.
+// character, is not empty, "." or "..", is not reserved, and so names a file directly
+// inside the library.
 bool isSafeTestName(const QString &name);
-// The message shown when a name is refused as a file name.
+// The message shown when a name is refused as a file name: the reserved-name message for a
+// reserved name.
 QString unsafeNameMessage(const QString &name);
+QString reservedNameMessage(const QString &name);
 // folder/name.txt, or an empty string for a name that is not safe.
 QString testFilePath(const QString &folder, const QString &name);
 
-// The pairs of a test file, one per line up to the first empty line or maxLines lines.
-// An empty list when the file is missing.
-QAPairs readTestPairs(const QString &path, qsizetype maxLines = -1);
+// The most a test file is read for browsing: lines, bytes of one line, bytes in all. A
+// test has 25 pairs of short texts; anything far beyond is not a test.
+inline constexpr qsizetype kMaxTestFileLines = 1000;
+inline constexpr qsizetype kMaxTestLineBytes = 4096;
+inline constexpr qint64 kMaxTestFileBytes = qint64(1024) * 1024;
+
+// The pairs of a test file, one per line up to the first empty line or maxLines lines
+// (at most kMaxTestFileLines). An empty list when the file is missing or not a regular
+// file.
+QAPairs readTestPairs(const QString &path, qsizetype maxLines = kMaxTestFileLines);
 
 // Writes the test file atomically. Fails for an unsafe name or a failed write, leaving
-// any old file as it was; error then holds a message for the user.
+// any old file as it was; error then holds the reason.
 bool writeTestFile(const QString &folder, const QString &name, const QAPairs &pairs,
                    QString *error = nullptr);
 // Removes the test file, if it exists. Fails for an unsafe name (nothing is removed)
-// or when the file exists and cannot be removed.
+// or when the file exists and cannot be removed; error then holds the reason.
 bool removeTestFile(const QString &folder, const QString &name, QString *error = nullptr);
 
 // The outcome of loading a test for cribs: its 25 pairs, or the message that refuses it.

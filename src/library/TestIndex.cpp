@@ -1,11 +1,17 @@
 #include "library/TestIndex.h"
 
+#include "library/PairText.h"
 #include "library/TextFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 namespace quillory {
+
+namespace {
+// A name is at most 15 characters; a line far longer is damage, cut here.
+constexpr qsizetype kMaxIndexLineBytes = 1024;
+} // namespace
 
 TestIndexEntry parseIndexLine(const QString &line)
 {
@@ -41,14 +47,17 @@ QString indexPath(const QString &folder)
 
 std::optional<TestIndex> readIndex(const QString &folder)
 {
-    LineReader reader(indexPath(folder));
+    LineReader reader(indexPath(folder), kMaxIndexLineBytes,
+                      kMaxIndexEntries * (kMaxIndexLineBytes + 2));
     if (!reader.isOpen())
         return std::nullopt;
     TestIndex entries;
-    while (const auto line = reader.next()) {
-        if (line->isEmpty())
+    while (entries.size() < kMaxIndexEntries) {
+        const auto line = reader.nextBytes();
+        if (!line || line->isEmpty())
             break;
-        entries.append(parseIndexLine(*line));
+        entries.append(parseIndexLine(
+            decodeImportLines({*line}, {line->size() >= kMaxIndexLineBytes}).constFirst()));
     }
     return entries;
 }

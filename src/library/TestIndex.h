@@ -28,8 +28,15 @@ TestIndex parseIndex(const QStringList &lines);
 // One "flag,name" line per entry, each with its line end.
 QByteArray formatIndex(const TestIndex &entries);
 
+// The most entries the index is read for: far beyond any teacher's library, and a bound on
+// what a damaged or hostile index can cost.
+inline constexpr qsizetype kMaxIndexEntries = 10000;
+
 QString indexPath(const QString &folder);
-// The index of the library folder, or nullopt when the file cannot be opened.
+// The index of the library folder, or nullopt when the file cannot be opened (or is not a
+// regular file). At most kMaxIndexEntries entries are read. A line that is not valid UTF-8
+// is read as Windows-1252, as imports are, so that its name keeps its letters when the
+// index is written again.
 std::optional<TestIndex> readIndex(const QString &folder);
 // Rewrites the whole index atomically. Fails, writing nothing, when the folder is missing.
 bool writeIndex(const QString &folder, const TestIndex &entries, QString *error = nullptr);

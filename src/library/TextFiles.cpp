@@ -1,17 +1,98 @@
 #include "library/TextFiles.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
+#include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace quillory {
 
 namespace {
-constexpr qsizetype kChunk = 16 * 1024;
+
+constexpr qsizetype kChunk = qsizetype(16) * 1024;
+
+#ifdef Q_OS_UNIX
+int syncFile(int fd)
+{
+    int r;
+    do {
+        r = ::fsync(fd);
+    } while (r != 0 && errno == EINTR);
+    return r;
+}
+DiskCalls g_diskCalls{syncFile, ::close};
+#endif
+
+void setError(QString *error, const QString &text)
+{
+    if (error)
+        *error = text;
 }
 
-LineReader::LineReader(const QString &path, qsizetype maxLineBytes)
-    : m_file(path), m_maxLineBytes(maxLineBytes)
+// A device's reason for its last failure; the system's words when the device has none.
+QString reasonOf(const QFileDevice &file, int errorNumber)
 {
-    if (!m_file.open(QIODevice::ReadOnly))
+    if (file.error() != QFileDevice::NoError && !file.errorString().isEmpty())
+        return file.errorString();
+    return systemErrorText(errorNumber ? errorNumber : EIO);
+}
+
+} // namespace
+
+QString systemErrorText(int errorNumber)
+{
+    return QString::fromLocal8Bit(std::strerror(errorNumber));
+}
+
+bool openRegularFile(QFile &file, QString *error)
+{
+#ifdef Q_OS_UNIX
+    // Non-blocking, so that opening a FIFO with no writer returns at once; what it opened
+    // is then checked on the handle itself, so nothing can be swapped in between.
+    const QByteArray native = QFile::encodeName(file.fileName());
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        setError(error, systemErrorText(errno));
+        return false;
+    }
+    struct stat info = {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        setError(error, S_ISDIR(info.st_mode) ? systemErrorText(EISDIR)
+                                              : QStringLiteral("Not a regular file"));
+        return false;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        setError(error, file.errorString());
+        return false;
+    }
+    return true;
+#else
+    const QFileInfo info(file.fileName());
+    if (info.exists() && !info.isFile()) {
+        setError(error, QStringLiteral("Not a regular file"));
+        return false;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        setError(error, file.errorString());
+        return false;
+    }
+    return true;
+#endif
+}
+
+LineReader::LineReader(const QString &path, qsizetype maxLineBytes, qint64 maxTotalBytes)
+    : m_file(path), m_maxLineBytes(maxLineBytes), m_left(maxTotalBytes)
+{
+    if (!openRegularFile(m_file, &m_error))
         m_eof = true;
 }
 
@@ -23,11 +104,14 @@ bool LineReader::fill()
         m_buffer.remove(0, m_pos);
         m_pos = 0;
     }
-    const QByteArray chunk = m_file.read(kChunk);
+    const qint64 want = m_left < 0 ? kChunk : qMin<qint64>(kChunk, m_left);
+    const QByteArray chunk = want > 0 ? m_file.read(want) : QByteArray();
     if (chunk.isEmpty()) {
         m_eof = true;
         return false;
     }
+    if (m_left >= 0)
+        m_left -= chunk.size();
     m_buffer.append(chunk);
     return true;
 }
@@ -75,19 +159,87 @@ std::optional<QString> LineReader::next()
     return QString::fromUtf8(*bytes);
 }
 
+bool writeAll(QFileDevice &file, const QByteArray &data, QString *error)
+{
+    qint64 done = 0;
+    while (done < data.size()) {
+        errno = 0;
+        const qint64 n = file.write(data.constData() + done, data.size() - done);
+        if (n <= 0) {
+            setError(error, reasonOf(file, errno));
+            return false;
+        }
+        done += n;
+    }
+    return true;
+}
+
+bool syncToDisk(QSaveFile &file, QString *error)
+{
+#ifdef Q_OS_UNIX
+    const int fd = file.handle();
+    if (fd >= 0) {
+        if (g_diskCalls.sync(fd) != 0) {
+            const int why = errno;
+            file.cancelWriting();
+            setError(error, systemErrorText(why));
+            return false;
+        }
+        // The temporary file stays open until it has been renamed, so its close cannot
+        // be checked; closing a second handle runs the same final flush.
+        const int second = ::dup(fd);
+        if (second < 0 || g_diskCalls.close(second) != 0) {
+            const int why = errno;
+            file.cancelWriting();
+            setError(error, systemErrorText(why));
+            return false;
+        }
+    }
+#endif
+    if (file.error() != QFileDevice::NoError) {
+        setError(error, file.errorString());
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+bool commitToDisk(QSaveFile &file, QString *error)
+{
+    if (!syncToDisk(file, error))
+        return false;
+    if (!file.commit()) {
+        setError(error, reasonOf(file, errno));
+        return false;
+    }
+    return true;
+}
+
 bool writeFileAtomically(const QString &path, const QByteArray &data, QString *error)
 {
     // Unbuffered, so a short write (a full disk) shows in write()'s count: a buffered
     // QSaveFile lets commit() succeed after a short flush, leaving a truncated file.
     QSaveFile file(path);
-    const bool ok = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
-                    && file.write(data) == data.size() && file.commit();
-    if (!ok) {
-        if (error)
-            *error = file.errorString();
-        file.cancelWriting();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        setError(error, reasonOf(file, errno));
+        return false;
     }
-    return ok;
+    if (!writeAll(file, data, error)) {
+        file.cancelWriting();
+        return false;
+    }
+    return commitToDisk(file, error);
+}
+
+DiskCalls setDiskCallsForTesting(DiskCalls calls)
+{
+#ifdef Q_OS_UNIX
+    const DiskCalls old = g_diskCalls;
+    g_diskCalls = calls;
+    return old;
+#else
+    return calls;
+#endif
 }
 
 } // namespace quillory

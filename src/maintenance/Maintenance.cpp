@@ -3,7 +3,7 @@
 #include "library/DefaultTest.h"
 #include "library/LibraryFolder.h"
 #include "widgets/LimitedTextEdit.h"
-#include "maintenance/PairText.h"
+#include "library/PairText.h"
 #include "widgets/TwoColumnList.h"
 #include "platform/Dialogs.h"
 

@@ -4,7 +4,8 @@
 #include "library/LibraryFolder.h"
 #include "library/Module1.h"
 #include "widgets/LimitedTextEdit.h"
-#include "maintenance/PairText.h"
+#include "library/PairText.h"
+#include "library/TestImport.h"
 #include "widgets/TwoColumnList.h"
 #include "platform/Dialogs.h"
 
@@ -29,10 +30,6 @@ const QString kConfirmReplace =
     QStringLiteral("You already have a test with this name.  Do you want to replace it?");
 const QString kNoDeleteDefaultTest = QStringLiteral("You cannot delete the default Default Test!");
 const QString kImportTitle = QStringLiteral("Select a Text file");
-const QString kImportDefaultName =
-    QStringLiteral("That is the name of the default test.  Try another name.");
-const QString kImportNameUsed =
-    QStringLiteral("That name has already been used.  Try another name.");
 
 bool sameName(const QString &a, const QString &b)
 {
@@ -60,8 +57,6 @@ bool Maintenance::saveFileData(const QStringList &replacedNames)
     const QString folder = libraryFolder();
     const QString name = TestName->text();
     const QAPairs testPairs = pairs();
-    const QString failure =
-        QStringLiteral("The test \"%1\" was not saved; the library is as it was.\n\nReason: %2");
     if (!isSafeTestName(name)) {
         m_dialogs.message(this, unsafeNameMessage(name));
         return false;
@@ -74,7 +69,7 @@ bool Maintenance::saveFileData(const QStringList &replacedNames)
     // A failed save leaves the file and the index as they were.
     QString why;
     if (!Module1::saveFileData(name, testPairs, index, &why)) {
-        m_dialogs.message(this, failure.arg(name, why));
+        m_dialogs.message(this, notSavedMessage(name, why));
         return false;
     }
     // The new test is in place: only now do the files it replaces go. Where letter case
@@ -160,6 +155,10 @@ void Maintenance::DeleteTest_Action()
         m_dialogs.message(this, kNoDeleteDefaultTest);
         return;
     }
+    if (isReservedTestName(name)) {
+        m_dialogs.message(this, reservedNameMessage(name));
+        return;
+    }
     if (!m_dialogs.confirm(this, QStringLiteral("Are you sure that you want to delete test "
                                                 "named ") +
                                      name + QStringLiteral(" and its data?")))
@@ -175,7 +174,9 @@ void Maintenance::DeleteTest_Action()
     QString error;
     // A name that cannot be a file name has no file of ours to remove.
     if (isSafeTestName(name) && !removeTestFile(libraryFolder(), name, &error))
-        m_dialogs.message(this, error);
+        m_dialogs.message(this, QStringLiteral("The test \"%1\" was deleted, but its file could not "
+                                               "be removed: %2")
+                                    .arg(name, error));
     Tests->clearSelection();
     Tests->removeRow(r);
     setDeleteTestDefault(false);
@@ -190,36 +191,17 @@ void Maintenance::getNewFileData()
     const QString path = m_dialogs.openFile(this, kImportTitle, importFolder());
     if (path.isEmpty())
         return;
-    const QString name = importTestName(QFileInfo(path).fileName());
-    if (name.isEmpty()) {
-        m_dialogs.message(this, QStringLiteral("The file \"%1\" gives no test name: the "
-                                               "test takes the file's name without its last "
-                                               "four characters (\".txt\"). Rename the file "
-                                               "and try again.")
-                                    .arg(QFileInfo(path).fileName()));
+    TestIndex index = testList();
+    const ImportOutcome outcome = importTestFile(path, index);
+    // A file that has vanished since it was chosen gives no test, silently.
+    if (outcome.kind == ImportOutcome::Refused)
+        m_dialogs.message(this, outcome.message);
+    if (outcome.kind != ImportOutcome::Imported)
         return;
-    }
-    if (isDefaultTestName(name)) {
-        m_dialogs.message(this, kImportDefaultName);
-        return;
-    }
-    for (int r = 0; r < Tests->rowCount(); ++r) {
-        if (sameName(Tests->cell(r, 1), name)) {
-            m_dialogs.message(this, kImportNameUsed);
-            return;
-        }
-    }
-    if (!isSafeTestName(name)) {
-        m_dialogs.message(this, unsafeNameMessage(name));
-        return;
-    }
-    // A file that has vanished or cannot be read gives no test.
-    const auto imported = readImportFile(path);
-    if (!imported)
-        return;
-    TestName->setText(name);
-    showPairs(*imported);
-    saveFileData();
+    Tests->clearSelection();
+    Tests->setRowCount(0);
+    for (const TestIndexEntry &e : index)
+        Tests->appendRow(e.flag, e.name, Qt::AlignCenter);
 }
 
 void Maintenance::LoadTestFile_Action()

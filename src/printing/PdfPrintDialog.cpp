@@ -1,5 +1,6 @@
 #include "printing/PdfPrintDialog.h"
 
+#include "library/TextFiles.h"
 #include "printing/PainterSurface.h"
 #include "printing/PdfCompactor.h"
 
@@ -30,7 +31,7 @@ void PdfPrintDialog::drop()
     if (m_file)
         m_file->cancelWriting();
     m_file.reset();
-    m_drew = m_ended = m_ok = false;
+    m_drew = m_ended = m_ok = m_staged = false;
 }
 
 std::unique_ptr<PrintSurface> PdfPrintDialog::open()
@@ -79,20 +80,36 @@ QString PdfPrintDialog::problem() const
     return QString();
 }
 
-bool PdfPrintDialog::commit(QString *error)
+bool PdfPrintDialog::stage(QString *error)
 {
+    if (m_staged)
+        return true;
     QString message = problem();
     if (message.isEmpty()) {
         m_writer.reset();
         const QByteArray pdf = compactPdf(m_pages->data());
-        if (m_file->write(pdf) == pdf.size() && m_file->commit()) {
-            m_file.reset();
+        if (writeAll(*m_file, pdf, &message) && syncToDisk(*m_file, &message)) {
+            m_staged = true;
             return true;
         }
-        message = m_file->errorString();
     }
     if (error)
         *error = message;
+    drop();
+    return false;
+}
+
+bool PdfPrintDialog::commit(QString *error)
+{
+    if (!stage(error))
+        return false;
+    if (m_file->commit()) {
+        m_file.reset();
+        m_staged = false;
+        return true;
+    }
+    if (error)
+        *error = m_file->errorString();
     drop();
     return false;
 }

@@ -26,8 +26,12 @@ public:
     // it must be gone before the dialog is, and before the next open().
     std::unique_ptr<PrintSurface> open() override;
 
-    // Puts the finished job at the path. False, with a message, when no job was
-    // printed, no page was drawn or a write failed; the path is then left as it was.
+    // Writes the finished job to its temporary file beside the path and makes sure it is
+    // on the disk, without putting it in place: a full disk shows here. False, with the
+    // reason, when no job was printed, no page was drawn or a write failed.
+    bool stage(QString *error = nullptr);
+    // Puts the finished job at the path (staging it first if need be). False, with the
+    // reason, on failure; the path is then left as it was.
     bool commit(QString *error = nullptr);
     // Why commit() would fail now; empty when the job is ready to be put in place.
     QString problem() const;
@@ -44,6 +48,7 @@ private:
     bool m_drew = false;
     bool m_ended = false;
     bool m_ok = false;
+    bool m_staged = false;
 };
 
 } // namespace quillory

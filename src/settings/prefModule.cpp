@@ -17,7 +17,7 @@ QList<directiveClass> gDirectives{directiveClass{}};
 
 QString prefsFileName()
 {
-    return QStringLiteral("quillory.txt\r");
+    return quillory::kPrefsFileName;
 }
 
 QString prefsFilePath()
@@ -92,7 +92,8 @@ bool extractDirectives(const QString &path)
 {
     if (path.isEmpty())
         return false;
-    quillory::LineReader reader(path);
+    // Five short lines are all it ever holds: a damaged file is read no further than this.
+    quillory::LineReader reader(path, 4096, qint64(64) * 1024);
     if (!reader.isOpen())
         return false;
     while (const auto line = reader.next()) {

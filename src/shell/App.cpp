@@ -1,6 +1,8 @@
 #include "shell/App.h"
 
+#include "library/LibraryFolder.h"
 #include "library/Module1.h"
+#include "library/SaveLeftovers.h"
 #include "maintenance/Maintenance.h"
 #include "panel/Window1.h"
 #include "printing/PrintDialog.h"
@@ -54,6 +56,7 @@ App::~App()
 void App::openStep()
 {
     Module1::CheckFolder();
+    quillory::removeSaveLeftovers(quillory::libraryFolder());
     prefModule::loadPrefs();
 }
 

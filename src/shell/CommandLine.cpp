@@ -14,6 +14,7 @@
 #include "quillory/Version.h"
 #include "settings/CountLimits.h"
 #include "settings/prefModule.h"
+#include "shell/LibraryCommands.h"
 
 #include <QDateTime>
 #include <QGuiApplication>
@@ -40,6 +41,10 @@ const char kUsage[] =
     "        PREFIX-students.pdf, both from the same shuffle\n"
     "  quillory print help --output FILE.pdf\n"
     "        write the user guide to FILE.pdf, as Print Help prints it\n"
+    "  quillory list               list the tests of the test library, one a line:\n"
+    "        its flag (Yes for a valid test), a tab and its name\n"
+    "  quillory import FILE...     import each file as a new test, as Load Test File\n"
+    "        does (exit status 1 when any file was refused)\n"
     "  quillory --help             show this help\n"
     "  quillory --version          show the version\n"
     "\n"
@@ -238,21 +243,23 @@ int printCribs(const Options &options)
     Module1::PrintTeacherCrib(teacher, SelTest);
     Module1::PrintStudentCrib(students, SelTest);
 
-    // The pages are ready but not yet in place. A failure up to here changes nothing;
-    // then the number they carry is saved, so that it is never printed twice.
+    // Both files are written and on the disk before either is put in place, so a disk
+    // that fills up leaves neither and the number as it was. Then the number they carry
+    // is saved, so that it is never printed twice, and only then do both go in place.
+    QString error;
     for (const auto &[dialog, path] :
          {std::pair{&teacher, teacherPath}, {&students, studentsPath}}) {
-        const QString problem = dialog->problem();
-        if (!problem.isEmpty())
-            return failed(QStringLiteral("could not write %1: %2").arg(path, problem));
+        if (!dialog->stage(&error))
+            return failed(QStringLiteral("could not write %1: %2").arg(path, error));
     }
-    QString error;
     if (!saveTestNo(&error))
         return failed(QStringLiteral("could not save the test number: %1").arg(error));
     if (!teacher.commit(&error))
         return failed(QStringLiteral("could not write %1: %2").arg(teacherPath, error));
-    if (!students.commit(&error))
+    if (!students.commit(&error)) {
+        QFile::remove(teacherPath); // no Teacher's Crib without its Student's Cribs
         return failed(QStringLiteral("could not write %1: %2").arg(studentsPath, error));
+    }
     return Ok;
 }
 
@@ -290,6 +297,10 @@ int runCommandLine(int argc, char **argv)
         printLine(stdout, QStringLiteral("quillory ") + quillory::shortVersionText());
         return Ok;
     }
+    if (args[0] == u"list")
+        return runListCommand(args.mid(1));
+    if (args[0] == u"import")
+        return runImportCommand(args.mid(1));
     if (args[0] != u"print")
         return bad(QStringLiteral("unknown argument '%1'").arg(args[0]));
     if (args.size() < 2)

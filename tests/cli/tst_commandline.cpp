@@ -1,6 +1,7 @@
 #include "PdfTools.h"
 #include "TempLibrary.h"
 #include "library/DefaultTest.h"
+#include "library/TestFile.h"
 #include "quillory/Version.h"
 #include "settings/CountLimits.h"
 
@@ -117,6 +118,8 @@ private Q_SLOTS:
         QCOMPARE(help.status, 0);
         QVERIFY(help.out.contains(QStringLiteral("quillory print cards")));
         QVERIFY(help.out.contains(QStringLiteral("quillory print cribs")));
+        QVERIFY(help.out.contains(QStringLiteral("quillory list")));
+        QVERIFY(help.out.contains(QStringLiteral("quillory import FILE...")));
         QVERIFY(help.err.isEmpty());
         const Result version = quillory({QStringLiteral("--version")});
         QCOMPARE(version.status, 0);
@@ -437,6 +440,94 @@ private Q_SLOTS:
         r = quillory({"print", "cards", "--output", "full.pdf"}, 4 * 1024);
         QCOMPARE(r.status, 1);
         QCOMPARE(outputs(), QStringList());
+    }
+
+    // A disk that fills up between the two files leaves neither, and the number as it
+    // was: no lone Teacher's Crib, no number printed but not counted.
+    void cribPairUnderAFullDisk()
+    {
+        m_lib->make("Yes,Inventions\n");
+        m_lib->write(QStringLiteral("quillory.txt\r"), "#TestNo 5\n");
+        const QByteArray before = snapshotFolder(m_lib->folder());
+        // Measure the pair once, then let the disk hold the first file but not the second.
+        QCOMPARE(quillory({"print", "cribs", "--test", "Inventions", "--students", "40", "--output",
+                           "probe"})
+                     .status,
+                 0);
+        const qint64 teacher = QFileInfo(out(QStringLiteral("probe-teacher.pdf"))).size();
+        const qint64 students = QFileInfo(out(QStringLiteral("probe-students.pdf"))).size();
+        QVERIFY(students > teacher + 2048);
+        for (const QString &f : outputs())
+            QFile::remove(out(f));
+        m_lib->write(QStringLiteral("quillory.txt\r"), "#TestNo 5\n");
+
+        const Result r = quillory(
+            {"print", "cribs", "--test", "Inventions", "--students", "40", "--output", "full"},
+            rlim_t(teacher + 1024));
+        QCOMPARE(r.status, 1);
+        // The system's own words for it, in one line.
+        QVERIFY2(r.err.contains(QStringLiteral("full-students.pdf: File too large")) &&
+                     r.err.count(u'\n') == 1,
+                 qPrintable(r.err));
+        QCOMPARE(outputs(), QStringList());
+        QCOMPARE(snapshotFolder(m_lib->folder()), before);
+    }
+
+    void listsTheIndex()
+    {
+        m_lib->make("Yes,Inventions\nNo,Sums, Easy\nYes,Caf\xC3\xA9\n");
+        const Result r = quillory({"list"});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.out, QStringLiteral("Yes\tInventions\nNo\tSums, Easy\nYes\tCafé\n"));
+        QVERIFY(r.err.isEmpty());
+        QCOMPARE(quillory({"list", "extra"}).status, 2);
+        QVERIFY(quillory({"list", "--help"}).out.contains(QStringLiteral("quillory list")));
+        // First use makes the library, as the desktop program does.
+        QVERIFY(QFile::remove(m_lib->path(QStringLiteral("testindex.txt"))));
+        QVERIFY(QDir(m_lib->folder()).removeRecursively());
+        QCOMPARE(quillory({"list"}).out, QStringLiteral("Yes\tInventions\n"));
+    }
+
+    // Each file as Load Test File takes it: the same refusals and messages, the others
+    // imported all the same, the index updated after each.
+    void importsFiles()
+    {
+        m_lib->make("Yes,Inventions\nNo,Rivers\n");
+        auto fixture = [this](const QString &name, const QByteArray &bytes) {
+            QFile f(out(name));
+            if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+                qFatal("cannot write the fixture");
+            return name;
+        };
+        QByteArray full;
+        for (int i = 1; i <= 25; ++i)
+            full += "Q" + QByteArray::number(i) + "\tA" + QByteArray::number(i) + "\n";
+        const QStringList files{fixture("Planets.txt", full),
+                                fixture("testindex.txt", "Q\tA\n"),
+                                fixture("rivers.txt", "Q\tA\n"),
+                                fixture("Lakes.csv", "\"Deepest, by far?\",Baikal\n"),
+                                fixture("Blob.txt", QByteArray("\0\1\2\n", 4)),
+                                QStringLiteral("Missing.txt"),
+                                fixture("Twice.txt", "Q\tA\n"),
+                                QStringLiteral("Twice.txt")};
+        const Result r = quillory(QStringList{"import"} + files);
+        QCOMPARE(r.status, 1);
+        QCOMPARE(m_lib->read(QStringLiteral("testindex.txt")),
+                 QByteArray("Yes,Inventions\nNo,Rivers\nYes,Planets\nNo,Lakes\nNo,Twice\n"));
+        QCOMPARE(m_lib->read(QStringLiteral("Lakes.txt")),
+                 QByteArray("Deepest, by far?\tBaikal\n"));
+        const QStringList errors = r.err.split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(errors,
+                 (QStringList{
+                     "quillory: testindex.txt: " + quillory::reservedNameMessage("testindex"),
+                     "quillory: rivers.txt: That name has already been used.  Try another name.",
+                     "quillory: Blob.txt: The file \"Blob.txt\" could not be imported: not a text "
+                     "file.",
+                     "quillory: Missing.txt: The file \"Missing.txt\" could not be imported: No "
+                     "such file or directory.",
+                     "quillory: Twice.txt: That name has already been used.  Try another name."}));
+        QCOMPARE(quillory({"import"}).status, 2);
+        QCOMPARE(quillory({"import", "Planets.txt"}).status, 1);
     }
 };
 

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QtTest>
+#include <cerrno>
 
 using namespace quillory;
 
@@ -180,7 +181,7 @@ void TestFileTest::failedWriteChangesNothing()
         FileSizeLimit full(40);
         QVERIFY(!Module1::saveFileData(QStringLiteral("Rivers"), makePairs(25), index, &error));
     }
-    QVERIFY(error.contains(QStringLiteral("Rivers")));
+    QCOMPARE(error, systemErrorText(EFBIG)); // the system's reason, for the caller's sentence
     QCOMPARE(index, indexBefore);
     QCOMPARE(snapshotFolder(lib.folder()), before);
 

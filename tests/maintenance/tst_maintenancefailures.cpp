@@ -1,8 +1,13 @@
+#include "FileSizeLimit.h"
 #include "MaintenanceHarness.h"
+#include "library/TestImport.h"
+#include "library/TextFiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <cerrno>
 
 using namespace quillory;
 
@@ -122,6 +127,26 @@ private Q_SLOTS:
         QVERIFY(h.dialogs.messages.first().contains(QStringLiteral("Blocked\" was not saved")));
         QCOMPARE(snapshotFolder(h.lib.folder()), before);
         QCOMPARE(h.tests()->rowCount(), 1);
+    }
+
+    // The system's words, in one sentence: never "Unknown error", never a sentence
+    // inside another that says the same.
+    void fullDiskSaysWhy()
+    {
+        MaintenanceHarness h;
+        h.lib.make("Yes,Inventions\n");
+        h.open();
+        const QByteArray before = snapshotFolder(h.lib.folder());
+        h.testName()->setText(QStringLiteral("Blocked"));
+        for (int i = 1; i <= 25; ++i)
+            h.typePair(QStringLiteral("Question %1").arg(i), QStringLiteral("Answer %1").arg(i));
+        {
+            FileSizeLimit full(40);
+            h.click("SaveTest");
+        }
+        QCOMPARE(h.dialogs.messages,
+                 QStringList{notSavedMessage(QStringLiteral("Blocked"), systemErrorText(EFBIG))});
+        QCOMPARE(snapshotFolder(h.lib.folder()), before);
     }
 
     void readOnlyLibraryFolder()

@@ -7,6 +7,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 using namespace quillory;
 
 namespace {
@@ -236,6 +238,58 @@ private Q_SLOTS:
         QCOMPARE(h.tests()->rowCount(), 3);
     }
 
+    // A test named like the index would overwrite, show or delete the index itself.
+    void reservedNamesTouchNothing()
+    {
+        MaintenanceHarness h;
+        h.lib.make("Yes,Inventions\nNo,Rivers\nNo,TestIndex\n");
+        h.lib.write(QStringLiteral("Rivers.txt"), numberedPairs(1, 2));
+        h.open();
+        const QByteArray before = snapshotFolder(h.lib.folder());
+
+        h.testName()->setText(QStringLiteral("testindex"));
+        h.typePair(QStringLiteral("Q"), QStringLiteral("A"));
+        h.click("SaveTest");
+        QCOMPARE(h.dialogs.messages.last(), reservedNameMessage(QStringLiteral("testindex")));
+        QCOMPARE(h.testName()->text(), QStringLiteral("testindex")); // kept, to be renamed
+
+        // An entry of that name (edited in by hand) shows no pairs and cannot be deleted.
+        h.choose(QStringLiteral("TestIndex"));
+        QCOMPARE(h.pairList()->rowCount(), 0);
+        h.click("DeleteTest");
+        QCOMPARE(h.dialogs.messages.last(), reservedNameMessage(QStringLiteral("TestIndex")));
+        QVERIFY(h.dialogs.confirmations.isEmpty());
+        QCOMPARE(h.dialogs.messages.size(), 2);
+        QCOMPARE(h.tests()->rowCount(), 3);
+        QCOMPARE(snapshotFolder(h.lib.folder()), before);
+    }
+
+    // A FIFO named like a test would block a read for good: it shows as an empty test.
+    void fifoNamedLikeATestDoesNotFreeze()
+    {
+        MaintenanceHarness h;
+        h.lib.make("Yes,Inventions\nNo,Pipe\n");
+        QVERIFY(::mkfifo(QFile::encodeName(h.lib.path(QStringLiteral("Pipe.txt"))).constData(),
+                         0600) == 0);
+        h.open();
+        h.choose(QStringLiteral("Pipe"));
+        QCOMPARE(h.testName()->text(), QStringLiteral("Pipe"));
+        QCOMPARE(h.pairList()->rowCount(), 0);
+    }
+
+    // Names written by an older editor in Windows-1252 keep their letters through an
+    // open and a close, which rewrites the index.
+    void windows1252NamesSurviveOpenAndClose()
+    {
+        MaintenanceHarness h;
+        h.lib.make("Yes,Inventions\nNo,Caf\xE9\n");
+        h.open();
+        QCOMPARE(MaintenanceHarness::column(h.tests(), 1).last(), QStringLiteral("Café"));
+        h.window->close();
+        QCOMPARE(h.index(), QByteArray("Yes,Inventions\nNo,Caf\xC3\xA9\n"));
+        QCOMPARE(h.closedWith->last().name, QStringLiteral("Café"));
+    }
+
     // An index line edited by hand may name a file outside the library: it is neither
     // read nor removed, and the line itself can still be deleted.
     void entryWithAnUnsafeName()
@@ -330,6 +384,22 @@ private Q_SLOTS:
             << QString() << QStringList();
         QTest::newRow("name of a dot") << "..txt" << numberedPairs(1, 1) << unsafeNameMessage(".")
                                        << QString() << QStringList();
+        QTest::newRow("the index's own name")
+            << "testindex.txt" << numberedPairs(1, 1) << reservedNameMessage("testindex")
+            << QString() << QStringList();
+        QTest::newRow("the index's name in capitals")
+            << "TESTINDEX.txt" << numberedPairs(1, 1) << reservedNameMessage("TESTINDEX")
+            << QString() << QStringList();
+        QTest::newRow("UTF-16 with its mark")
+            << "Unicode.txt" << QByteArray("\xFF\xFEQ\0\xE9\0\t\0A\0\r\0\n\0", 14) << QString()
+            << "Unicode" << QStringList{QStringLiteral("Qé")};
+        QTest::newRow("spreadsheet csv")
+            << "Sheet.csv" << QByteArray("\"Who, then?\",Me\nSecond,Two\n") << QString() << "Sheet"
+            << QStringList{QStringLiteral("Who, then?"), QStringLiteral("Second")};
+        QTest::newRow("binary")
+            << "Picture.txt" << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
+            << "The file \"Picture.txt\" could not be imported: not a text file." << QString()
+            << QStringList();
     }
     void imports()
     {

@@ -1,4 +1,4 @@
-#include "maintenance/PairText.h"
+#include "library/PairText.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -155,6 +155,87 @@ private Q_SLOTS:
         QCOMPARE(pairs->size(), 2);
         QCOMPARE(pairs->at(0).question, u'x' + QString(38, QChar(0xE9)));
         QCOMPARE(pairs->at(1).answer, QStringLiteral("été"));
+    }
+
+    // Spreadsheets and Windows editors save "Unicode" text as UTF-16 with a byte order
+    // mark, and tables as .csv; both give the same pairs as a plain text file would.
+    void readImportFormats_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("questions");
+        QTest::addColumn<QStringList>("answers");
+
+        const QString text = QStringLiteral("Café?\tOui\r\nSecond\tZwei €\r\n\r\nafter\tgap\r\n");
+        const QStringList q{QStringLiteral("Café?"), QStringLiteral("Second")};
+        const QStringList a{QStringLiteral("Oui"), QStringLiteral("Zwei €")};
+        QByteArray le("\xFF\xFE"), be("\xFE\xFF");
+        for (const QChar c : text) {
+            le += char(c.unicode() & 0xFF);
+            le += char(c.unicode() >> 8);
+            be += char(c.unicode() >> 8);
+            be += char(c.unicode() & 0xFF);
+        }
+        QTest::newRow("UTF-16 LE") << "le.txt" << le << q << a;
+        QTest::newRow("UTF-16 BE") << "be.txt" << be << q << a;
+        QTest::newRow("csv, quoted as spreadsheets write")
+            << "sheet.csv"
+            << QByteArray("\xEF\xBB\xBF\"Who said \"\"Hi, there\"\"?\",Bob\r\n"
+                          "\"Two\nlines\",\"a, b\",dropped\r\n"
+                          "plain,answer\r\n"
+                          "only a question\r\n"
+                          ",\r\n")
+            << QStringList{"Who said \"Hi, there\"?", "Two lines", "plain", "only a question", ""}
+            << QStringList{"Bob", "a, b", "answer", "", ""};
+        QTest::newRow("csv in Windows-1252, empty row ends it")
+            << "old.CSV" << QByteArray("Caf\xE9,na\xEFve\n\nafter,gap\n")
+            << QStringList{QStringLiteral("Café")} << QStringList{QStringLiteral("naïve")};
+        QByteArray many;
+        for (int i = 1; i <= 30; ++i)
+            many += "\"Q" + QByteArray::number(i) + "\",A" + QByteArray::number(i) + "\n";
+        QStringList q25, a25;
+        for (int i = 1; i <= 25; ++i) {
+            q25 << QStringLiteral("Q%1").arg(i);
+            a25 << QStringLiteral("A%1").arg(i);
+        }
+        QTest::newRow("csv of 30 rows") << "many.csv" << many << q25 << a25;
+        QTest::newRow("csv, long field cut")
+            << "long.csv" << QByteArray("\"" + QByteArray(50, 'q') + "\"," + QByteArray(45, 'a'))
+            << QStringList{QString(39, u'q')} << QStringList{QString(39, u'a')};
+    }
+    void readImportFormats()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, questions);
+        QFETCH(QStringList, answers);
+        const auto pairs = readImportFile(write(fileName, bytes));
+        QVERIFY(pairs);
+        QStringList q, a;
+        for (const QAPair &p : *pairs) {
+            q << p.question;
+            a << p.answer;
+        }
+        QCOMPARE(q, questions);
+        QCOMPARE(a, answers);
+    }
+
+    // NUL bytes mean a program, a picture or UTF-16 without its mark: not text.
+    void readImportRefusesBinary_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("NUL in the first line") << QByteArray("Q1\tA1\0\0\x01\x02\n", 10);
+        QTest::newRow("NUL in a later line") << QByteArray("Q1\tA1\nQ\0\t2\n", 11);
+        QTest::newRow("UTF-16 without its mark") << QByteArray("Q\0001\0\t\0A\0\n\0", 10);
+        QTest::newRow("UTF-16 mark, then NUL characters")
+            << QByteArray("\xFF\xFEQ\0\0\0\t\0A\0", 10);
+    }
+    void readImportRefusesBinary()
+    {
+        QFETCH(QByteArray, bytes);
+        QString error;
+        QVERIFY(!readImportFile(write(QStringLiteral("binary.txt"), bytes), &error));
+        QCOMPARE(error, QStringLiteral("not a text file"));
     }
 
     // A large binary file costs at most 25 short lines.
