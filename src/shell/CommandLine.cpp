@@ -10,6 +10,7 @@
 #include "printing/PdfPrintDialog.h"
 #include "printing/PrintRoutines.h"
 #include "settings/CountLimits.h"
+#include "settings/TestNoClaim.h"
 #include "settings/prefModule.h"
 
 #include <QGuiApplication>
@@ -170,16 +171,6 @@ int printCards(const Options &options)
     return Ok;
 }
 
-// Saves the preferences as loaded, with the advanced test number.
-bool saveTestNo(QString *error)
-{
-    using namespace prefModule;
-    return writeFileAtomically(prefsFilePath(),
-                               formatPrefs(Window1Top, Window1Left, QString::number(NoStudents),
-                                           QString::number(NoCards), Mode, TestNo),
-                               error);
-}
-
 int printCribs(const Options &options)
 {
     if (!options.test || options.test->isEmpty())
@@ -229,7 +220,12 @@ int printCribs(const Options &options)
     GuiForPrinting gui;
     Module1::CurrentTest = entry.name;
     const CribTable SelTest = cribShuffle(pairs);
-    prefModule::advanceTestNo();
+    // Counted in the preferences at once, under their lock, so that no run beside this
+    // one prints the same number; given back should this run fail before its pages are
+    // in place.
+    prefModule::TestNoClaim testNo;
+    if (!testNo.ok())
+        return failed(QStringLiteral("could not save the test number: %1").arg(testNo.error()));
     Module1::BatchSize = copies;
 
     const QString teacherPath = *options.output + QStringLiteral("-teacher.pdf");
@@ -240,16 +236,15 @@ int printCribs(const Options &options)
     Module1::PrintStudentCrib(students, SelTest);
 
     // The pages are ready but not yet in place. A failure up to here changes nothing;
-    // then the number they carry is saved, so that it is never printed twice.
+    // from here on the number they carry stays counted, so that it is never printed twice.
     for (const auto &[dialog, path] :
          {std::pair{&teacher, teacherPath}, {&students, studentsPath}}) {
         const QString problem = dialog->problem();
         if (!problem.isEmpty())
             return failed(QStringLiteral("could not write %1: %2").arg(path, problem));
     }
+    testNo.keep();
     QString error;
-    if (!saveTestNo(&error))
-        return failed(QStringLiteral("could not save the test number: %1").arg(error));
     if (!teacher.commit(&error))
         return failed(QStringLiteral("could not write %1: %2").arg(teacherPath, error));
     if (!students.commit(&error))
