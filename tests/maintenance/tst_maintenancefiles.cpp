@@ -393,7 +393,8 @@ private Q_SLOTS:
         QCOMPARE(h.tests()->rowCount(), 2);
         // Where the dialog starts: /Documents, else the user's documents folder if there
         // is one, else the home folder.
-        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const QString documents =
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         const QString expected = QFileInfo(QStringLiteral("/Documents")).isDir()
                                      ? QStringLiteral("/Documents")
                                  : QFileInfo(documents).isDir() ? documents
