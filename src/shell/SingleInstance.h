@@ -29,7 +29,7 @@ public:
 
     // Takes the lock, or hands over to the copy that holds it. waitMs bounds how long a
     // copy that is still starting is given to answer.
-    Outcome claim(int waitMs = 5000);
+    Outcome claim(int waitMs = 8000);
 
     // The lock's file and the socket's name for a library folder on this machine.
     static QString lockPath(const QString &folder);
