@@ -91,7 +91,9 @@ bool SingleInstance::askRunningCopy(int waitMs) const
             while (socket.bytesAvailable() < kAnswer.size() &&
                    socket.waitForReadyRead(stepMs(deadline))) {
             }
-            if (socket.read(kAnswer.size()) == kAnswer)
+            const bool answered = socket.read(kAnswer.size()) == kAnswer;
+            socket.disconnectFromServer();
+            if (answered)
                 return true;
         }
         QThread::msleep(50);
@@ -122,12 +124,15 @@ void SingleInstance::answer()
             // Only the one short request is read; anything else closes the connection.
             if (socket->bytesAvailable() < kRequest.size())
                 return;
-            if (socket->read(kRequest.size()) == kRequest) {
-                Q_EMIT activationRequested();
-                socket->write(kAnswer);
-                socket->flush();
+            if (socket->read(kRequest.size()) != kRequest) {
+                socket->disconnectFromServer();
+                return;
             }
-            socket->disconnectFromServer();
+            Q_EMIT activationRequested();
+            // The later start closes the connection once it has read the answer: closed
+            // from here, the answer could be lost on the way.
+            socket->write(kAnswer);
+            socket->flush();
         };
         connect(socket, &QLocalSocket::readyRead, this, readRequest);
         readRequest();

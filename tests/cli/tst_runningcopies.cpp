@@ -5,6 +5,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -51,7 +52,7 @@ class TestRunningCopies : public QObject
     }
     static int statusOf(QProcess *p, int waitMs = 60000)
     {
-        if (!p->waitForFinished(waitMs))
+        if (p->state() != QProcess::NotRunning && !p->waitForFinished(waitMs))
             return -1;
         return p->exitStatus() == QProcess::NormalExit ? p->exitCode() : -2;
     }
@@ -74,16 +75,30 @@ class TestRunningCopies : public QObject
     {
         return QDir(m_lib->folder()).entryList({QStringLiteral("running-*.lock")}, QDir::Files);
     }
-    // Starts the desktop program; returns once it answers a second start, which asks it
-    // to come to the front and ends at once.
+    // The process that holds the library's running lock, or 0.
+    qint64 lockHolder() const
+    {
+        const QStringList locks = runningLocks();
+        if (locks.size() != 1)
+            return 0;
+        QFile lock(m_lib->path(locks.first()));
+        if (!lock.open(QIODevice::ReadOnly))
+            return 0;
+        return lock.readLine().trimmed().toLongLong();
+    }
+    // Starts the desktop program; returns once it holds the library and answers a second
+    // start, which asks it to come to the front and ends at once.
     QProcess *startDesktop()
     {
         QProcess *desktop = start({});
+        QDeadlineTimer deadline(30000);
+        while (lockHolder() != desktop->processId() && !deadline.hasExpired() &&
+               desktop->state() == QProcess::Running)
+            QTest::qWait(20);
         QProcess *second = start({});
-        if (statusOf(second, 20000) != 0)
-            qWarning("the second start did not end with status 0");
-        if (desktop->state() != QProcess::Running)
-            qWarning("the desktop program is not running");
+        if (statusOf(second, 30000) != 0)
+            qWarning("the second start did not end with status 0: %s",
+                     second->readAllStandardError().constData());
         return desktop;
     }
     static void send(QProcess *p, int signalNumber) { ::kill(pid_t(p->processId()), signalNumber); }
@@ -133,6 +148,7 @@ private Q_SLOTS:
         m_lib->write(QString::fromLatin1(kPrefsFile), prefsWithTestNo(10));
         QProcess *desktop = startDesktop();
         QCOMPARE(desktop->state(), QProcess::Running);
+        QCOMPARE(lockHolder(), desktop->processId());
         QCOMPARE(cribs(QStringLiteral("a")), 11);
         QCOMPARE(cribs(QStringLiteral("b")), 12);
         QCOMPARE(cribs(QStringLiteral("c")), 13);
@@ -167,6 +183,27 @@ private Q_SLOTS:
         QCOMPARE(runningLocks(), QStringList());
     }
 
+    // Started at the same moment (a double click too many): one stays, the others end.
+    void simultaneousStartsLeaveOne()
+    {
+        m_lib->make("Yes,Inventions");
+        const QList<QProcess *> starts{start({}), start({}), start({})};
+        QDeadlineTimer deadline(30000);
+        QList<QProcess *> running = starts;
+        while (running.size() > 1 && !deadline.hasExpired()) {
+            QTest::qWait(20);
+            running.removeIf([](QProcess *p) { return p->state() == QProcess::NotRunning; });
+        }
+        QCOMPARE(running.size(), 1);
+        for (QProcess *p : starts) {
+            if (p != running.first())
+                QCOMPARE(statusOf(p, 0), 0);
+        }
+        QCOMPARE(lockHolder(), running.first()->processId());
+        send(running.first(), SIGTERM);
+        QCOMPARE(statusOf(running.first(), 20000), 0);
+    }
+
     void aCrashedCopyDoesNotBlockTheNext()
     {
         m_lib->make("Yes,Inventions");
@@ -177,6 +214,7 @@ private Q_SLOTS:
 
         QProcess *next = startDesktop();
         QCOMPARE(next->state(), QProcess::Running);
+        QCOMPARE(lockHolder(), next->processId());
         send(next, SIGTERM);
         QCOMPARE(statusOf(next, 20000), 0);
         QCOMPARE(runningLocks(), QStringList());
