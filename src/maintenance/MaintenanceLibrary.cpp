@@ -47,7 +47,11 @@ QString importFolder()
     const QString documents = QStringLiteral("/Documents");
     if (QFileInfo(documents).isDir())
         return documents;
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // A folder that is not there would open the dialog beside it with its name typed in.
+    const QString own = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!own.isEmpty() && QFileInfo(own).isDir())
+        return own;
+    return QDir::homePath();
 }
 
 } // namespace
@@ -177,7 +181,9 @@ void Maintenance::DeleteTest_Action()
         m_dialogs.message(this, QStringLiteral("The test \"%1\" was deleted, but its file could not "
                                                "be removed: %2")
                                     .arg(name, error));
-    Tests->clearSelection();
+    // The current row goes too: left on the removed row, it would move to a neighbour and
+    // select it, offering that test to the next Delete Test though it is not loaded.
+    Tests->selectionModel()->clear();
     Tests->removeRow(r);
     setDeleteTestDefault(false);
     DeleteQA->setEnabled(false);

@@ -10,6 +10,7 @@
 #include "settings/prefModule.h"
 #include "platform/Dialogs.h"
 #include "platform/MenuBars.h"
+#include "panel/ScreenPosition.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -28,6 +29,8 @@ namespace {
 
 constexpr int kClientWidth = 270;
 constexpr int kClientHeight = 484;
+// About the height of the title bars that window managers draw.
+constexpr int kTitleBarHeight = 30;
 
 QLabel *addLabel(QWidget *client, const QString &text, const QRect &rect,
                  Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
@@ -124,7 +127,10 @@ Window1::Window1(quillory::Dialogs &dialogs, quillory::PrintDialog &printDialog,
     getIndex();
     ClassSize->setText(QString::number(prefModule::NoStudents));
     CardSize->setText(QString::number(prefModule::NoCards));
-    move(prefModule::Window1Left, prefModule::Window1Top);
+    // A place saved on a screen unplugged since is brought back where it can be seen.
+    move(quillory::visiblePosition({prefModule::Window1Left, prefModule::Window1Top},
+                                   {kClientWidth, kTitleBarHeight},
+                                   quillory::availableScreenAreas()));
     if (prefModule::Mode.compare(u"True", Qt::CaseInsensitive) == 0)
         RB1->setChecked(true);
     else
@@ -388,11 +394,16 @@ void Window1::closeStep(bool quit)
     if (m_closed)
         return;
     m_closed = true;
-    prefModule::savePrefs(y(), x(), ClassSize->text(), CardSize->text());
+    savePreferences();
     // Queued, so that a close arriving before the event loop has started still ends it.
     if (quit)
         QMetaObject::invokeMethod(
             QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+}
+
+void Window1::savePreferences()
+{
+    prefModule::savePrefs(y(), x(), ClassSize->text(), CardSize->text());
 }
 
 bool Window1::eventFilter(QObject *watched, QEvent *event)

@@ -36,6 +36,10 @@ public:
     // The crib rows of the loaded test, as the crib pages read them.
     const quillory::CribTable &selTest() const { return SelTest; }
 
+    // Saves the preferences now, as the close step does: the desktop session may end
+    // the program without closing its windows.
+    void savePreferences();
+
     // Appends the test index to Tests; says so when there is none.
     void getIndex();
     // Loads the selected test (not the first, built-in one) for cribs.

@@ -3,6 +3,11 @@
 #include "library/LeadingNumber.h"
 #include "library/LibraryFolder.h"
 #include "library/TextFiles.h"
+#include "settings/CountLimits.h"
+#include "settings/PrefsLock.h"
+#include "settings/TestNoClaim.h"
+
+#include <algorithm>
 
 namespace prefModule {
 
@@ -40,6 +45,12 @@ bool parseDirectiveLine(const QString &line, QList<directiveClass> &out)
     return true;
 }
 
+// A file edited by hand or damaged must not start a print run of billions of pages.
+qint32 heldCount(qint32 count)
+{
+    return std::clamp(count, quillory::kMinCount, quillory::kMaxCount);
+}
+
 } // namespace
 
 QList<directiveClass> parseDirectives(const QStringList &lines)
@@ -62,9 +73,9 @@ void applyDirectives(const QList<directiveClass> &directives)
             Window1Top = leadingNumber(fields.value(0));
             Window1Left = leadingNumber(fields.value(1));
         } else if (key == u"nostudents") {
-            NoStudents = leadingNumber(d.text);
+            NoStudents = heldCount(leadingNumber(d.text));
         } else if (key == u"nocards") {
-            NoCards = leadingNumber(d.text);
+            NoCards = heldCount(leadingNumber(d.text));
         } else if (key == u"mode") {
             Mode = d.text;
         } else if (key == u"testno") {
@@ -83,23 +94,60 @@ QByteArray formatPrefs(qint32 top, qint32 left, const QString &classSize,
     return text.toUtf8();
 }
 
-void advanceTestNo()
+qint32 nextTestNo(qint32 testNo)
 {
-    TestNo = qint32(quint32(TestNo) + 1u);
+    return qint32(quint32(testNo) + 1u);
+}
+
+qint32 laterTestNo(qint32 a, qint32 b)
+{
+    return qint32(quint32(a) - quint32(b)) > 0 ? a : b;
+}
+
+bool advanceTestNo(QString *error)
+{
+    TestNoClaim claim;
+    claim.keep();
+    if (!claim.ok() && error)
+        *error = claim.error();
+    return claim.ok();
+}
+
+std::optional<QList<directiveClass>> readDirectives(const QString &path)
+{
+    if (path.isEmpty())
+        return std::nullopt;
+    // Five short lines are all it ever holds: a damaged file is read no further than this.
+    quillory::LineReader reader(path, 4096, qint64(64) * 1024);
+    if (!reader.isOpen())
+        return std::nullopt;
+    QList<directiveClass> out;
+    while (const auto line = reader.next()) {
+        if (!parseDirectiveLine(*line, out))
+            break;
+    }
+    return out;
+}
+
+std::optional<qint32> fileTestNo(const QString &path)
+{
+    const auto directives = readDirectives(path);
+    if (!directives)
+        return std::nullopt;
+    std::optional<qint32> found;
+    for (const directiveClass &d : *directives) {
+        if (d.name == u"testno")
+            found = quillory::leadingNumber(d.text);
+    }
+    return found;
 }
 
 bool extractDirectives(const QString &path)
 {
-    if (path.isEmpty())
+    const auto directives = readDirectives(path);
+    if (!directives)
         return false;
-    // Five short lines are all it ever holds: a damaged file is read no further than this.
-    quillory::LineReader reader(path, 4096, qint64(64) * 1024);
-    if (!reader.isOpen())
-        return false;
-    while (const auto line = reader.next()) {
-        if (!parseDirectiveLine(*line, gDirectives))
-            break;
-    }
+    gDirectives.append(*directives);
     return true;
 }
 
@@ -120,6 +168,10 @@ void loadPrefs()
 
 bool savePrefs(qint32 top, qint32 left, const QString &classSize, const QString &cardSize)
 {
+    // Without the lock the settings are still saved: losing them would be worse.
+    const PrefsLock lock;
+    if (const auto inFile = fileTestNo(prefsFilePath()))
+        TestNo = laterTestNo(*inFile, TestNo);
     return quillory::writeFileAtomically(prefsFilePath(),
                                          formatPrefs(top, left, classSize, cardSize, Mode, TestNo));
 }

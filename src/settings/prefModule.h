@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // The Control Panel's settings, kept from run to run in the preferences file.
 namespace prefModule {
@@ -34,15 +35,29 @@ QString prefsFilePath();
 // The directives of the file's lines, up to the first line that is neither a directive
 // nor a comment.
 QList<directiveClass> parseDirectives(const QStringList &lines);
-// Sets the globals from the directives, in order; unknown keys are ignored.
+// Sets the globals from the directives, in order; unknown keys are ignored. The counts
+// of students and cards are held to the range a print run may use.
 void applyDirectives(const QList<directiveClass> &directives);
 // The five lines that savePrefs writes.
 QByteArray formatPrefs(qint32 top, qint32 left, const QString &classSize,
                        const QString &cardSize, const QString &mode, qint32 testNo);
 
-// Counts one more crib print run in TestNo; at the end of the 32-bit range it wraps
-// rather than overflowing.
-void advanceTestNo();
+// Counts one more crib print run in TestNo and in the preferences file at once, under
+// the preferences lock: the number that follows both the file's and this copy's, so a
+// command line running beside the desktop program never gets the same number. TestNo
+// is advanced even when the file could not be written (false, with the reason).
+bool advanceTestNo(QString *error = nullptr);
+// The later of two test numbers. The count wraps at the end of the 32-bit range rather
+// than overflowing, so "later" is the one reached by counting on from the other.
+qint32 laterTestNo(qint32 a, qint32 b);
+// The number that follows testNo.
+qint32 nextTestNo(qint32 testNo);
+
+// The directives of the file at path, or nullopt when it cannot be opened.
+std::optional<QList<directiveClass>> readDirectives(const QString &path);
+// The value of the file's last TestNo directive; nullopt when it cannot be read or has
+// none.
+std::optional<qint32> fileTestNo(const QString &path);
 
 // Appends the directives of the file at path to gDirectives. False when the path is
 // empty or the file cannot be opened.
@@ -50,7 +65,8 @@ bool extractDirectives(const QString &path);
 // Fills the six globals from the file, or with the defaults when it cannot be read.
 void loadPrefs();
 // Rewrites the file, atomically, from the Control Panel's position and count fields and
-// the globals Mode and TestNo. False when it could not be written.
+// the globals Mode and TestNo. A later TestNo that a command line has written meanwhile
+// is kept. False when it could not be written.
 bool savePrefs(qint32 top, qint32 left, const QString &classSize, const QString &cardSize);
 
 } // namespace prefModule

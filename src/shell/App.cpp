@@ -17,9 +17,14 @@
 #include "shell/selfTest.h"
 #include "update/UpdateDocument.h"
 #include "update/updateWindow.h"
+#include "library/LibraryFolder.h"
+#include "shell/SignalPipe.h"
+#include "shell/SingleInstance.h"
 
 #include <QIcon>
 #include <QMenuBar>
+#include <QSessionManager>
+#include <cstdio>
 
 App::App(int &argc, char **argv)
     : App(argc, argv, std::make_unique<quillory::QtDialogs>(),
@@ -42,6 +47,11 @@ App::App(int &argc, char **argv, std::unique_ptr<quillory::Dialogs> dialogs,
     setApplicationVersion(quillory::shortVersionText());
     // The Control Panel's close step decides when the program ends.
     setQuitOnLastWindowClosed(false);
+    // The desktop session may end the program without closing its windows.
+    connect(this, &QGuiApplication::commitDataRequest, this, [this] {
+        if (m_window1)
+            m_window1->savePreferences();
+    });
 }
 
 App::~App()
@@ -71,12 +81,60 @@ void App::startUp()
     auto *window = new Window1(*m_dialogs, *m_printDialog);
     m_window1 = window;
     window->show();
+    if (m_quitPending)
+        window->close();
 }
 
 int App::run()
 {
+    watchShutdownSignals();
+    if (!becomeOnlyCopy())
+        return 0;
     startUp();
     return runEventLoop();
+}
+
+bool App::becomeOnlyCopy()
+{
+    // The lock lives in the test library, which must be there first; the open step then
+    // finds it in place.
+    Module1::CheckFolder();
+    m_instance = std::make_unique<quillory::SingleInstance>(quillory::libraryFolder());
+    switch (m_instance->claim()) {
+    case quillory::SingleInstance::Outcome::Forwarded:
+        return false;
+    case quillory::SingleInstance::Outcome::Unanswered:
+        std::fputs("quillory: another copy seems to be running but does not answer; "
+                   "starting all the same\n",
+                   stderr);
+        return true;
+    case quillory::SingleInstance::Outcome::OnlyCopy:
+        break;
+    }
+    connect(m_instance.get(), &quillory::SingleInstance::activationRequested, this,
+            &App::showControlPanel);
+    return true;
+}
+
+void App::watchShutdownSignals()
+{
+    auto *pipe = new quillory::SignalPipe(this);
+    connect(pipe, &quillory::SignalPipe::received, this, [this] {
+        if (m_window1)
+            FileQuit();
+        else
+            m_quitPending = true;
+    });
+}
+
+void App::showControlPanel()
+{
+    if (!m_window1)
+        return;
+    m_window1->setWindowState(m_window1->windowState() & ~Qt::WindowMinimized);
+    m_window1->show();
+    m_window1->raise();
+    m_window1->activateWindow();
 }
 
 int App::runEventLoop()

@@ -14,6 +14,7 @@ class Window1;
 namespace quillory {
 class Dialogs;
 class PrintDialog;
+class SingleInstance;
 } // namespace quillory
 
 // The application object: the menus and their commands, the open step, the Control
@@ -30,8 +31,17 @@ public:
         std::unique_ptr<quillory::Browser> browser = nullptr);
     ~App() override;
 
-    // Start-up, then the event loop. Returns the exit status.
+    // The real program: one copy at a time, shutdown signals watched, start-up, then the
+    // event loop. Returns the exit status.
     int run();
+    // Makes this the one desktop program on this machine. False when another copy runs:
+    // it has been asked to bring its Control Panel to the front, and this one should end.
+    bool becomeOnlyCopy();
+    // From now on SIGTERM, SIGINT and SIGHUP end the program as the Control Panel's close
+    // box does: every window's close step, the preferences saved, exit status 0.
+    void watchShutdownSignals();
+    // Brings the Control Panel to the front, as a second start asks.
+    void showControlPanel();
     // Start-up after the globals and the application object: the menus and their
     // commands, the open step, then the Control Panel.
     void startUp();
@@ -77,4 +87,6 @@ private:
     QPointer<QWidget> m_selfTest;
     QPointer<QWidget> m_update;
     std::unique_ptr<QMenuBar> m_menuBar1; // the menu bar shown with no window, on macOS
+    std::unique_ptr<quillory::SingleInstance> m_instance;
+    bool m_quitPending = false; // a shutdown signal came before the Control Panel opened
 };

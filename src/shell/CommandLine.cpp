@@ -13,6 +13,7 @@
 #include "printing/PrintRoutines.h"
 #include "quillory/Version.h"
 #include "settings/CountLimits.h"
+#include "settings/TestNoClaim.h"
 #include "settings/prefModule.h"
 #include "shell/LibraryCommands.h"
 
@@ -174,16 +175,6 @@ int printCards(const Options &options)
     return Ok;
 }
 
-// Saves the preferences as loaded, with the advanced test number.
-bool saveTestNo(QString *error)
-{
-    using namespace prefModule;
-    return writeFileAtomically(prefsFilePath(),
-                               formatPrefs(Window1Top, Window1Left, QString::number(NoStudents),
-                                           QString::number(NoCards), Mode, TestNo),
-                               error);
-}
-
 int printCribs(const Options &options)
 {
     if (!options.test || options.test->isEmpty())
@@ -233,7 +224,12 @@ int printCribs(const Options &options)
     GuiForPrinting gui;
     Module1::CurrentTest = entry.name;
     const CribTable SelTest = cribShuffle(pairs);
-    prefModule::advanceTestNo();
+    // Counted in the preferences at once, under their lock, so that no run beside this
+    // one prints the same number; given back should this run fail before its pages are
+    // in place.
+    prefModule::TestNoClaim testNo;
+    if (!testNo.ok())
+        return failed(QStringLiteral("could not save the test number: %1").arg(testNo.error()));
     Module1::BatchSize = copies;
 
     const QString teacherPath = *options.output + QStringLiteral("-teacher.pdf");
@@ -244,16 +240,16 @@ int printCribs(const Options &options)
     Module1::PrintStudentCrib(students, SelTest);
 
     // Both files are written and on the disk before either is put in place, so a disk
-    // that fills up leaves neither and the number as it was. Then the number they carry
-    // is saved, so that it is never printed twice, and only then do both go in place.
+    // that fills up leaves neither and the number as it was. From then on the number
+    // they carry stays counted, so that it is never printed twice; only then do both
+    // go in place.
     QString error;
     for (const auto &[dialog, path] :
          {std::pair{&teacher, teacherPath}, {&students, studentsPath}}) {
         if (!dialog->stage(&error))
             return failed(QStringLiteral("could not write %1: %2").arg(path, error));
     }
-    if (!saveTestNo(&error))
-        return failed(QStringLiteral("could not save the test number: %1").arg(error));
+    testNo.keep();
     if (!teacher.commit(&error))
         return failed(QStringLiteral("could not write %1: %2").arg(teacherPath, error));
     if (!students.commit(&error)) {

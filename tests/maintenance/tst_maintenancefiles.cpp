@@ -461,11 +461,14 @@ private Q_SLOTS:
         QVERIFY(h.dialogs.messages.isEmpty());
         QCOMPARE(snapshotFolder(h.lib.folder()), before);
         QCOMPARE(h.tests()->rowCount(), 2);
-        // Where the dialog starts: /Documents, else the user's documents folder.
-        const QString expected =
-            QFileInfo(QStringLiteral("/Documents")).isDir()
-                ? QStringLiteral("/Documents")
-                : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        // Where the dialog starts: /Documents, else the user's documents folder if there
+        // is one, else the home folder.
+        const QString documents =
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const QString expected = QFileInfo(QStringLiteral("/Documents")).isDir()
+                                     ? QStringLiteral("/Documents")
+                                 : QFileInfo(documents).isDir() ? documents
+                                                                : QDir::homePath();
         QCOMPARE(h.dialogs.openFileFolders, (QStringList{expected, expected}));
     }
 

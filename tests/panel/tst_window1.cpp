@@ -7,6 +7,7 @@
 #include "library/Module1.h"
 #include "widgets/UpDownArrows.h"
 #include "panel/Window1.h"
+#include "settings/CountLimits.h"
 #include "settings/prefModule.h"
 
 #include <QGroupBox>
@@ -162,6 +163,9 @@ private Q_SLOTS:
     void preferencesComeBack();
     void labelsShareOneSize_data();
     void labelsShareOneSize();
+    void offScreenPositionComesBack();
+    void testNumbersCountOnFromOtherCopies();
+    void countsFromTheFileHeldToTheRange();
 };
 
 void TestWindow1::firstStart()
@@ -683,6 +687,58 @@ void TestWindow1::labelsShareOneSize()
     }
     if (systemSize > 0)
         QVERIFY(font.pointSizeF() < systemSize);
+}
+
+void TestWindow1::offScreenPositionComesBack()
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint far = screen.bottomRight() + QPoint(3000, 2000);
+    const QByteArray position =
+        "#Window1Position " + QByteArray::number(far.y()) + ',' + QByteArray::number(far.x());
+    Panel p(QByteArrayLiteral("Yes,Inventions"),
+            position + "\n#Mode True\n#NoStudents 25\n#NoCards 1\n");
+    Window1 &w = p.open();
+    // Its title bar lies whole on the screen, as near the saved place as it can be.
+    QVERIFY(screen.contains(QRect(w.pos(), QSize(w.width(), 30))));
+    QCOMPARE(w.pos().x() + w.width() - 1, screen.right());
+}
+
+// Command lines print while the window is open: Print Cribs counts on from their
+// number, and the close step never writes back an older one.
+void TestWindow1::testNumbersCountOnFromOtherCopies()
+{
+    Panel p(QByteArrayLiteral("Yes,Inventions"),
+            "#Window1Position 150,150\n#Mode True\n#NoStudents 25\n#NoCards 1\n#TestNo 4\n");
+    Window1 &w = p.open();
+    p.clickRow(0);
+    p.click("CribPrint");
+    QCOMPARE(p.printer.seen.last().testNo, 5);
+    QVERIFY(p.lib.read(prefModule::prefsFileName()).endsWith("#TestNo 5\n"));
+
+    p.lib.write(prefModule::prefsFileName(), "#TestNo 9\n"); // a command line's run
+    p.click("CribPrint");
+    QCOMPARE(p.printer.seen.last().testNo, 10);
+    QVERIFY(p.lib.read(prefModule::prefsFileName()).endsWith("#TestNo 10\n"));
+
+    p.lib.write(prefModule::prefsFileName(), "#TestNo 12\n");
+    QTimer::singleShot(0, &w, [&] { w.close(); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QCOMPARE(p.lib.read(prefModule::prefsFileName()),
+             QByteArray("#Window1Position 150,150\n#NoStudents 25\n#NoCards 1\n#Mode True\n"
+                        "#TestNo 12\n"));
+}
+
+void TestWindow1::countsFromTheFileHeldToTheRange()
+{
+    Panel p(QByteArrayLiteral("Yes,Inventions"),
+            "#Mode False\n#NoStudents 99999999999\n#NoCards -5\n");
+    p.open();
+    QCOMPARE(p.get<QLineEdit>("ClassSize")->text(), QString::number(quillory::kMaxCount));
+    QCOMPARE(p.get<QLineEdit>("CardSize")->text(), QString::number(quillory::kMinCount));
+    p.clickRow(0);
+    p.printer.jobs.cancelAnswers = {true, true};
+    p.click("CribPrint");
+    QCOMPARE(p.printer.seen.last().batchSize, quillory::kMaxCount);
 }
 
 QTEST_MAIN(TestWindow1)

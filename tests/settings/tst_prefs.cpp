@@ -1,6 +1,8 @@
 #include "FileSizeLimit.h"
 #include "TempLibrary.h"
 #include "library/Module1.h"
+#include "settings/CountLimits.h"
+#include "settings/TestNoClaim.h"
 #include "settings/prefModule.h"
 
 #include <QtTest>
@@ -31,6 +33,11 @@ private Q_SLOTS:
     void plainNameIsNotThePreferencesFile();
     void savesFiveLinesAndReadsThemBack();
     void failedSaveKeepsOldFile();
+    void laterTestNo_data();
+    void laterTestNo();
+    void saveKeepsALaterTestNo();
+    void claimCountsInTheFileAtOnce();
+    void claimGivesBackOnlyItsOwnNumber();
 };
 
 void PrefsTest::fileNameHasThirteenCharacters()
@@ -72,8 +79,19 @@ void PrefsTest::loadsFile_data()
     QTest::newRow("line without space skipped")
         << QByteArray("#TestNo\n#NoCards 2\n") << 0 << 0 << 0 << 2 << "" << 0;
     QTest::newRow("malformed and fractional numbers")
-        << QByteArray("#NoStudents abc\n#NoCards 2.9\n#TestNo -4\n#Window1Position x,7y\n")
-        << 0 << 7 << 0 << 2 << "" << -4;
+        << QByteArray("#NoStudents abc\n#NoCards 2.9\n#TestNo -4\n#Window1Position x,7y\n") << 0
+        << 7 << quillory::kMinCount << 2 << "" << -4;
+    // Counts edited by hand or damaged stay within what a print run may use.
+    QTest::newRow("counts far too large")
+        << QByteArray("#NoStudents 99999999999\n#NoCards " +
+                      QByteArray::number(quillory::kMaxCount + 1) + "\n")
+        << 0 << 0 << quillory::kMaxCount << quillory::kMaxCount << "" << 0;
+    QTest::newRow("counts below one") << QByteArray("#NoStudents 0\n#NoCards -7\n") << 0 << 0
+                                      << quillory::kMinCount << quillory::kMinCount << "" << 0;
+    QTest::newRow("counts at the limits kept")
+        << QByteArray("#NoStudents " + QByteArray::number(quillory::kMaxCount) + "\n#NoCards " +
+                      QByteArray::number(quillory::kMinCount) + "\n")
+        << 0 << 0 << quillory::kMaxCount << quillory::kMinCount << "" << 0;
     QTest::newRow("CRLF line ends, BOM")
         << QByteArray("\xEF\xBB\xBF#Mode True\r\n#NoCards 5\r\n") << 0 << 0 << 0 << 5 << "True"
         << 0;
@@ -166,6 +184,101 @@ void PrefsTest::failedSaveKeepsOldFile()
         QVERIFY(!savePrefs(150, 150, QStringLiteral("25"), QStringLiteral("1")));
     }
     QCOMPARE(snapshotFolder(lib.folder()), before);
+}
+
+void PrefsTest::laterTestNo_data()
+{
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("b");
+    QTest::addColumn<int>("later");
+    constexpr int kMax = std::numeric_limits<qint32>::max();
+    constexpr int kMin = std::numeric_limits<qint32>::min();
+    QTest::newRow("larger first") << 9 << 4 << 9;
+    QTest::newRow("larger second") << 4 << 9 << 9;
+    QTest::newRow("equal") << -4 << -4 << -4;
+    QTest::newRow("counted past the end wraps") << kMax << kMin << kMin;
+    QTest::newRow("wrapped, other order") << kMin + 2 << kMax - 1 << kMin + 2;
+}
+
+void PrefsTest::laterTestNo()
+{
+    QFETCH(int, a);
+    QFETCH(int, b);
+    QFETCH(int, later);
+    QCOMPARE(prefModule::laterTestNo(a, b), later);
+}
+
+// A command line beside the desktop program counted on: the close step keeps its number.
+void PrefsTest::saveKeepsALaterTestNo()
+{
+    TempLibrary lib;
+    Module1::CheckFolder();
+    lib.write(kPrefsName, "#TestNo 3\n");
+    loadPrefs();
+    lib.write(kPrefsName, "#Mode True\n#TestNo 9\n");
+    QVERIFY(savePrefs(150, 150, QStringLiteral("25"), QStringLiteral("1")));
+    QVERIFY(lib.read(kPrefsName).endsWith("#TestNo 9\n"));
+    QCOMPARE(TestNo, 9);
+    // A number of its own that is later is written.
+    TestNo = 12;
+    QVERIFY(savePrefs(150, 150, QStringLiteral("25"), QStringLiteral("1")));
+    QVERIFY(lib.read(kPrefsName).endsWith("#TestNo 12\n"));
+}
+
+void PrefsTest::claimCountsInTheFileAtOnce()
+{
+    TempLibrary lib;
+    Module1::CheckFolder();
+    lib.write(kPrefsName, "#TestNo 41\n#Mode False\n");
+    loadPrefs();
+    QVERIFY(advanceTestNo());
+    QCOMPARE(TestNo, 42);
+    QCOMPARE(lib.read(kPrefsName), QByteArray("#Window1Position 0,0\n#NoStudents 0\n#NoCards 0\n"
+                                              "#Mode False\n#TestNo 42\n"));
+    // Another copy counted on meanwhile: this one counts on from there.
+    lib.write(kPrefsName, "#TestNo 50\n");
+    QVERIFY(advanceTestNo());
+    QCOMPARE(TestNo, 51);
+    QVERIFY(lib.read(kPrefsName).endsWith("#TestNo 51\n"));
+    // A file with an older number does not take this copy back.
+    lib.write(kPrefsName, "#TestNo 7\n");
+    QVERIFY(advanceTestNo());
+    QCOMPARE(TestNo, 52);
+    QCOMPARE(QDir(lib.folder()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{kPrefsName, QStringLiteral("testindex.txt")}));
+}
+
+void PrefsTest::claimGivesBackOnlyItsOwnNumber()
+{
+    TempLibrary lib;
+    Module1::CheckFolder();
+    const QByteArray old = "'kept byte for byte\n#TestNo 41\n";
+    lib.write(kPrefsName, old);
+    loadPrefs();
+    {
+        TestNoClaim failedRun;
+        QVERIFY(failedRun.ok());
+        QCOMPARE(TestNo, 42);
+    }
+    QCOMPARE(lib.read(kPrefsName), old);
+    QCOMPARE(TestNo, 41);
+
+    // Once a later run has counted on, the number stays used: it is never handed out twice.
+    {
+        TestNoClaim failedRun;
+        TestNoClaim laterRun;
+        laterRun.keep();
+        QCOMPARE(TestNo, 43);
+    }
+    QVERIFY(lib.read(kPrefsName).endsWith("#TestNo 43\n"));
+
+    // Given back where there was no file: none again.
+    QFile::remove(lib.path(kPrefsName));
+    {
+        TestNoClaim failedRun;
+        QVERIFY(QFile::exists(lib.path(kPrefsName)));
+    }
+    QVERIFY(!QFile::exists(lib.path(kPrefsName)));
 }
 
 QTEST_GUILESS_MAIN(PrefsTest)

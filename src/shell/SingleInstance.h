@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+
+class QLocalServer;
+
+namespace quillory {
+
+// Keeps to one desktop program per user and machine. The first copy holds a lock file
+// in the test library and listens on a local socket; a later copy finds the lock taken,
+// asks the first to bring its Control Panel to the front, and ends. A copy that crashed
+// leaves a lock whose process is gone, which the next start simply takes over. The
+// command line takes no part: it may run beside the desktop program.
+class SingleInstance final : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Outcome {
+        OnlyCopy,   // this copy runs; it holds the lock and answers later starts
+        Forwarded,  // another copy runs and was asked to come to the front: end now
+        Unanswered, // another copy holds the lock but did not answer: run all the same
+    };
+
+    // folder: the test library, which must exist.
+    explicit SingleInstance(const QString &folder, QObject *parent = nullptr);
+    ~SingleInstance() override;
+
+    // Takes the lock, or hands over to the copy that holds it. waitMs bounds how long a
+    // copy that is still starting is given to answer.
+    Outcome claim(int waitMs = 8000);
+
+    // The lock's file and the socket's name for a library folder on this machine.
+    static QString lockPath(const QString &folder);
+    static QString serverName(const QString &folder);
+
+Q_SIGNALS:
+    // A later start asked for the Control Panel.
+    void activationRequested();
+
+private:
+    bool askRunningCopy(int waitMs) const;
+    void listen();
+    void answer();
+
+    QString m_folder;
+    QLockFile m_lock;
+    QLocalServer *m_server = nullptr;
+};
+
+} // namespace quillory
