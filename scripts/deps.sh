@@ -6,6 +6,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   fontconfig fonts-urw-base35 fonts-liberation2
   poppler-utils qpdf xvfb xauth python3 python3-xlib time
+  libqpdf-dev pkg-config fonts-wqy-microhei fonts-symbola
 )
 missing=()
 for p in "${packages[@]}"; do

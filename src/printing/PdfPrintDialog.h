@@ -1,9 +1,12 @@
 #pragma once
 
+#include "printing/PdfCompactor.h"
 #include "printing/PrintDialog.h"
 
+#include <QPageSize>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class QBuffer;
 class QPdfWriter;
@@ -32,6 +35,10 @@ public:
     // Why commit() would fail now; empty when the job is ready to be put in place.
     QString problem() const;
 
+    // The paper of the jobs opened from now on; by default the one a printer here would
+    // use (Letter where it is the custom, A4 elsewhere).
+    void setPaper(QPageSize::PageSizeId paper) { m_paper = paper; }
+
 private:
     void drop();
 
@@ -41,6 +48,8 @@ private:
     std::unique_ptr<QBuffer> m_pages; // the writer's output, compacted on commit
     std::unique_ptr<QPdfWriter> m_writer;
     QString m_error;
+    std::optional<QPageSize::PageSizeId> m_paper;
+    QList<PageRepeat> m_repeats;
     bool m_drew = false;
     bool m_ended = false;
     bool m_ok = false;

@@ -270,5 +270,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPages)
+QTEST_MAIN(TestPages)
 #include "tst_pages.moc"
