@@ -3,10 +3,13 @@
 // Only the std::shared_ptr interface of libqpdf.
 #define POINTERHOLDER_TRANSITION 4
 #include <qpdf/Buffer.hh>
+#include <qpdf/Pipeline.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 #include <qpdf/QPDFWriter.hh>
 
+#include <QCryptographicHash>
+#include <QFile>
 #include <QHash>
 #include <map>
 #include <optional>
@@ -129,7 +132,11 @@ private:
         } else {
             append(key, obj, true);
         }
-        const auto [it, inserted] = m_byKey.try_emplace(std::move(key), og);
+        // Kept by digest: a large job's content streams need not be held twice.
+        const QByteArray digest = QCryptographicHash::hash(
+            QByteArrayView(key.data(), qsizetype(key.size())), QCryptographicHash::Sha256);
+        const auto [it, inserted] =
+            m_byKey.try_emplace(std::string(digest.constData(), size_t(digest.size())), og);
         m_entries[og].canonical = it->second;
         return it->second;
     }
@@ -247,14 +254,31 @@ QByteArray compactPdf(const QByteArray &pdf)
     return finishPdf(pdf).value_or(pdf);
 }
 
-std::optional<QByteArray> finishPdf(const QByteArray &pdf, const QList<PageRepeat> &repeats)
+namespace {
+
+// Collects the writer's output in one array, without a copy of it on the side.
+class ToByteArray final : public Pipeline
 {
-    if (pdf.isEmpty())
-        return std::nullopt;
+public:
+    explicit ToByteArray(QByteArray &out) : Pipeline("output", nullptr), m_out(out) {}
+    void write(unsigned char const *data, size_t len) override
+    {
+        m_out.append(reinterpret_cast<const char *>(data), qsizetype(len));
+    }
+    void finish() override {}
+
+private:
+    QByteArray &m_out;
+};
+
+// Reads the document with `read`, then finishes it.
+template <typename Read>
+std::optional<QByteArray> finish(Read read, const QList<PageRepeat> &repeats)
+{
     try {
         QPDF doc;
         doc.setSuppressWarnings(true);
-        doc.processMemoryFile("pages", pdf.constData(), size_t(pdf.size()));
+        read(doc);
         if (doc.anyWarnings() || !doc.getRoot().getKey("/Pages").isDictionary())
             return std::nullopt; // damaged, or not what our writer makes: leave it alone
         mendTextMaps(doc);
@@ -262,20 +286,38 @@ std::optional<QByteArray> finishPdf(const QByteArray &pdf, const QList<PageRepea
         if (!repeatPages(doc, repeats) || doc.anyWarnings())
             return std::nullopt;
 
+        QByteArray out;
+        ToByteArray sink(out);
         QPDFWriter writer(doc);
-        writer.setOutputMemory();
+        writer.setOutputPipeline(&sink);
         writer.setObjectStreamMode(qpdf_o_generate);
         writer.setCompressStreams(true);
         writer.setDeterministicID(true);
         writer.write();
         if (doc.anyWarnings())
             return std::nullopt;
-        const std::shared_ptr<Buffer> out = writer.getBufferSharedPointer();
-        return QByteArray(reinterpret_cast<const char *>(out->getBuffer()),
-                          qsizetype(out->getSize()));
+        return out;
     } catch (const std::exception &) {
         return std::nullopt;
     }
+}
+
+} // namespace
+
+std::optional<QByteArray> finishPdf(const QByteArray &pdf, const QList<PageRepeat> &repeats)
+{
+    if (pdf.isEmpty())
+        return std::nullopt;
+    return finish(
+        [&](QPDF &doc) { doc.processMemoryFile("pages", pdf.constData(), size_t(pdf.size())); },
+        repeats);
+}
+
+std::optional<QByteArray> finishPdfFile(const QString &path, const QList<PageRepeat> &repeats)
+{
+    // Read from the file as needed: a large job's pages need not all be in memory at once.
+    return finish([&](QPDF &doc) { doc.processFile(QFile::encodeName(path).constData()); },
+                  repeats);
 }
 
 } // namespace quillory

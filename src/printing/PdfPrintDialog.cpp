@@ -3,12 +3,12 @@
 #include "printing/PainterSurface.h"
 #include "printing/PdfCompactor.h"
 
-#include <QBuffer>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QTemporaryFile>
 
 namespace quillory {
 
@@ -46,8 +46,12 @@ std::unique_ptr<PrintSurface> PdfPrintDialog::open()
         m_file.reset();
         return nullptr;
     }
-    m_pages = std::make_unique<QBuffer>();
-    m_pages->open(QIODevice::WriteOnly);
+    m_pages = std::make_unique<QTemporaryFile>();
+    if (!m_pages->open()) {
+        m_error = m_pages->errorString();
+        drop();
+        return nullptr;
+    }
     m_writer = std::make_unique<QPdfWriter>(m_pages.get());
     m_writer->setResolution(72);
     // The paper a printer here would default to: Letter where it is the custom.
@@ -92,9 +96,12 @@ bool PdfPrintDialog::commit(QString *error)
         m_writer.reset();
         // Should the file not be finished, Qt's own will do, unless it lacks the copies of
         // a repeated page.
-        const std::optional<QByteArray> finished = finishPdf(m_pages->data(), m_repeats);
-        const QByteArray pdf = finished.value_or(m_pages->data());
-        if (!finished && !m_repeats.isEmpty()) {
+        m_pages->flush();
+        std::optional<QByteArray> finished = finishPdfFile(m_pages->fileName(), m_repeats);
+        if (!finished && m_repeats.isEmpty() && m_pages->seek(0))
+            finished = m_pages->readAll();
+        const QByteArray pdf = finished.value_or(QByteArray());
+        if (!finished) {
             message = QStringLiteral("the copies could not be written");
         } else if (m_file->write(pdf) == pdf.size() && m_file->commit()) {
             m_file.reset();
