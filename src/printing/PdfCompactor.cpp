@@ -9,7 +9,6 @@
 #include <qpdf/QPDFWriter.hh>
 
 #include <QCryptographicHash>
-#include <QFile>
 #include <QHash>
 #include <map>
 #include <optional>
@@ -311,13 +310,6 @@ std::optional<QByteArray> finishPdf(const QByteArray &pdf, const QList<PageRepea
     return finish(
         [&](QPDF &doc) { doc.processMemoryFile("pages", pdf.constData(), size_t(pdf.size())); },
         repeats);
-}
-
-std::optional<QByteArray> finishPdfFile(const QString &path, const QList<PageRepeat> &repeats)
-{
-    // Read from the file as needed: a large job's pages need not all be in memory at once.
-    return finish([&](QPDF &doc) { doc.processFile(QFile::encodeName(path).constData()); },
-                  repeats);
 }
 
 } // namespace quillory

@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QList>
-#include <QString>
 #include <optional>
 
 namespace quillory {
@@ -21,9 +20,6 @@ struct PageRepeat
 // stream), and writes it with object streams and compression. Nothing when it cannot
 // read the file cleanly.
 std::optional<QByteArray> finishPdf(const QByteArray &pdf, const QList<PageRepeat> &repeats = {});
-
-// The same for a PDF in a file.
-std::optional<QByteArray> finishPdfFile(const QString &path, const QList<PageRepeat> &repeats = {});
 
 // The same with no page repeated; anything it cannot read cleanly comes back unchanged.
 QByteArray compactPdf(const QByteArray &pdf);

@@ -3,12 +3,12 @@
 #include "printing/PainterSurface.h"
 #include "printing/PdfCompactor.h"
 
+#include <QBuffer>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QSaveFile>
-#include <QTemporaryFile>
 
 namespace quillory {
 
@@ -46,12 +46,8 @@ std::unique_ptr<PrintSurface> PdfPrintDialog::open()
         m_file.reset();
         return nullptr;
     }
-    m_pages = std::make_unique<QTemporaryFile>();
-    if (!m_pages->open()) {
-        m_error = m_pages->errorString();
-        drop();
-        return nullptr;
-    }
+    m_pages = std::make_unique<QBuffer>();
+    m_pages->open(QIODevice::WriteOnly);
     m_writer = std::make_unique<QPdfWriter>(m_pages.get());
     m_writer->setResolution(72);
     // The paper a printer here would default to: Letter where it is the custom.
@@ -96,10 +92,9 @@ bool PdfPrintDialog::commit(QString *error)
         m_writer.reset();
         // Should the file not be finished, Qt's own will do, unless it lacks the copies of
         // a repeated page.
-        m_pages->flush();
-        std::optional<QByteArray> finished = finishPdfFile(m_pages->fileName(), m_repeats);
-        if (!finished && m_repeats.isEmpty() && m_pages->seek(0))
-            finished = m_pages->readAll();
+        std::optional<QByteArray> finished = finishPdf(m_pages->data(), m_repeats);
+        if (!finished && m_repeats.isEmpty())
+            finished = m_pages->data();
         const QByteArray pdf = finished.value_or(QByteArray());
         if (!finished) {
             message = QStringLiteral("the copies could not be written");

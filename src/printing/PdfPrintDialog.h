@@ -8,14 +8,14 @@
 #include <memory>
 #include <optional>
 
-class QTemporaryFile;
+class QBuffer;
 class QPdfWriter;
 class QSaveFile;
 
 namespace quillory {
 
 // A print dialog that asks nothing: each job goes to one PDF file, in points on the
-// full page. The pages go to a temporary file; commit() writes them, finished, to a
+// full page. The pages are kept in memory; commit() writes them, finished, to a
 // temporary file beside the target and only then puts that in its place, so a failed
 // or empty job never leaves a partial file.
 class PdfPrintDialog final : public PrintDialog
@@ -45,7 +45,7 @@ private:
     QString m_path;
     QString m_title;
     std::unique_ptr<QSaveFile> m_file;
-    std::unique_ptr<QTemporaryFile> m_pages; // the writer's output, finished on commit
+    std::unique_ptr<QBuffer> m_pages; // the writer's output, finished on commit
     std::unique_ptr<QPdfWriter> m_writer;
     QString m_error;
     std::optional<QPageSize::PageSizeId> m_paper;
