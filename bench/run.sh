@@ -79,7 +79,8 @@ for k in "${!labels[@]}"; do
 done
 echo
 awk -v a="$(column_median 6 1)" -v b="$(column_median 7 1)" -v o="$(column_median 5 1)" \
-  'BEGIN { printf "Student'"'"'s Cribs by wall time: 99 copies %.2f times one copy, 999 copies %.2f times.\n", a / o, b / o }'
+  -v ac="$(column_median 6 2)" -v bc="$(column_median 7 2)" -v oc="$(column_median 5 2)" \
+  'BEGIN { printf "Student'"'"'s Cribs against one copy: 99 copies x%.2f wall, x%.2f CPU; 999 copies x%.2f wall, x%.2f CPU.\n", a / o, ac / oc, b / o, bc / oc }'
 echo "(each crib run also writes its Teacher's Crib, $(stat -c %s c99-teacher.pdf) bytes)"
 
 if [ "$large" != 0 ]; then

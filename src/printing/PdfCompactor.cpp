@@ -291,6 +291,8 @@ std::optional<QByteArray> finish(Read read, const QList<PageRepeat> &repeats)
         writer.setOutputPipeline(&sink);
         writer.setObjectStreamMode(qpdf_o_generate);
         writer.setCompressStreams(true);
+        // Qt's streams are compressed already: they are copied as they are.
+        writer.setDecodeLevel(qpdf_dl_none);
         writer.setDeterministicID(true);
         writer.write();
         if (doc.anyWarnings())
