@@ -6,6 +6,7 @@
 #include "library/Module1.h"
 #include "widgets/UpDownArrows.h"
 #include "printing/CribShuffle.h"
+#include "printing/MissingGlyphs.h"
 #include "printing/PrintRoutines.h"
 #include "settings/prefModule.h"
 #include "platform/Dialogs.h"
@@ -372,6 +373,10 @@ void Window1::CribPrint_Action()
         m_dialogs.message(this, QStringLiteral("First, select a test!"));
         return;
     }
+    // Characters no font has would print blank: the teacher hears of it first.
+    if (const QString missing = quillory::missingGlyphWarning(Module1::CurrentTest, SelTest);
+        !missing.isEmpty())
+        m_dialogs.message(this, missing);
     prefModule::advanceTestNo();
     Module1::PrintTeacherCrib(m_printDialog, SelTest);
     Module1::PrintStudentCrib(m_printDialog, SelTest);

@@ -3,12 +3,49 @@
 #include "printing/Maker.h"
 
 #include <QStringList>
+#include <algorithm>
+#include <cmath>
 
 namespace quillory {
 
 namespace {
 
 constexpr int kRowStep = 21;
+constexpr int kQuestionX = 80;
+constexpr int kAnswerX = 325;
+// Where each kind of entry must end: a question a small gap before the answer column,
+// an answer at a 20-point margin of the narrower paper (A4 is 595 points wide, Letter
+// 612), the title within its wrap width.
+constexpr int kQuestionRoom = kAnswerX - 6 - kQuestionX;
+constexpr int kAnswerRoom = 595 - 20 - kAnswerX;
+constexpr int kTitleRoom = 500;
+// Whole points: fonts are laid out at whole pixel sizes, and a page is 72 pixels an inch.
+constexpr double kSizeStep = 1;
+constexpr double kSmallestSize = 1;
+
+// Draws a text on one line at the current size when it fits its room. A wider one is
+// drawn alone at the largest smaller size, in whole points, that fits, on the same
+// baseline, and the size goes back to what it was.
+void drawFitted(PrintSurface &surface, const QString &text, int x, int y, int wrapWidth,
+                double size, int room)
+{
+    const double width = surface.textWidth(text);
+    if (width <= room) {
+        surface.drawText(text, x, y, wrapWidth);
+        return;
+    }
+    // Widths grow with the size; start from the proportional guess and step down should
+    // rounding have left the text a hair too wide.
+    double fitted =
+        std::max(kSmallestSize, std::floor(size * room / width / kSizeStep) * kSizeStep);
+    surface.setTextSize(fitted);
+    while (fitted > kSmallestSize && surface.textWidth(text) > room) {
+        fitted -= kSizeStep;
+        surface.setTextSize(fitted);
+    }
+    surface.drawText(text, x, y, wrapWidth);
+    surface.setTextSize(size);
+}
 
 QString title(const QString &kind, const QString &testName, qint32 testNo)
 {
@@ -22,16 +59,16 @@ void drawRows(PrintSurface &surface, const CribTable &table, int headingY, bool 
 {
     surface.drawText(QStringLiteral("Q#"), 20, headingY, 100);
     surface.drawText(QStringLiteral("A#"), 40, headingY, 100);
-    surface.drawText(QStringLiteral("Question"), 80, headingY, 100);
-    surface.drawText(QStringLiteral("Answer"), 325, headingY, 100);
+    surface.drawText(QStringLiteral("Question"), kQuestionX, headingY, 100);
+    surface.drawText(QStringLiteral("Answer"), kAnswerX, headingY, 100);
     const int firstRowY = headingY + 20;
     for (int r = 1; r <= int(table.size()); ++r) {
         const CribRow &row = table[r - 1];
         const int y = firstRowY + kRowStep * (r - 1);
         surface.drawText(QString::number(r), 20, y, 100);
         surface.drawText(withAnswerNumbers ? row[1] : QStringLiteral("___"), 40, y, 500);
-        surface.drawText(row[2], 80, y, 500);
-        surface.drawText(row[3], 325, y, 500);
+        drawFitted(surface, row[2], kQuestionX, y, 500, 12, kQuestionRoom);
+        drawFitted(surface, row[3], kAnswerX, y, 500, 12, kAnswerRoom);
     }
 }
 
@@ -47,7 +84,8 @@ void drawTeacherCrib(PrintSurface &surface, const CribTable &table, const QStrin
                      qint32 testNo)
 {
     surface.setTextSize(16);
-    surface.drawText(title(QStringLiteral("Teacher"), testName, testNo), 20, 30, 500);
+    drawFitted(surface, title(QStringLiteral("Teacher"), testName, testNo), 20, 30, 500, 16,
+               kTitleRoom);
     surface.setTextSize(12);
     surface.drawText(QStringLiteral("Called Number Order:"), 20, 50, 500);
     QStringList called;
@@ -61,15 +99,16 @@ void drawTeacherCrib(PrintSurface &surface, const CribTable &table, const QStrin
 void drawStudentCrib(PrintSurface &surface, const CribTable &table, const QString &testName,
                      qint32 testNo, qint32 copies)
 {
-    for (qint32 c = 1; c <= copies; ++c) {
+    // Every copy is the same page: a surface that can repeats it instead of drawing it
+    // again.
+    surface.drawCopies(copies, [&] {
         surface.setTextSize(16);
-        surface.drawText(title(QStringLiteral("Student"), testName, testNo), 20, 30, 500);
+        drawFitted(surface, title(QStringLiteral("Student"), testName, testNo), 20, 30, 500, 16,
+                   kTitleRoom);
         surface.setTextSize(12);
         drawRows(surface, table, 90, false);
         drawMakerLine(surface);
-        if (c < copies)
-            surface.nextPage();
-    }
+    });
 }
 
 } // namespace quillory

@@ -111,7 +111,7 @@ void PainterSurface::drawText(const QString &text, int x, int y, int wrapWidth)
     // Most texts fit on one line, or are a single word that is drawn whole anyway.
     const bool oneLine = wrapWidth <= 0 || !text.contains(u' ') || advance(text) <= wrapWidth;
     if (oneLine) {
-        m_painter.drawText(QPointF(x, y), text);
+        drawLine(text, x, y);
         return;
     }
     // Break between words only: a word wider than the width overflows it, whole.
@@ -132,6 +132,40 @@ void PainterSurface::drawText(const QString &text, int x, int y, int wrapWidth)
     layout.draw(&m_painter, QPointF(x, y - layout.lineAt(0).ascent()));
 }
 
+void PainterSurface::drawLine(const QString &text, int x, int y)
+{
+    const QString key = m_fontKey + text;
+    auto it = m_shaped.constFind(key);
+    if (it == m_shaped.constEnd()) {
+        // Laid out left to right as one line, as QPainter::drawText(point, text) does.
+        QTextLayout layout(text, m_font, m_device);
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        option.setTextDirection(Qt::LeftToRight);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        layout.endLayout();
+        QList<QGlyphRun> runs;
+        if (line.isValid()) {
+            line.setPosition(QPointF(0, 0));
+            runs = line.glyphRuns();
+            // From the line's top to its baseline.
+            for (QGlyphRun &run : runs) {
+                QList<QPointF> positions = run.positions();
+                for (QPointF &p : positions)
+                    p.ry() -= line.ascent();
+                run.setPositions(positions);
+            }
+        }
+        if (m_shaped.size() >= 4096)
+            m_shaped.clear();
+        it = m_shaped.insert(key, runs);
+    }
+    for (const QGlyphRun &run : *it)
+        m_painter.drawGlyphRun(QPointF(x, y), run);
+}
+
 qreal PainterSurface::advance(const QString &text)
 {
     const QString key = m_fontKey + text;
@@ -143,6 +177,21 @@ qreal PainterSurface::advance(const QString &text)
     if (m_advances.size() < 4096)
         m_advances.insert(key, width);
     return width;
+}
+
+double PainterSurface::textWidth(const QString &text)
+{
+    return advance(text);
+}
+
+void PainterSurface::drawCopies(int copies, const std::function<void()> &drawPage)
+{
+    if (!m_repeat || copies <= 1) {
+        PrintSurface::drawCopies(copies, drawPage);
+        return;
+    }
+    drawPage();
+    m_repeat(m_page, copies);
 }
 
 void PainterSurface::drawRect(int x, int y, int width, int height)
@@ -183,6 +232,7 @@ void PainterSurface::nextPage()
         return;
     if (!m_device->newPage())
         m_failed = true;
+    ++m_page;
 }
 
 } // namespace quillory

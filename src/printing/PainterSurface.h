@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
 #include <QPainter>
 #include <functional>
@@ -31,6 +32,12 @@ public:
 
     // Called once when the job ends, with false when the device could not be painted on.
     void setOnEnd(std::function<void(bool drew, bool ok)> onEnd) { m_onEnd = std::move(onEnd); }
+    // Lets identical copies be drawn once: told the page (from 0) and how many pages it
+    // stands for. Without it every copy is drawn, as a printer needs.
+    void setPageRepeater(std::function<void(int page, int copies)> repeat)
+    {
+        m_repeat = std::move(repeat);
+    }
 
     void setFont(const QString &family) override;
     void setTextSize(double points) override;
@@ -40,6 +47,8 @@ public:
     void drawRect(int x, int y, int width, int height) override;
     void nextPage() override;
     void printTextBlock(TextBlockPrinter &block, int x, int y, int height) override;
+    double textWidth(const QString &text) override;
+    void drawCopies(int copies, const std::function<void()> &drawPage) override;
 
     // Ends the job now; later calls draw nothing.
     void end();
@@ -52,6 +61,7 @@ private:
     void applyFont();
     void applyPen();
     qreal advance(const QString &text);
+    void drawLine(const QString &text, int x, int y);
 
     std::unique_ptr<QPagedPaintDevice> m_owned;
     QPagedPaintDevice *m_device;
@@ -61,7 +71,12 @@ private:
     std::optional<QFontMetricsF> m_metrics;
     QString m_fontKey;
     QHash<QString, qreal> m_advances; // font key + text -> width; copies repeat their texts
+    // Font key + text -> its glyphs, shaped once, placed from its baseline's left end:
+    // a job of cards draws a few dozen strings thousands of times.
+    QHash<QString, QList<QGlyphRun>> m_shaped;
     std::function<void(bool, bool)> m_onEnd;
+    std::function<void(int, int)> m_repeat;
+    int m_page = 0;
     bool m_begun = false;
     bool m_failed = false;
     bool m_ended = false;

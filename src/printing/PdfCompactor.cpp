@@ -1,284 +1,317 @@
 #include "printing/PdfCompactor.h"
 
+// Only the std::shared_ptr interface of libqpdf.
+#define POINTERHOLDER_TRANSITION 4
+#include <qpdf/Buffer.hh>
+#include <qpdf/Pipeline.hh>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFObjectHandle.hh>
+#include <qpdf/QPDFWriter.hh>
+
+#include <QCryptographicHash>
 #include <QHash>
-#include <QList>
-#include <algorithm>
 #include <map>
 #include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace quillory {
 
 namespace {
 
-bool isWhite(char c)
+// A glyph shared by several characters is mapped back to the first the font lists for
+// it, which for the space glyph is the tab. Rewrites a ToUnicode map's targets (never its
+// glyph codes) from a tab to a space.
+std::string spacesForTabs(const std::string &cmap)
 {
-    return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f' || c == '\0';
-}
-
-bool isDelimiter(char c)
-{
-    return isWhite(c) || c == '(' || c == ')' || c == '<' || c == '>' || c == '[' || c == ']' ||
-           c == '{' || c == '}' || c == '/' || c == '%';
-}
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-// One object: its text up to the end of its top-level value, where every "n 0 R" may be
-// renumbered, and the untouched rest (a stream's keyword, data and end).
-struct Object
-{
-    int number = 0;
-    QByteArray head;
-    QByteArray tail;
-    QList<qsizetype> refAt;  // where each reference's number starts in head
-    QList<qsizetype> refLen; // the length of that "n 0 R"
-    QList<int> refTo;
-    bool isPage = false; // pages and the page tree keep their identity
-};
-
-// Finds the references of a value, skipping strings; returns where the top-level value
-// ends, or nullopt on text it does not understand.
-std::optional<qsizetype> scan(const QByteArray &s, Object &obj)
-{
-    qsizetype i = 0;
-    int depth = 0;
-    bool started = false;
-    const qsizetype n = s.size();
-    while (i < n) {
-        const char c = s[i];
-        if (isWhite(c)) {
-            ++i;
-            continue;
-        }
-        if (started && depth == 0)
-            return i;
-        if (c == '(') {
-            int nest = 0;
-            for (; i < n; ++i) {
-                if (s[i] == '\\') {
-                    ++i;
-                } else if (s[i] == '(') {
-                    ++nest;
-                } else if (s[i] == ')' && --nest == 0) {
+    std::string out;
+    out.reserve(cmap.size());
+    int sources = 0; // glyph codes at the start of each line of the current section
+    size_t from = 0;
+    while (from < cmap.size()) {
+        size_t end = cmap.find('\n', from);
+        end = end == std::string::npos ? cmap.size() : end + 1;
+        std::string line = cmap.substr(from, end - from);
+        from = end;
+        if (line.find("beginbfchar") != std::string::npos) {
+            sources = 1;
+        } else if (line.find("beginbfrange") != std::string::npos) {
+            sources = 2;
+        } else if (line.find("endbf") != std::string::npos) {
+            sources = 0;
+        } else if (sources > 0) {
+            // Skip the glyph codes; a range's single target maps a run of codes and only
+            // stands for one character when the range is one code long.
+            size_t at = 0;
+            std::string first;
+            bool oneCode = true;
+            for (int k = 0; k < sources && at != std::string::npos; ++k) {
+                const size_t open = line.find('<', at);
+                at = open == std::string::npos ? open : line.find('>', open);
+                if (at == std::string::npos)
                     break;
+                const std::string code = line.substr(open, at - open + 1);
+                if (k == 0)
+                    first = code;
+                else
+                    oneCode = code == first;
+                ++at;
+            }
+            if (at != std::string::npos && (oneCode || line.find('[', at) != std::string::npos)) {
+                for (size_t tab = line.find("<0009>", at); tab != std::string::npos;
+                     tab = line.find("<0009>", tab + 6))
+                    line.replace(tab, 6, "<0020>");
+            }
+        }
+        out += line;
+    }
+    return out;
+}
+
+void mendTextMaps(QPDF &pdf)
+{
+    for (QPDFObjectHandle &obj : pdf.getAllObjects()) {
+        if (!obj.isDictionary() || !obj.hasKey("/ToUnicode"))
+            continue;
+        QPDFObjectHandle map = obj.getKey("/ToUnicode");
+        if (!map.isStream())
+            continue;
+        const std::shared_ptr<Buffer> data = map.getStreamData(qpdf_dl_generalized);
+        const std::string text(reinterpret_cast<const char *>(data->getBuffer()), data->getSize());
+        const std::string mended = spacesForTabs(text);
+        if (mended != text)
+            map.replaceStreamData(mended, QPDFObjectHandle::newNull(), QPDFObjectHandle::newNull());
+    }
+}
+
+// Gives every object a key that is its text with each reference replaced by the key
+// number of what it refers to, so equal keys mean equal objects; each object is keyed
+// once, after what it refers to.
+class Merger
+{
+public:
+    explicit Merger(QPDF &pdf) : m_pdf(pdf) {}
+
+    void run()
+    {
+        for (QPDFObjectHandle &obj : m_pdf.getAllObjects())
+            canonical(obj);
+        for (QPDFObjectHandle &obj : m_pdf.getAllObjects())
+            redirect(obj);
+        QPDFObjectHandle trailer = m_pdf.getTrailer();
+        redirect(trailer);
+    }
+
+private:
+    struct Entry
+    {
+        bool done = false;
+        QPDFObjGen canonical;
+    };
+
+    QPDFObjGen canonical(QPDFObjectHandle obj)
+    {
+        const QPDFObjGen og = obj.getObjGen();
+        Entry &e = m_entries[og];
+        if (e.done)
+            return e.canonical;
+        // While an object is being keyed (a page and its page tree refer to each other),
+        // it stands for itself.
+        e.done = true;
+        e.canonical = og;
+        if (keepsIdentity(obj))
+            return og;
+        std::string key;
+        if (obj.isStream()) {
+            append(key, obj.getDict(), true);
+            key += "\nstream\n";
+            const std::shared_ptr<Buffer> raw = obj.getRawStreamData();
+            key.append(reinterpret_cast<const char *>(raw->getBuffer()), raw->getSize());
+        } else {
+            append(key, obj, true);
+        }
+        // Kept by digest: a large job's content streams need not be held twice.
+        const QByteArray digest = QCryptographicHash::hash(
+            QByteArrayView(key.data(), qsizetype(key.size())), QCryptographicHash::Sha256);
+        const auto [it, inserted] =
+            m_byKey.try_emplace(std::string(digest.constData(), size_t(digest.size())), og);
+        m_entries[og].canonical = it->second;
+        return it->second;
+    }
+
+    // Pages, the page tree and the catalog are never merged.
+    static bool keepsIdentity(QPDFObjectHandle &obj)
+    {
+        if (!obj.isDictionary())
+            return false;
+        QPDFObjectHandle type = obj.getKey("/Type");
+        return type.isNameAndEquals("/Page") || type.isNameAndEquals("/Pages") ||
+               type.isNameAndEquals("/Catalog");
+    }
+
+    // The object's own text at the top, a reference to it anywhere below.
+    void append(std::string &key, QPDFObjectHandle obj, bool top = false)
+    {
+        if (obj.isIndirect() && !top) {
+            const QPDFObjGen to = canonical(obj);
+            key += std::to_string(to.getObj()) + ' ' + std::to_string(to.getGen()) + " R";
+        } else if (obj.isArray()) {
+            key += '[';
+            for (QPDFObjectHandle item : obj.aitems()) {
+                append(key, item);
+                key += ' ';
+            }
+            key += ']';
+        } else if (obj.isDictionary()) {
+            key += "<<";
+            for (auto &[name, value] : obj.ditems()) {
+                key += name;
+                key += ' ';
+                append(key, value);
+                key += ' ';
+            }
+            key += ">>";
+        } else {
+            key += obj.unparseResolved();
+        }
+    }
+
+    // Points every reference at the one copy kept.
+    void redirect(QPDFObjectHandle obj)
+    {
+        if (obj.isStream()) {
+            redirect(obj.getDict());
+        } else if (obj.isArray()) {
+            const int n = obj.getArrayNItems();
+            for (int i = 0; i < n; ++i) {
+                QPDFObjectHandle item = obj.getArrayItem(i);
+                if (item.isIndirect()) {
+                    if (const auto to = target(item))
+                        obj.setArrayItem(i, *to);
+                } else {
+                    redirect(item);
                 }
             }
-            if (i >= n)
-                return std::nullopt;
-            ++i;
-            started = true;
-        } else if (c == '<' && i + 1 < n && s[i + 1] == '<') {
-            depth++;
-            i += 2;
-            started = true;
-        } else if (c == '>' && i + 1 < n && s[i + 1] == '>') {
-            if (--depth < 0)
-                return std::nullopt;
-            i += 2;
-        } else if (c == '<') {
-            const qsizetype end = s.indexOf('>', i);
-            if (end < 0)
-                return std::nullopt;
-            i = end + 1;
-            started = true;
-        } else if (c == '[') {
-            depth++;
-            ++i;
-            started = true;
-        } else if (c == ']') {
-            if (--depth < 0)
-                return std::nullopt;
-            ++i;
-        } else if (c == '%') {
-            return std::nullopt; // no comments in what we write
-        } else if (isDigit(c) && (i == 0 || isDelimiter(s[i - 1]))) {
-            // "n 0 R" or a plain number.
-            qsizetype j = i;
-            while (j < n && isDigit(s[j]))
-                ++j;
-            if (j + 4 <= n && s[j] == ' ' && s[j + 1] == '0' && s[j + 2] == ' ' &&
-                s[j + 3] == 'R' && (j + 4 == n || isDelimiter(s[j + 4]))) {
-                obj.refAt.append(i);
-                obj.refLen.append(j + 4 - i);
-                obj.refTo.append(s.mid(i, j - i).toInt());
-                i = j + 4;
-            } else {
-                i = j;
+        } else if (obj.isDictionary()) {
+            for (auto &[name, value] : obj.ditems()) {
+                if (value.isIndirect()) {
+                    if (const auto to = target(value))
+                        obj.replaceKey(name, *to);
+                } else {
+                    redirect(value);
+                }
             }
-            started = true;
-        } else {
-            // A name, a keyword or a number that is no reference: its first character
-            // (a name's slash) and everything up to the next delimiter.
-            ++i;
-            while (i < n && !isDelimiter(s[i]))
-                ++i;
-            started = true;
-        }
-    }
-    return depth == 0 ? std::optional<qsizetype>(n) : std::nullopt;
-}
-
-QByteArray withRefs(const Object &obj, const QHash<int, int> &to)
-{
-    QByteArray out;
-    out.reserve(obj.head.size());
-    qsizetype from = 0;
-    for (qsizetype k = 0; k < obj.refAt.size(); ++k) {
-        out += QByteArrayView(obj.head).sliced(from, obj.refAt[k] - from);
-        out += QByteArray::number(to.value(obj.refTo[k], -1)) + " 0 R";
-        from = obj.refAt[k] + obj.refLen[k];
-    }
-    out += QByteArrayView(obj.head).sliced(from);
-    return out;
-}
-
-bool hasName(const QByteArray &head, QByteArrayView name)
-{
-    for (qsizetype at = head.indexOf(name); at >= 0; at = head.indexOf(name, at + 1)) {
-        const qsizetype end = at + name.size();
-        if (end == head.size() || isDelimiter(head[end]))
-            return true;
-    }
-    return false;
-}
-
-std::optional<QByteArray> compact(const QByteArray &pdf)
-{
-    // The classic table: "startxref", its offset, "xref", one section from 0.
-    const qsizetype sx = pdf.lastIndexOf("startxref");
-    if (sx < 0)
-        return std::nullopt;
-    const qsizetype xrefAt =
-        pdf.mid(sx + 9, 32).trimmed().split('\n').value(0).trimmed().toLongLong();
-    if (xrefAt <= 0 || xrefAt >= sx || !pdf.mid(xrefAt).startsWith("xref"))
-        return std::nullopt;
-    const qsizetype trailerAt = pdf.indexOf("trailer", xrefAt);
-    if (trailerAt < 0 || trailerAt > sx)
-        return std::nullopt;
-    const QList<QByteArray> lines = pdf.mid(xrefAt, trailerAt - xrefAt).split('\n');
-    const QList<QByteArray> section = lines.value(1).trimmed().split(' ');
-    if (section.size() != 2 || section[0] != "0")
-        return std::nullopt;
-    const int size = section[1].toInt();
-    if (size < 2 || lines.size() < size + 2)
-        return std::nullopt;
-
-    std::map<qsizetype, int> byOffset; // every object's start, to find where each ends
-    for (int k = 1; k < size; ++k) {
-        const QByteArray entry = lines[k + 2].trimmed();
-        if (!entry.endsWith(" n"))
-            return std::nullopt; // a free entry: not what we write
-        byOffset[entry.left(10).toLongLong()] = k;
-    }
-    const qsizetype firstObject = byOffset.begin()->first;
-
-    QList<Object> objects;
-    for (auto it = byOffset.begin(); it != byOffset.end(); ++it) {
-        const qsizetype end = std::next(it) == byOffset.end() ? xrefAt : std::next(it)->first;
-        const QByteArray region = pdf.mid(it->first, end - it->first);
-        const QByteArray header = QByteArray::number(it->second) + " 0 obj";
-        const qsizetype close = region.lastIndexOf("endobj");
-        if (!region.startsWith(header) || close < 0)
-            return std::nullopt;
-        Object obj;
-        obj.number = it->second;
-        const QByteArray body = region.mid(header.size(), close - header.size());
-        const std::optional<qsizetype> valueEnd = scan(body, obj);
-        if (!valueEnd)
-            return std::nullopt;
-        obj.head = body.left(*valueEnd);
-        obj.tail = body.mid(*valueEnd);
-        if (!obj.tail.trimmed().isEmpty() && !obj.tail.trimmed().startsWith("stream"))
-            return std::nullopt;
-        obj.isPage = hasName(obj.head, "/Page") || hasName(obj.head, "/Pages") ||
-                     hasName(obj.head, "/Catalog");
-        objects.append(obj);
-    }
-
-    // Merge equal objects until nothing changes: equal lengths first, then the streams
-    // that name them, then what names those.
-    QHash<int, int> canon;
-    for (const Object &o : objects)
-        canon[o.number] = o.number;
-    for (bool changed = true; changed;) {
-        changed = false;
-        QHash<QByteArray, int> seen;
-        for (const Object &o : objects) {
-            if (canon[o.number] != o.number || o.isPage)
-                continue;
-            const QByteArray key = withRefs(o, canon) + o.tail;
-            const auto found = seen.constFind(key);
-            if (found == seen.constEnd()) {
-                seen.insert(key, o.number);
-                continue;
-            }
-            for (auto it = canon.begin(); it != canon.end(); ++it)
-                if (it.value() == o.number)
-                    it.value() = *found;
-            changed = true;
         }
     }
 
-    // Renumber the objects kept, in their old order, and write them out.
-    QHash<int, int> renumber;
-    QList<int> kept;
-    for (int k = 1; k < size; ++k) {
-        if (canon.value(k) == k)
-            kept.append(k);
-    }
-    for (qsizetype k = 0; k < kept.size(); ++k)
-        renumber[kept[k]] = int(k + 1);
-    QHash<int, int> to;
-    for (auto it = canon.cbegin(); it != canon.cend(); ++it)
-        to[it.key()] = renumber.value(it.value(), -1);
-    QHash<int, const Object *> byNumber;
-    for (const Object &o : objects)
-        byNumber[o.number] = &o;
-
-    QByteArray out = pdf.left(firstObject);
-    QList<qsizetype> offsets;
-    for (int number : kept) {
-        const Object &o = *byNumber.value(number);
-        for (int ref : o.refTo)
-            if (!to.contains(ref))
-                return std::nullopt; // a reference to nothing: leave the file alone
-        offsets.append(out.size());
-        out +=
-            QByteArray::number(renumber[number]) + " 0 obj" + withRefs(o, to) + o.tail + "endobj\n";
-    }
-    const qsizetype newXref = out.size();
-    out += "xref\n0 " + QByteArray::number(kept.size() + 1) + "\n0000000000 65535 f \n";
-    for (qsizetype offset : offsets)
-        out += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
-
-    Object trailer;
-    const QByteArray trailerText = pdf.mid(trailerAt + 7, sx - trailerAt - 7);
-    if (!scan(trailerText, trailer))
-        return std::nullopt;
-    for (int ref : trailer.refTo)
-        if (!to.contains(ref))
+    std::optional<QPDFObjectHandle> target(QPDFObjectHandle &ref)
+    {
+        const auto it = m_entries.find(ref.getObjGen());
+        if (it == m_entries.end() || it->second.canonical == ref.getObjGen())
             return std::nullopt;
-    trailer.head = trailerText;
-    QByteArray newTrailer = withRefs(trailer, to);
-    const qsizetype sizeAt = newTrailer.indexOf("/Size ");
-    if (sizeAt < 0)
-        return std::nullopt;
-    qsizetype numEnd = sizeAt + 6;
-    while (numEnd < newTrailer.size() && isDigit(newTrailer[numEnd]))
-        ++numEnd;
-    newTrailer.replace(sizeAt + 6, numEnd - sizeAt - 6, QByteArray::number(kept.size() + 1));
-    out += "trailer" + newTrailer + "startxref\n" + QByteArray::number(newXref) + "\n%%EOF\n";
-    return out;
+        return m_pdf.getObjectByObjGen(it->second.canonical);
+    }
+
+    QPDF &m_pdf;
+    std::map<QPDFObjGen, Entry> m_entries;
+    std::unordered_map<std::string, QPDFObjGen> m_byKey;
+};
+
+// Each repeated page is followed by its copies: page objects of their own, sharing the
+// page's content and resources. Our writer makes one flat page tree.
+bool repeatPages(QPDF &pdf, const QList<PageRepeat> &repeats)
+{
+    if (repeats.isEmpty())
+        return true;
+    QPDFObjectHandle tree = pdf.getRoot().getKey("/Pages");
+    QPDFObjectHandle kids = tree.getKey("/Kids");
+    if (!kids.isArray())
+        return false;
+    QHash<int, int> copiesOf;
+    for (const PageRepeat &r : repeats)
+        copiesOf[r.page] = r.copies;
+    std::vector<QPDFObjectHandle> pages;
+    const int n = kids.getArrayNItems();
+    for (int i = 0; i < n; ++i) {
+        QPDFObjectHandle page = kids.getArrayItem(i);
+        if (!page.isDictionary() || !page.getKey("/Type").isNameAndEquals("/Page"))
+            return false; // not the flat tree we write
+        pages.push_back(page);
+        for (int c = 1; c < copiesOf.value(i, 1); ++c)
+            pages.push_back(pdf.makeIndirectObject(page.shallowCopy()));
+    }
+    kids.setArrayFromVector(pages);
+    tree.replaceKey("/Count", QPDFObjectHandle::newInteger(qint64(pages.size())));
+    return true;
 }
 
 } // namespace
 
 QByteArray compactPdf(const QByteArray &pdf)
 {
-    return compact(pdf).value_or(pdf);
+    return finishPdf(pdf).value_or(pdf);
+}
+
+namespace {
+
+// Collects the writer's output in one array, without a copy of it on the side.
+class ToByteArray final : public Pipeline
+{
+public:
+    explicit ToByteArray(QByteArray &out) : Pipeline("output", nullptr), m_out(out) {}
+    void write(unsigned char const *data, size_t len) override
+    {
+        m_out.append(reinterpret_cast<const char *>(data), qsizetype(len));
+    }
+    void finish() override {}
+
+private:
+    QByteArray &m_out;
+};
+
+// Reads the document with `read`, then finishes it.
+template <typename Read>
+std::optional<QByteArray> finish(Read read, const QList<PageRepeat> &repeats)
+{
+    try {
+        QPDF doc;
+        doc.setSuppressWarnings(true);
+        read(doc);
+        if (doc.anyWarnings() || !doc.getRoot().getKey("/Pages").isDictionary())
+            return std::nullopt; // damaged, or not what our writer makes: leave it alone
+        mendTextMaps(doc);
+        Merger(doc).run();
+        if (!repeatPages(doc, repeats) || doc.anyWarnings())
+            return std::nullopt;
+
+        QByteArray out;
+        ToByteArray sink(out);
+        QPDFWriter writer(doc);
+        writer.setOutputPipeline(&sink);
+        writer.setObjectStreamMode(qpdf_o_generate);
+        writer.setCompressStreams(true);
+        // Qt's streams are compressed already: they are copied as they are.
+        writer.setDecodeLevel(qpdf_dl_none);
+        writer.setDeterministicID(true);
+        writer.write();
+        if (doc.anyWarnings())
+            return std::nullopt;
+        return out;
+    } catch (const std::exception &) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+std::optional<QByteArray> finishPdf(const QByteArray &pdf, const QList<PageRepeat> &repeats)
+{
+    if (pdf.isEmpty())
+        return std::nullopt;
+    return finish(
+        [&](QPDF &doc) { doc.processMemoryFile("pages", pdf.constData(), size_t(pdf.size())); },
+        repeats);
 }
 
 } // namespace quillory

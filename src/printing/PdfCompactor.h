@@ -1,14 +1,27 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
+#include <optional>
 
 namespace quillory {
 
-// Shrinks a PDF as Qt's writer makes it by keeping one copy of objects that are byte
-// for byte the same once their references are: the identical pages of a run of
-// Student's Cribs then share one content stream, and every page shares one resource
-// dictionary. Pages themselves are never merged. Anything that is not the plain layout
-// this expects (one classic cross-reference table) comes back unchanged.
+// A page of a job that stands for several identical pages in a row.
+struct PageRepeat
+{
+    int page = 0;   // from 0, in the pages as drawn
+    int copies = 1; // how many pages it stands for, itself included
+};
+
+// Finishes a PDF as Qt's writer makes it: keeps one copy of objects that are the same
+// once their references are (every page then shares one resource dictionary), maps
+// every glyph drawn for a space back to a space for search and copy, repeats the pages
+// that stand for copies (each copy a page object of its own over the one content
+// stream), and writes it with object streams and compression. Nothing when it cannot
+// read the file cleanly.
+std::optional<QByteArray> finishPdf(const QByteArray &pdf, const QList<PageRepeat> &repeats = {});
+
+// The same with no page repeated; anything it cannot read cleanly comes back unchanged.
 QByteArray compactPdf(const QByteArray &pdf);
 
 } // namespace quillory

@@ -31,6 +31,7 @@ void PdfPrintDialog::drop()
     if (m_file)
         m_file->cancelWriting();
     m_file.reset();
+    m_repeats.clear();
     m_drew = m_ended = m_ok = m_staged = false;
 }
 
@@ -52,8 +53,10 @@ std::unique_ptr<PrintSurface> PdfPrintDialog::open()
     m_writer->setResolution(72);
     // The paper a printer here would default to: Letter where it is the custom.
     const bool letter = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
-    m_writer->setPageLayout(QPageLayout(QPageSize(letter ? QPageSize::Letter : QPageSize::A4),
-                                        QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    const QPageSize::PageSizeId paper =
+        m_paper.value_or(letter ? QPageSize::Letter : QPageSize::A4);
+    m_writer->setPageLayout(
+        QPageLayout(QPageSize(paper), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     m_writer->setCreator(QStringLiteral("Quillory"));
     if (!m_title.isEmpty())
         m_writer->setTitle(m_title);
@@ -63,6 +66,9 @@ std::unique_ptr<PrintSurface> PdfPrintDialog::open()
         m_drew = drew;
         m_ended = true;
         m_ok = ok;
+    });
+    surface->setPageRepeater([this](int page, int copies) {
+        m_repeats.append(PageRepeat{page, copies});
     });
     return surface;
 }
@@ -87,8 +93,14 @@ bool PdfPrintDialog::stage(QString *error)
     QString message = problem();
     if (message.isEmpty()) {
         m_writer.reset();
-        const QByteArray pdf = compactPdf(m_pages->data());
-        if (writeAll(*m_file, pdf, &message) && syncToDisk(*m_file, &message)) {
+        // Should the file not be finished, Qt's own will do, unless it lacks the copies of
+        // a repeated page.
+        std::optional<QByteArray> finished = finishPdf(m_pages->data(), m_repeats);
+        if (!finished && m_repeats.isEmpty())
+            finished = m_pages->data();
+        if (!finished) {
+            message = QStringLiteral("the copies could not be written");
+        } else if (writeAll(*m_file, *finished, &message) && syncToDisk(*m_file, &message)) {
             m_staged = true;
             return true;
         }

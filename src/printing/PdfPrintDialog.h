@@ -1,9 +1,12 @@
 #pragma once
 
+#include "printing/PdfCompactor.h"
 #include "printing/PrintDialog.h"
 
+#include <QPageSize>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class QBuffer;
 class QPdfWriter;
@@ -12,7 +15,7 @@ class QSaveFile;
 namespace quillory {
 
 // A print dialog that asks nothing: each job goes to one PDF file, in points on the
-// full page. The pages are kept in memory; commit() writes them, compacted, to a
+// full page. The pages are kept in memory; commit() writes them, finished, to a
 // temporary file beside the target and only then puts that in its place, so a failed
 // or empty job never leaves a partial file.
 class PdfPrintDialog final : public PrintDialog
@@ -36,15 +39,21 @@ public:
     // Why commit() would fail now; empty when the job is ready to be put in place.
     QString problem() const;
 
+    // The paper of the jobs opened from now on; by default the one a printer here would
+    // use (Letter where it is the custom, A4 elsewhere).
+    void setPaper(QPageSize::PageSizeId paper) { m_paper = paper; }
+
 private:
     void drop();
 
     QString m_path;
     QString m_title;
     std::unique_ptr<QSaveFile> m_file;
-    std::unique_ptr<QBuffer> m_pages; // the writer's output, compacted on commit
+    std::unique_ptr<QBuffer> m_pages; // the writer's output, finished on commit
     std::unique_ptr<QPdfWriter> m_writer;
     QString m_error;
+    std::optional<QPageSize::PageSizeId> m_paper;
+    QList<PageRepeat> m_repeats;
     bool m_drew = false;
     bool m_ended = false;
     bool m_ok = false;

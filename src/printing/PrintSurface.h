@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QString>
+#include <functional>
 
 namespace quillory {
 
@@ -29,6 +30,26 @@ public:
     // Draws the next block of a text that fits into the block's width and this height,
     // top-left at (x, y), in the current font and colour.
     virtual void printTextBlock(TextBlockPrinter &block, int x, int y, int height) = 0;
+
+    // The width of a one-line text in the current font and size, in points; 0 when this
+    // surface cannot tell, and the text is then drawn as it is.
+    virtual double textWidth(const QString &text)
+    {
+        Q_UNUSED(text);
+        return 0;
+    }
+
+    // Draws `copies` identical pages, with page breaks between them only. A surface that
+    // can repeat a page (a PDF, say) draws it once and repeats it; any other draws it
+    // every time, so a printer still receives every copy.
+    virtual void drawCopies(int copies, const std::function<void()> &drawPage)
+    {
+        for (int c = 1; c <= copies; ++c) {
+            drawPage();
+            if (c < copies)
+                nextPage();
+        }
+    }
 };
 
 } // namespace quillory

@@ -1,6 +1,8 @@
 #include "printing/RecordingSurface.h"
 
+#include "printing/PainterSurface.h"
 #include "printing/TextBlockPrinter.h"
+#include "printing/TextWidth.h"
 
 #include <QFont>
 
@@ -101,6 +103,15 @@ void RecordingSurface::printTextBlock(TextBlockPrinter &block, int x, int y, int
     c.y = y;
     c.width = block.width();
     c.height = height;
+}
+
+double RecordingSurface::textWidth(const QString &text)
+{
+    // The painter's default font when none is set.
+    QFont font(m_font.isEmpty() ? PainterSurface::defaultFontFamily() : m_font);
+    font.setPointSizeF(m_size);
+    font.setBold(m_bold);
+    return textWidthInPoints(font, text);
 }
 
 void RecordingSurface::nextPage()

@@ -51,6 +51,8 @@ public:
     void drawRect(int x, int y, int width, int height) override;
     void nextPage() override;
     void printTextBlock(TextBlockPrinter &block, int x, int y, int height) override;
+    // Measured as a page would lay the text out in the recorded font.
+    double textWidth(const QString &text) override;
 
 private:
     RecordedCall &record(RecordedCall::Kind kind);

@@ -7,6 +7,6 @@ namespace quillory {
 // for any school's print run, small enough that a slip of the keyboard cannot fill
 // the disk.
 inline constexpr int kMinCount = 1;
-inline constexpr int kMaxCount = 999;
+inline constexpr int kMaxCount = 10000;
 
 } // namespace quillory

@@ -9,6 +9,7 @@
 #include "printing/CribShuffle.h"
 #include "printing/HelpPages.h"
 #include "printing/HelpText.h"
+#include "printing/MissingGlyphs.h"
 #include "printing/PdfPrintDialog.h"
 #include "printing/PrintRoutines.h"
 #include "quillory/Version.h"
@@ -16,6 +17,7 @@
 #include "settings/TestNoClaim.h"
 #include "settings/prefModule.h"
 #include "shell/LibraryCommands.h"
+#include "shell/PrintProgress.h"
 
 #include <QDateTime>
 #include <QGuiApplication>
@@ -39,7 +41,8 @@ const char kUsage[] =
     "  quillory print cribs --test NAME [--students N] --output PREFIX\n"
     "        advance the test number and write the test's Teacher's Crib to\n"
     "        PREFIX-teacher.pdf and one Student's Crib (or N copies) to\n"
-    "        PREFIX-students.pdf, both from the same shuffle\n"
+    "        PREFIX-students.pdf, both from the same shuffle (a PREFIX ending in\n"
+    "        .pdf loses it: week3.pdf writes week3-teacher.pdf)\n"
     "  quillory print help --output FILE.pdf\n"
     "        write the user guide to FILE.pdf, as Print Help prints it\n"
     "  quillory list               list the tests of the test library, one a line:\n"
@@ -49,7 +52,7 @@ const char kUsage[] =
     "  quillory --help             show this help\n"
     "  quillory --version          show the version\n"
     "\n"
-    "N is a whole number from 1 to 999. NAME is a test of the test library, in any\n"
+    "N is a whole number from 1 to %1. NAME is a test of the test library, in any\n"
     "letter case. Exit status: 0 done, 1 the test was refused or a file could not be\n"
     "written, 2 a bad argument.\n";
 
@@ -58,6 +61,11 @@ void printLine(FILE *stream, const QString &text)
     std::fputs(text.toLocal8Bit().constData(), stream);
     std::fputc('\n', stream);
     std::fflush(stream);
+}
+
+void printUsage()
+{
+    std::fputs(QString::fromUtf8(kUsage).arg(kMaxCount).toLocal8Bit().constData(), stdout);
 }
 
 int bad(const QString &message)
@@ -168,9 +176,14 @@ int printCards(const Options &options)
     GuiForPrinting gui;
     Module1::BatchSize = *count;
     PdfPrintDialog dialog(*options.output, QStringLiteral("Game Cards"));
-    Module1::PrintGameCards(dialog);
+    PrintProgress progress;
+    ProgressPrintDialog shown(dialog, progress, QStringLiteral("Game Cards"), *count);
+    Module1::PrintGameCards(shown);
+    progress.show(QStringLiteral("writing %1").arg(*options.output));
     QString error;
-    if (!dialog.commit(&error))
+    const bool written = dialog.commit(&error);
+    progress.done();
+    if (!written)
         return failed(QStringLiteral("could not write %1: %2").arg(*options.output, error));
     return Ok;
 }
@@ -213,10 +226,8 @@ int printCribs(const Options &options)
         pairs = DefaultTest();
     } else {
         const CribLoad load = loadTestForCribs(folder, entry);
-        if (!load.ok()) {
-            printLine(stderr, load.refusal);
-            return Failed;
-        }
+        if (!load.ok())
+            return failed(load.refusal);
         pairs = load.pairs;
     }
 
@@ -224,6 +235,9 @@ int printCribs(const Options &options)
     GuiForPrinting gui;
     Module1::CurrentTest = entry.name;
     const CribTable SelTest = cribShuffle(pairs);
+    // Characters no font has print blank; the pages still go out.
+    if (const QString missing = missingGlyphWarning(entry.name, SelTest); !missing.isEmpty())
+        printLine(stderr, QStringLiteral("quillory: warning: ") + missing);
     // Counted in the preferences at once, under their lock, so that no run beside this
     // one prints the same number; given back should this run fail before its pages are
     // in place.
@@ -232,12 +246,19 @@ int printCribs(const Options &options)
         return failed(QStringLiteral("could not save the test number: %1").arg(testNo.error()));
     Module1::BatchSize = copies;
 
-    const QString teacherPath = *options.output + QStringLiteral("-teacher.pdf");
-    const QString studentsPath = *options.output + QStringLiteral("-students.pdf");
+    // "--output week3.pdf" names week3-teacher.pdf, not week3.pdf-teacher.pdf.
+    QString prefix = *options.output;
+    if (prefix.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive) && prefix.size() > 4)
+        prefix.chop(4);
+    const QString teacherPath = prefix + QStringLiteral("-teacher.pdf");
+    const QString studentsPath = prefix + QStringLiteral("-students.pdf");
     PdfPrintDialog teacher(teacherPath, QStringLiteral("Teacher Crib: ") + entry.name);
     PdfPrintDialog students(studentsPath, QStringLiteral("Student Crib: ") + entry.name);
+    PrintProgress progress;
+    ProgressPrintDialog shownStudents(students, progress, QStringLiteral("Student's Cribs"),
+                                      copies);
     Module1::PrintTeacherCrib(teacher, SelTest);
-    Module1::PrintStudentCrib(students, SelTest);
+    Module1::PrintStudentCrib(shownStudents, SelTest);
 
     // Both files are written and on the disk before either is put in place, so a disk
     // that fills up leaves neither and the number as it was. From then on the number
@@ -246,7 +267,10 @@ int printCribs(const Options &options)
     QString error;
     for (const auto &[dialog, path] :
          {std::pair{&teacher, teacherPath}, {&students, studentsPath}}) {
-        if (!dialog->stage(&error))
+        progress.show(QStringLiteral("writing %1").arg(path));
+        const bool staged = dialog->stage(&error);
+        progress.done();
+        if (!staged)
             return failed(QStringLiteral("could not write %1: %2").arg(path, error));
     }
     testNo.keep();
@@ -286,7 +310,7 @@ int runCommandLine(int argc, char **argv)
     for (int i = 1; i < argc; ++i)
         args.append(QString::fromLocal8Bit(argv[i]));
     if (args.isEmpty() || args[0] == u"--help" || args[0] == u"-h" || args[0] == u"help") {
-        std::fputs(kUsage, stdout);
+        printUsage();
         return Ok;
     }
     if (args[0] == u"--version" || args[0] == u"-v") {
@@ -324,7 +348,7 @@ int runCommandLine(int argc, char **argv)
     if (const auto error = parseOptions(args.mid(2), allowed, options))
         return bad(*error);
     if (options.help) {
-        std::fputs(kUsage, stdout);
+        printUsage();
         return Ok;
     }
     return cards ? printCards(options) : printCribs(options);

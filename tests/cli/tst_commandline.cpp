@@ -8,11 +8,11 @@
 #include <QDir>
 #include <QProcess>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
@@ -155,6 +155,10 @@ private Q_SLOTS:
         QTest::newRow("no students")
             << QStringList{"print", "cribs", "--test", "Inventions", "--students", "0", o, "x"};
         QTest::newRow("output twice") << QStringList{"print", "cards", o, "a.pdf", o, "b.pdf"};
+        QTest::newRow("cards past the limit")
+            << QStringList{"print", "cards", "--count", "10001", o, "x.pdf"};
+        QTest::newRow("students past the limit")
+            << QStringList{"print", "cribs", "--test", "Inventions", "--students", "10001", o, "x"};
     }
     void badArguments()
     {
@@ -162,6 +166,7 @@ private Q_SLOTS:
         const Result r = quillory(args);
         QCOMPARE(r.status, 2);
         QVERIFY2(r.err.count(u'\n') == 1 && r.err.endsWith(u'\n'), qPrintable(r.err));
+        QVERIFY(r.err.startsWith(QStringLiteral("quillory: ")));
         QVERIFY(r.out.isEmpty());
         QCOMPARE(outputs(), QStringList());
         QVERIFY(!QFile::exists(m_lib->path(QStringLiteral("quillory.txt\r"))));
@@ -419,8 +424,42 @@ private Q_SLOTS:
         const Result r = quillory({"print", "cribs", "--test", name, "--output", "x"});
         QCOMPARE(r.status, 1);
         QVERIFY2(r.err.contains(message) && r.err.count(u'\n') == 1, qPrintable(r.err));
+        QVERIFY2(r.err.startsWith(QStringLiteral("quillory: ")), qPrintable(r.err));
         QCOMPARE(outputs(), QStringList());
         QCOMPARE(snapshotFolder(m_lib->folder()), before); // TestNo not advanced
+    }
+
+    // A school's class set: the largest count goes through, a ".pdf" prefix is not doubled,
+    // and with standard error no terminal nothing is written there.
+    void printsAWholeSchoolsSet()
+    {
+        const Result r = quillory({"print", "cribs", "--test", "Inventions", "--students", "10000",
+                                   "--output", "week3.pdf"});
+        QCOMPARE(r.status, 0);
+        QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
+        QCOMPARE(outputs(), (QStringList{QStringLiteral("week3-students.pdf"),
+                                         QStringLiteral("week3-teacher.pdf")}));
+        const QString students = out(QStringLiteral("week3-students.pdf"));
+        QCOMPARE(pdftools::pageCount(students), 10000); // qpdf --check takes minutes here
+        QCOMPARE(pdftools::layoutText(students, 10000), pdftools::layoutText(students, 1));
+    }
+
+    // Characters no installed font has: a warning naming the test and the characters, and
+    // the cribs still print.
+    void warnsOfCharactersNoFontHas()
+    {
+        m_lib->make("Yes,Inventions\nYes,Private\n");
+        QByteArray test = numberedTest();
+        test.replace("What is 3,", "What is \xf4\x8f\xbf\xbd 3,"); // U+10FFFD, private use
+        m_lib->write(QStringLiteral("Private.txt"), test);
+        const Result r = quillory({"print", "cribs", "--test", "Private", "--output", "p"});
+        QCOMPARE(r.status, 0);
+        QVERIFY2(r.err.startsWith(QStringLiteral("quillory: warning: ")) &&
+                     r.err.contains(QStringLiteral("\"Private\"")) &&
+                     r.err.contains(QStringLiteral("U+10FFFD")) && r.err.count(u'\n') == 1,
+                 qPrintable(r.err));
+        QCOMPARE(pdftools::pageCount(out(QStringLiteral("p-teacher.pdf"))), 1);
+        QCOMPARE(pdftools::pageCount(out(QStringLiteral("p-students.pdf"))), 1);
     }
 
     void unwritableOutputChangesNothing()

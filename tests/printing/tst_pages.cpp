@@ -297,5 +297,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPages)
+QTEST_MAIN(TestPages)
 #include "tst_pages.moc"

@@ -1,0 +1,21 @@
+#include "printing/TextWidth.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+
+namespace quillory {
+
+qreal textWidthInPoints(const QFont &font, const QString &text)
+{
+    // An image at 72 dots per inch: one pixel is one point, as on our pages.
+    static const QImage page = [] {
+        QImage image(1, 1, QImage::Format_Mono);
+        const int dotsPerMetre = qRound(72 / 0.0254);
+        image.setDotsPerMeterX(dotsPerMetre);
+        image.setDotsPerMeterY(dotsPerMetre);
+        return image;
+    }();
+    return QFontMetricsF(font, &page).horizontalAdvance(text);
+}
+
+} // namespace quillory

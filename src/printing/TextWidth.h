@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+namespace quillory {
+
+// The width of a one-line text in points, as a 72-dot-per-inch page lays it out.
+qreal textWidthInPoints(const QFont &font, const QString &text);
+
+} // namespace quillory

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "printing/PrintDialog.h"
+
+#include <QElapsedTimer>
+#include <QString>
+
+namespace quillory {
+
+// How far a long print job has come, on one line of standard error that rewrites
+// itself; only when standard error is a terminal and only once the job has run for
+// about a second, so short jobs, pipes and logs see nothing.
+class PrintProgress final
+{
+public:
+    PrintProgress();
+    ~PrintProgress();
+    PrintProgress(const PrintProgress &) = delete;
+    PrintProgress &operator=(const PrintProgress &) = delete;
+
+    void show(const QString &text);
+    // Clears the line, if one was shown.
+    void done();
+
+private:
+    QElapsedTimer m_clock;
+    qint64 m_lastShown = -1;
+    int m_width = 0;
+    bool m_terminal = false;
+};
+
+// A print dialog that reports each page its surfaces begin, as "what: page N of total".
+class ProgressPrintDialog final : public PrintDialog
+{
+public:
+    ProgressPrintDialog(PrintDialog &inner, PrintProgress &progress, const QString &what, int pages)
+        : m_inner(inner), m_progress(progress), m_what(what), m_pages(pages)
+    {
+    }
+    std::unique_ptr<PrintSurface> open() override;
+
+private:
+    PrintDialog &m_inner;
+    PrintProgress &m_progress;
+    QString m_what;
+    int m_pages;
+};
+
+} // namespace quillory

@@ -1,0 +1,310 @@
+// What a teacher gets on paper from real material: long entries in capitals, every
+// script, text that copies as it reads, and class sets of copies.
+#include "PdfTools.h"
+#include "printing/CribPages.h"
+#include "printing/GameCardPages.h"
+#include "printing/MissingGlyphs.h"
+#include "printing/PdfPrintDialog.h"
+#include "printing/RecordingSurface.h"
+#include "printing/TextWidth.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace quillory;
+
+namespace {
+
+const QString kWideName = QString(15, u'W');
+constexpr qint32 kTestNo = 10000;
+
+// The widest entries the editor allows: 39 capitals, W and M being the widest letters.
+CribTable wideTable()
+{
+    const QStringList questions{QString(39, u'W'), QString(39, u'M'),
+                                QStringLiteral("WHAT IS THE CAPITAL CITY OF MADAGASCAR?")};
+    const QStringList answers{QString(39, u'M'), QString(38, u'W'),
+                              QStringLiteral("ANTANANARIVO IS THE CAPITAL MADAGASCAR")};
+    CribTable table;
+    for (int r = 1; r <= 25; ++r)
+        table.append(CribRow{QString::number(r), QString::number(26 - r),
+                             questions[r % questions.size()], answers[r % answers.size()],
+                             QString::number(26 - r)});
+    return table;
+}
+
+// A table whose every row holds the given question and answer.
+CribTable tableOf(const QStringList &questions, const QStringList &answers)
+{
+    CribTable table;
+    for (int r = 1; r <= 25; ++r)
+        table.append(CribRow{QString::number(r), QString::number(r),
+                             questions[(r - 1) % questions.size()],
+                             answers[(r - 1) % answers.size()], QString::number(r)});
+    return table;
+}
+
+// The ToUnicode maps of a PDF, uncompressed.
+QString textMaps(const QString &path)
+{
+    const QString qdf =
+        pdftools::run(QStringLiteral("qpdf"),
+                      {QStringLiteral("--qdf"), QStringLiteral("--object-streams=disable"), path,
+                       QStringLiteral("-")});
+    QStringList maps;
+    static const QRegularExpression cmap(QStringLiteral("begincmap.*?endcmap"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+    for (auto it = cmap.globalMatch(qdf); it.hasNext();)
+        maps.append(it.next().captured(0));
+    return maps.join(u'\n');
+}
+
+double widthAt(const RecordedCall &c, double size)
+{
+    QFont font(c.font.isEmpty() ? QStringLiteral("Helvetica") : c.font);
+    font.setPointSizeF(size);
+    return textWidthInPoints(font, c.text);
+}
+
+} // namespace
+
+class TestPrintedPages : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+
+    // Through the recording: each overlong entry is drawn alone, on its own baseline, at
+    // the largest whole-point size that fits its room, and nothing else changes.
+    void overlongEntriesShrinkToTheirRoom_data()
+    {
+        QTest::addColumn<bool>("teacher");
+        QTest::newRow("teacher") << true;
+        QTest::newRow("student") << false;
+    }
+    void overlongEntriesShrinkToTheirRoom()
+    {
+        QFETCH(bool, teacher);
+        const CribTable table = wideTable();
+        Recording rec;
+        {
+            RecordingSurface surface(rec);
+            if (teacher)
+                drawTeacherCrib(surface, table, kWideName, kTestNo);
+            else
+                drawStudentCrib(surface, table, kWideName, kTestNo, 1);
+        }
+        const int firstRow = teacher ? 120 : 110;
+        int shrunk = 0;
+        for (const RecordedCall &c : rec.texts()) {
+            int right = 0;
+            double size = 12;
+            if (c.y == 30) {
+                right = 20 + 500, size = 16; // the title, within its wrap width
+            } else if (c.y >= firstRow && c.x == 80) {
+                right = 325 - 6; // a question, a small gap before the answer column
+            } else if (c.y >= firstRow && c.x == 325) {
+                right = 595 - 20; // an answer, inside A4's margin (and so Letter's)
+            } else {
+                QVERIFY2(c.size == 12 || c.size == 10, qPrintable(c.text));
+                continue;
+            }
+            const double width = widthAt(c, c.size);
+            QVERIFY2(c.x + width <= right,
+                     qPrintable(QStringLiteral("%1 at %2").arg(c.text).arg(c.size)));
+            if (c.size < size) {
+                ++shrunk;
+                // The largest size that fits: a point more would not.
+                QVERIFY2(c.x + widthAt(c, c.size + 1) > right, qPrintable(c.text));
+                QVERIFY(c.size >= 6);
+            }
+        }
+        QCOMPARE(shrunk, 1 + 25 + 25); // the title, every question, every answer
+        // Row baselines and every other text stay where they were.
+        QCOMPARE(rec.texts().size(), teacher ? 3 + 4 + 100 + 1 : 1 + 4 + 100 + 1);
+    }
+
+    // Through the PDF itself, on both papers: no question reaches the answer column, no
+    // answer or title leaves its room or the page.
+    void overlongEntriesStayInTheirRoomOnPaper_data()
+    {
+        QTest::addColumn<int>("paper");
+        QTest::addColumn<double>("pageWidth");
+        QTest::newRow("A4") << int(QPageSize::A4) << 595.0;
+        QTest::newRow("Letter") << int(QPageSize::Letter) << 612.0;
+    }
+    void overlongEntriesStayInTheirRoomOnPaper()
+    {
+        QFETCH(int, paper);
+        QFETCH(double, pageWidth);
+        const CribTable table = wideTable();
+        for (const bool teacher : {true, false}) {
+            const QString path =
+                m_dir.filePath(QStringLiteral("wide-%1-%2.pdf").arg(paper).arg(teacher));
+            PdfPrintDialog dialog(path);
+            dialog.setPaper(QPageSize::PageSizeId(paper));
+            {
+                auto s = dialog.open();
+                QVERIFY(s);
+                if (teacher)
+                    drawTeacherCrib(*s, table, kWideName, kTestNo);
+                else
+                    drawStudentCrib(*s, table, kWideName, kTestNo, 2);
+            }
+            QVERIFY(dialog.commit());
+            QVERIFY(pdftools::checks(path));
+            int questions = 0, answers = 0;
+            for (const pdftools::Word &w : pdftools::words(path)) {
+                QVERIFY2(w.xMax <= pageWidth - 20, qPrintable(w.text));
+                if (w.yMax < 40) // the title's line
+                    QVERIFY2(w.xMax <= 520.5, qPrintable(w.text));
+                if (w.yMin < 100)
+                    continue;
+                if (qAbs(w.xMin - 80) < 1 || (w.xMin > 80 && w.xMin < 325)) {
+                    ++questions;
+                    QVERIFY2(w.xMax < 325 - 3,
+                             qPrintable(QStringLiteral("%1 ends at %2").arg(w.text).arg(w.xMax)));
+                } else if (w.xMin >= 325 && w.text.size() >= 12) {
+                    ++answers;
+                }
+            }
+            const int pages = teacher ? 1 : 2;
+            QVERIFY(questions >= 25 * pages);
+            QVERIFY(answers >= 16 * pages);
+        }
+    }
+
+    // Chinese, Japanese, Korean, Greek, Arabic and an emoji each print from an embedded
+    // font, and the text comes back as written.
+    void everyScriptPrints()
+    {
+        const QStringList questions{
+            QStringLiteral("中文的问题"),  QStringLiteral("日本語のしつもん"),
+            QStringLiteral("한국어 질문"), QStringLiteral("Ελληνική ερώτηση"),
+            QStringLiteral("سؤال عربي"),   QStringLiteral("Smile 😀 now")};
+        const QStringList answers{QStringLiteral("Café crème"), QStringLiteral("Привет мир"),
+                                  QStringLiteral("שלום עולם")};
+        const CribTable table = tableOf(questions, answers);
+        QCOMPARE(missingGlyphWarning(QStringLiteral("World"), table), QString());
+
+        const QString path = m_dir.filePath(QStringLiteral("world.pdf"));
+        PdfPrintDialog dialog(path);
+        {
+            auto s = dialog.open();
+            drawTeacherCrib(*s, table, QStringLiteral("World"), 3);
+        }
+        QVERIFY(dialog.commit());
+        QVERIFY(pdftools::checks(path));
+        const QString fonts = pdftools::run(QStringLiteral("pdffonts"), {path});
+        QStringList families;
+        for (const QString &line : fonts.split(u'\n').mid(2)) {
+            if (line.trimmed().isEmpty())
+                continue;
+            const QStringList cols = line.simplified().split(u' ');
+            QVERIFY2(cols.size() > 5 && cols[cols.size() - 5] == u"yes", qPrintable(line)); // emb
+            families.append(cols[0]);
+        }
+        // A CJK face and one for the other scripts beside the Latin one.
+        QVERIFY2(families.size() >= 3, qPrintable(fonts));
+
+        const QString text =
+            pdftools::run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")})
+                .normalized(QString::NormalizationForm_KC); // Arabic comes back in its shaped forms
+        for (const QString &want : questions.mid(0, 5) + answers)
+            QVERIFY2(text.contains(want), qPrintable(want));
+        QVERIFY(text.contains(QStringLiteral("Smile")));
+    }
+
+    void charactersNoFontHasAreNamed()
+    {
+        const QString privateUse = QString::fromUcs4(U"\U0010FFFD");
+        const CribTable table =
+            tableOf({QStringLiteral("What is ") + privateUse + QStringLiteral("?")},
+                    {QStringLiteral("A box")});
+        const QString warning = missingGlyphWarning(QStringLiteral("Odd"), table);
+        QVERIFY2(warning.contains(QStringLiteral("\"Odd\"")) && warning.contains(privateUse) &&
+                     warning.contains(QStringLiteral("U+10FFFD")),
+                 qPrintable(warning));
+        QCOMPARE(warning.count(privateUse), 1);                             // each character once
+        QCOMPARE(missingGlyphs({QStringLiteral("e\u0301 \t")}), QString()); // marks, spaces
+    }
+
+    // Every kind of page copies and searches with spaces as spaces: the text maps carry
+    // no tab.
+    void spacesAreSpaces()
+    {
+        const QString cribs = m_dir.filePath(QStringLiteral("spaces-cribs.pdf"));
+        const QString cards = m_dir.filePath(QStringLiteral("spaces-cards.pdf"));
+        {
+            PdfPrintDialog dialog(cribs);
+            {
+                auto s = dialog.open();
+                drawTeacherCrib(*s,
+                                tableOf({QStringLiteral("Who invented the telephone?")},
+                                        {QStringLiteral("Alexander Graham Bell")}),
+                                QStringLiteral("Inventions"), 2);
+            }
+            QVERIFY(dialog.commit());
+        }
+        {
+            PdfPrintDialog dialog(cards);
+            Rng rng(3);
+            {
+                auto s = dialog.open();
+                drawGameCards(*s, 2, rng);
+            }
+            QVERIFY(dialog.commit());
+        }
+        for (const QString &path : {cribs, cards}) {
+            const QString maps = textMaps(path);
+            QVERIFY(maps.contains(QStringLiteral("<0020>")));
+            QVERIFY2(!maps.contains(QStringLiteral("<0009>")), qPrintable(maps));
+            const QString text =
+                pdftools::run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+            QVERIFY(!text.contains(u'\t'));
+        }
+        const QString text =
+            pdftools::run(QStringLiteral("pdftotext"), {cribs, QStringLiteral("-")});
+        QVERIFY(text.contains(QStringLiteral("Called Number Order:")));
+        QVERIFY(text.contains(QStringLiteral("Alexander Graham Bell")));
+        QVERIFY(pdftools::run(QStringLiteral("pdftotext"), {cards, QStringLiteral("-")})
+                    .contains(QRegularExpression(QStringLiteral("Norvik +www\\.norvik\\.example"))));
+    }
+
+    // The copies of a Student's Crib are one drawn page repeated: every page reads the
+    // same, and each further copy costs a page object, not another page of text.
+    void copiesRepeatOnePage()
+    {
+        const CribTable table = tableOf({QStringLiteral("Who invented the telephone?")},
+                                        {QStringLiteral("Alexander Graham Bell")});
+        auto print = [&](int copies) {
+            const QString path = m_dir.filePath(QStringLiteral("copies-%1.pdf").arg(copies));
+            PdfPrintDialog dialog(path);
+            {
+                auto s = dialog.open();
+                drawStudentCrib(*s, table, QStringLiteral("Inventions"), 4, copies);
+            }
+            return dialog.commit() ? path : QString();
+        };
+        const QString one = print(1);
+        const QString many = print(300);
+        QVERIFY(!one.isEmpty() && !many.isEmpty());
+        QVERIFY(pdftools::checks(many));
+        QCOMPARE(pdftools::pageCount(many), 300);
+        QVERIFY2(QFileInfo(many).size() < QFileInfo(one).size() + 300 * 40,
+                 qPrintable(QString::number(QFileInfo(many).size())));
+        const QString first = pdftools::layoutText(many, 1);
+        QVERIFY(first.contains(
+            QStringLiteral("Student Crib for Test Titled: Inventions, Test Number 4")));
+        QCOMPARE(pdftools::layoutText(many, 300), first);
+        QCOMPARE(pdftools::layoutText(many, 150), first);
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+QTEST_MAIN(TestPrintedPages)
+#include "tst_printedpages.moc"
