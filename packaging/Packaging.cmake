@@ -67,5 +67,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${QUILLORY_HOMEPAGE})
 # The libraries come from the binary; the window system plug-in and the fonts the
 # printed pages are drawn in do not.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-urw-base35, fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+  "qt6-qpa-plugins, fonts-urw-base35, fonts-liberation2, fonts-wqy-microhei, fonts-symbola")
+# The spelling dictionary of the Help window; another language's may replace it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hunspell-en-us | hunspell-dictionary")
 include(CPack)

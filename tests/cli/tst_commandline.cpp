@@ -488,8 +488,9 @@ private Q_SLOTS:
         m_lib->make("Yes,Inventions\n");
         m_lib->write(QStringLiteral("quillory.txt\r"), "#TestNo 5\n");
         const QByteArray before = snapshotFolder(m_lib->folder());
-        // Measure the pair once, then let the disk hold the first file but not the second.
-        QCOMPARE(quillory({"print", "cribs", "--test", "Inventions", "--students", "40", "--output",
+        // Measure the pair once, then let the disk hold the first file but not the second
+        // (copies of a crib share one page, so it takes many for the second to be larger).
+        QCOMPARE(quillory({"print", "cribs", "--test", "Inventions", "--students", "2000", "--output",
                            "probe"})
                      .status,
                  0);
@@ -501,7 +502,7 @@ private Q_SLOTS:
         m_lib->write(QStringLiteral("quillory.txt\r"), "#TestNo 5\n");
 
         const Result r = quillory(
-            {"print", "cribs", "--test", "Inventions", "--students", "40", "--output", "full"},
+            {"print", "cribs", "--test", "Inventions", "--students", "2000", "--output", "full"},
             rlim_t(teacher + 1024));
         QCOMPARE(r.status, 1);
         // The system's own words for it, in one line.
