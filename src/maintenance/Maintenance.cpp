@@ -215,18 +215,18 @@ void Maintenance::getIndex()
         Tests->appendRow(e.flag, e.name, Qt::AlignCenter);
 }
 
-bool Maintenance::writeIndexOrSay(const TestIndex &entries, const QString &failure)
+void Maintenance::sayIndexFailure(const QString &failure, const QString &why)
 {
-    QString why;
-    if (writeIndex(libraryFolder(), entries, &why))
-        return true;
     m_dialogs.message(this, why == kNoIndexMessage ? why : failure + why);
-    return false;
 }
 
 bool Maintenance::saveIndex()
 {
-    return writeIndexOrSay(testList(), QStringLiteral("The test index could not be saved: "));
+    QString why;
+    if (writeIndex(libraryFolder(), testList(), &why))
+        return true;
+    sayIndexFailure(QStringLiteral("The test index could not be saved: "), why);
+    return false;
 }
 
 void Maintenance::Tests_Change()
@@ -234,9 +234,9 @@ void Maintenance::Tests_Change()
     const int r = Tests->selectedRow();
     if (r < 0)
         return;
-    if (r > 0)
+    if (!isDefaultTestRow(r))
         setDeleteTestDefault(true);
-    if (r == 0) {
+    if (isDefaultTestRow(r)) {
         TestName->setText(Tests->cell(0, 1));
         showPairs(DefaultTest());
     } else {

@@ -265,8 +265,8 @@ void Window1::Tests_Change()
         Module1::CurrentTest.clear();
         return;
     }
-    if (row == 0) {
-        // The first entry is the built-in test, whatever it is called: no file is read.
+    if (quillory::isDefaultTestRow(row)) {
+        // The built-in test: no file is read.
         loadForCribs(DefaultTest, Tests->item(0, 1)->text());
         return;
     }
