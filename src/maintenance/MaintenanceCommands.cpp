@@ -60,10 +60,7 @@ bool Maintenance::saveFileData(const QStringList &replacedNames)
     for (const QString &message : change.leftOver)
         m_dialogs.message(this, message);
     // Show the new list without firing a choice of test on the way.
-    Tests->clearSelection();
-    Tests->setRowCount(0);
-    for (const TestIndexEntry &e : index)
-        Tests->appendRow(e.flag, e.name, Qt::AlignCenter);
+    Tests->setEntries(index);
     return true;
 }
 

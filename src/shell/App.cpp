@@ -8,8 +8,8 @@
 #include "platform/Dialogs.h"
 #include "platform/MenuBars.h"
 #include "platform/QtPrintDialog.h"
+#include "widgets/Placement.h"
 
-#include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
 
@@ -23,10 +23,7 @@ QWidget *placeholderWindow(const QString &className, const QString &title, QSize
     window->setObjectName(className);
     window->setWindowTitle(title);
     window->setMenuBar(menuBar2 ? quillory::makeMenuBar2(window) : quillory::makeMenuBar1(window));
-    auto *client = new QWidget(window);
-    client->setFixedSize(size);
-    window->setCentralWidget(client);
-    window->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    quillory::placeClient(window, nullptr, size);
     return window;
 }
 
@@ -76,6 +73,7 @@ void App::startUp()
 #endif
     openStep();
     auto *window = new Window1(*m_dialogs, *m_printDialog);
+    window->setMenuBar(quillory::makeMenuBar1(window));
     m_window1 = window;
     window->show();
 }
