@@ -6,6 +6,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   fontconfig fonts-urw-base35 fonts-liberation2
   poppler-utils qpdf xvfb xauth python3 python3-xlib time
+  clang-format clang-tidy
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -5,7 +5,7 @@
 namespace quillory {
 
 namespace {
-constexpr qsizetype kChunk = 16 * 1024;
+constexpr qsizetype kChunk = qsizetype{16} * 1024;
 }
 
 LineReader::LineReader(const QString &path, qsizetype maxLineBytes)

@@ -14,7 +14,7 @@ namespace quillory {
 class LineReader final
 {
 public:
-    static constexpr qsizetype kDefaultMaxLineBytes = 64 * 1024;
+    static constexpr qsizetype kDefaultMaxLineBytes = qsizetype{64} * 1024;
 
     explicit LineReader(const QString &path, qsizetype maxLineBytes = kDefaultMaxLineBytes);
 

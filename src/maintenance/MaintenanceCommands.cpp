@@ -33,7 +33,7 @@ const QString kImportNameUsed =
 
 QString importFolder()
 {
-    const QString documents = QStringLiteral("/Documents");
+    QString documents = QStringLiteral("/Documents");
     if (QFileInfo(documents).isDir())
         return documents;
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);

@@ -9,7 +9,7 @@ namespace quillory {
 
 namespace {
 
-constexpr qsizetype kImportLineBytes = 16 * 1024;
+constexpr qsizetype kImportLineBytes = qsizetype{16} * 1024;
 
 bool breaksLine(QChar c)
 {
