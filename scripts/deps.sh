@@ -11,6 +11,7 @@ packages=(
   libhunspell-dev hunspell-en-us pkg-config
   librsvg2-bin desktop-file-utils appstream groff-base
   libqpdf-dev fonts-wqy-microhei fonts-symbola
+  clang-format clang-tidy
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -12,4 +12,16 @@ const QAPairs &DefaultTest();
 // True when name is the default test's, without regard to letter case.
 bool isDefaultTestName(const QString &name);
 
+// The first entry of the test index is the built-in test, whatever its name or flag: its
+// pairs come from DefaultTest(), never from a file.
+inline bool isDefaultTestRow(qsizetype row)
+{
+    return row == 0;
+}
+
+inline const QString kNoReplaceDefaultMessage =
+    QStringLiteral("You cannot replace the Default Test!");
+inline const QString kNoDeleteDefaultMessage =
+    QStringLiteral("You cannot delete the default Default Test!");
+
 } // namespace quillory

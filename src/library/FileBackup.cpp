@@ -10,7 +10,7 @@ namespace quillory {
 
 namespace {
 
-constexpr qint64 kChunk = 64 * 1024;
+constexpr qint64 kChunk = qint64{64} * 1024;
 
 // Copies in chunks, so a large file never sits in memory whole.
 bool copyData(QIODevice &from, QIODevice &to)

@@ -13,7 +13,7 @@ QString preferencesFolder()
     return roaming.isEmpty() ? QDir::homePath() + QStringLiteral("/AppData/Roaming")
                              : QDir::fromNativeSeparators(roaming);
 #else
-    const QString xdg = qEnvironmentVariable("XDG_CONFIG_HOME");
+    QString xdg = qEnvironmentVariable("XDG_CONFIG_HOME");
     // The XDG rules ignore a relative path; so do we.
     if (!xdg.isEmpty() && QDir::isAbsolutePath(xdg))
         return xdg;

@@ -60,4 +60,74 @@ bool saveFileData(const QString &name, const quillory::QAPairs &pairs,
     return true;
 }
 
+namespace {
+
+// Whether the folder lists a file of exactly this name, letter case included.
+bool listsExactly(const QString &folder, const QString &fileName)
+{
+    return QDir(folder).entryList(QDir::Files).contains(fileName, Qt::CaseSensitive);
+}
+
+} // namespace
+
+QStringList sameNameTests(const quillory::TestIndex &index, const QString &name)
+{
+    QStringList names;
+    for (const quillory::TestIndexEntry &e : index) {
+        if (e.name.compare(name, Qt::CaseInsensitive) == 0)
+            names.append(e.name);
+    }
+    return names;
+}
+
+LibraryChange replaceTest(const QString &name, const quillory::QAPairs &pairs,
+                          quillory::TestIndex &index, const QStringList &replacedNames)
+{
+    if (quillory::isDefaultTestName(name))
+        return {quillory::kNoReplaceDefaultMessage, {}};
+    quillory::TestIndex kept;
+    for (const quillory::TestIndexEntry &e : index) {
+        if (!replacedNames.contains(e.name))
+            kept.append(e);
+    }
+    LibraryChange change;
+    if (!saveFileData(name, pairs, kept, &change.failure))
+        return change;
+    index = kept;
+    const QString folder = quillory::libraryFolder();
+    const QString newFile = name + QStringLiteral(".txt");
+    for (const QString &old : replacedNames) {
+        const QString oldFile = old + QStringLiteral(".txt");
+        if (old == name || !listsExactly(folder, oldFile) || !listsExactly(folder, newFile))
+            continue;
+        QString error;
+        if (!quillory::removeTestFile(folder, old, &error))
+            change.leftOver.append(QStringLiteral("The test \"%1\" was saved, but the old "
+                                                  "file \"%2.txt\" could not be removed: %3")
+                                       .arg(name, old, error));
+    }
+    return change;
+}
+
+LibraryChange deleteTest(quillory::TestIndex &index, qsizetype row)
+{
+    if (row < 0 || row >= index.size())
+        return {QStringLiteral("There is no such test to delete."), {}};
+    const QString name = index.at(row).name;
+    if (quillory::isDefaultTestName(name))
+        return {quillory::kNoDeleteDefaultMessage, {}};
+    const QString folder = quillory::libraryFolder();
+    quillory::TestIndex remaining = index;
+    remaining.removeAt(row);
+    LibraryChange change;
+    if (!quillory::writeIndex(folder, remaining, &change.failure))
+        return change;
+    index = remaining;
+    QString error;
+    // A name that cannot be a file name has no file of ours to remove.
+    if (quillory::isSafeTestName(name) && !quillory::removeTestFile(folder, name, &error))
+        change.leftOver.append(error);
+    return change;
+}
+
 } // namespace Module1

@@ -3,6 +3,7 @@
 #include "library/TestFile.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 
 // The program-wide state of the test library and the print routines.
@@ -34,5 +35,31 @@ void CheckFolder();
 // the old files are as they were, and error holds the message for the user.
 bool saveFileData(const QString &name, const quillory::QAPairs &pairs,
                   quillory::TestIndex &index, QString *error);
+
+// What a change to the library came to: failure says why nothing changed (empty when the
+// change was made); leftOver holds what a change that was made could not tidy away, as
+// messages for the user.
+struct LibraryChange
+{
+    QString failure;
+    QStringList leftOver;
+    bool ok() const { return failure.isEmpty(); }
+};
+
+// The names in index that name the same test as name, letter case aside: a test saved
+// under name replaces them.
+QStringList sameNameTests(const quillory::TestIndex &index, const QString &name);
+
+// Saves the test as saveFileData does, in place of the entries of index named in
+// replacedNames. Their files go only once the new file and the index are in place, and
+// only a file of its own: where letter case does not tell file names apart, the old name
+// is the very file just written. On failure the library and index are as they were.
+LibraryChange replaceTest(const QString &name, const quillory::QAPairs &pairs,
+                          quillory::TestIndex &index, const QStringList &replacedNames);
+
+// Deletes the test at row of index: first the index without it, so that a failure leaves
+// the test whole, then its file (a file left behind is at worst an unlisted file). On
+// failure the library and index are as they were; the built-in test is never deleted.
+LibraryChange deleteTest(quillory::TestIndex &index, qsizetype row);
 
 } // namespace Module1

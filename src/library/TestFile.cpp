@@ -72,7 +72,7 @@ QString testFilePath(const QString &folder, const QString &name)
 {
     if (!isSafeTestName(name))
         return QString();
-    const QString path = folder + u'/' + name + QStringLiteral(".txt");
+    QString path = folder + u'/' + name + QStringLiteral(".txt");
     // Belt and braces: the file must lie directly in the library folder.
     if (QFileInfo(path).absoluteDir() != QDir(folder))
         return QString();

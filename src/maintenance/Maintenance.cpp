@@ -4,6 +4,7 @@
 #include "library/LibraryFolder.h"
 #include "widgets/LimitedTextEdit.h"
 #include "library/PairText.h"
+#include "widgets/Placement.h"
 #include "widgets/TwoColumnList.h"
 #include "platform/Dialogs.h"
 
@@ -11,7 +12,6 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -33,6 +33,55 @@ const QString kConfirmDeletePair =
 const QString kSelectTest = QStringLiteral("First, select a Test!");
 const QString kSelectQuestion = QStringLiteral("First, select a question!");
 
+constexpr QSize kClientSize(465, 486);
+
+QFont boldFont(const QWidget *client)
+{
+    QFont bold = client->font();
+    bold.setBold(true);
+    return bold;
+}
+
+QLabel *label(QWidget *client, const char *text,
+              Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    auto *l = new QLabel(QString::fromUtf8(text), client);
+    l->setFont(boldFont(client));
+    l->setAlignment(align);
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
+QPushButton *button(QWidget *client, const char *text)
+{
+    auto *b = new QPushButton(QString::fromUtf8(text), client);
+    b->setFont(boldFont(client));
+    return b;
+}
+
+// A read-only count the program keeps up to date.
+QLineEdit *count(QWidget *client)
+{
+    auto *f = new QLineEdit(client);
+    f->setFont(boldFont(client));
+    f->setAlignment(Qt::AlignCenter);
+    f->setReadOnly(true);
+    f->setFocusPolicy(Qt::NoFocus);
+    return f;
+}
+
+// Spaces set the two words over the middles of a list's two columns, of equal width.
+QString columnHeadings(const QFont &font, int width, const QString &left, const QString &right)
+{
+    const QFontMetrics fm(font);
+    const int space = qMax(1, fm.horizontalAdvance(u' '));
+    const int half = width / 2;
+    const int lead = qMax(0, (half - fm.horizontalAdvance(left)) / 2 / space);
+    const int rightStart = half + (width - half - fm.horizontalAdvance(right)) / 2;
+    const int gap = qMax(1, (rightStart - lead * space - fm.horizontalAdvance(left)) / space);
+    return QString(lead, u' ') + left + QString(gap, u' ') + right;
+}
+
 } // namespace
 
 Maintenance::Maintenance(Dialogs &dialogs, std::function<void(const TestIndex &)> onClosed,
@@ -44,9 +93,8 @@ Maintenance::Maintenance(Dialogs &dialogs, std::function<void(const TestIndex &)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::CustomizeWindowHint);
     setAttribute(Qt::WA_DeleteOnClose);
-    buildControls();
     // The window is exactly its client area (plus a menu bar, when one is set).
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    buildControls();
     layout()->activate();
 
     // Opening: the list of tests, and the focus on it.
@@ -58,118 +106,60 @@ Maintenance::~Maintenance() = default;
 
 void Maintenance::buildControls()
 {
-    auto *client = new QWidget(this);
-    client->setObjectName(QStringLiteral("MaintenanceClient"));
-    client->setFixedSize(465, 486);
-    setCentralWidget(client);
-
-    QFont bold = client->font();
-    bold.setBold(true);
-
-    auto place = [](QWidget *w, const char *name, int left, int top, int width, int height) {
-        w->setObjectName(QString::fromLatin1(name));
-        w->setGeometry(left, top, width, height);
-    };
-    auto label = [&](const char *name, const QString &text, int left, int top, int width,
-                     int height, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
-        auto *l = new QLabel(text, client);
-        place(l, name, left, top, width, height);
-        l->setFont(bold);
-        l->setAlignment(align);
-        l->setTextFormat(Qt::PlainText);
-        return l;
-    };
-    auto button = [&](const char *name, const QString &text, int left, int top, int width,
-                      int height) {
-        auto *b = new QPushButton(text, client);
-        place(b, name, left, top, width, height);
-        b->setFont(bold);
-        return b;
-    };
-    auto count = [&](const char *name, int left, int top) {
-        auto *f = new QLineEdit(client);
-        place(f, name, left, top, 38, 22);
-        f->setFont(bold);
-        f->setAlignment(Qt::AlignCenter);
-        f->setReadOnly(true);
-        f->setFocusPolicy(Qt::NoFocus);
-        return f;
-    };
+    using quillory::place;
+    QWidget *client = quillory::placeClient(this, "MaintenanceClient", kClientSize);
     const auto centred = Qt::AlignCenter;
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
 
-    StaticText13 = label("StaticText13", QStringLiteral("Valid"), 49, 16, 40, 20, centred);
-    StaticText4 = label("StaticText4", QStringLiteral("Tests"), 93, 14, 156, 22, centred);
-    Tests = new TwoColumnList(0.2, client);
-    place(Tests, "Tests", 51, 36, 198, 82);
-    Tests->setAccessibleName(QStringLiteral("Tests"));
-    LoadTestFile = button("LoadTestFile", QStringLiteral("Load Test File"), 289, 48, 118, 20);
-    DeleteTest = button("DeleteTest", QStringLiteral("Delete Test"), 289, 84, 118, 20);
+    // The designed layout.
+    // clang-format off
+    StaticText13 = place(label(client, "Valid", centred),            "StaticText13", {49, 16, 40, 20});
+    StaticText4  = place(label(client, "Tests", centred),            "StaticText4",  {93, 14, 156, 22});
+    Tests        = place(new TwoColumnList(0.2, client),             "Tests",        {51, 36, 198, 82});
+    LoadTestFile = place(button(client, "Load Test File"),           "LoadTestFile", {289, 48, 118, 20});
+    DeleteTest   = place(button(client, "Delete Test"),              "DeleteTest",   {289, 84, 118, 20});
+    Line1        = place(new QFrame(client),                         "Line1",        {21, 134, 424, 2});
+    StaticText6  = place(label(client, "Test Name:", right),         "StaticText6",  {20, 144, 74, 20});
+    TestName     = place(new QLineEdit(client),                      "TestName",     {99, 143, 133, 22});
+    SaveTest     = place(button(client, "Save Test"),                "SaveTest",     {238, 145, 100, 20});
+    ClearInfo    = place(button(client, "Clear Info"),               "ClearInfo",    {345, 145, 100, 20});
+    StaticText5  = place(label(client, ""),                          "StaticText5",  {20, 168, 425, 22});
+    TestLB       = place(new TwoColumnList(0.5, client),             "TestLB",       {20, 192, 425, 98});
+    StaticText8  = place(label(client, "Current Question", centred), "StaticText8",  {20, 299, 203, 20});
+    RowNo        = place(label(client, "", centred),                 "RowNo",        {210, 299, 48, 20});
+    StaticText9  = place(label(client, "Current Answer", centred),   "StaticText9",  {235, 299, 210, 20});
+    QField       = place(new LimitedTextEdit(kMaxPairText, client),  "QField",       {20, 319, 212, 38});
+    AField       = place(new LimitedTextEdit(kMaxPairText, client),  "AField",       {235, 319, 210, 38});
+    StaticText11 = place(label(client, "Char Count:"),               "StaticText11", {19, 372, 82, 20});
+    QChCount     = place(count(client),                              "QChCount",     {102, 372, 38, 22});
+    StaticText15 = place(label(client, "(39 max)"),                  "StaticText15", {142, 372, 58, 20});
+    StaticText12 = place(label(client, "Char Count:"),               "StaticText12", {235, 372, 82, 20});
+    AChCount     = place(count(client),                              "AChCount",     {318, 372, 38, 22});
+    StaticText16 = place(label(client, "(39 max)"),                  "StaticText16", {358, 372, 58, 20});
+    StaticText14 = place(label(client, "Question / Answer Count:"),  "StaticText14", {20, 407, 180, 20});
+    QACount      = place(count(client),                              "QACount",      {197, 405, 38, 22});
+    AddQA        = place(button(client, "Add Q/A"),                  "AddQA",        {21, 446, 102, 20});
+    DeleteQA     = place(button(client, "Delete Q/A"),               "DeleteQA",     {176, 446, 102, 20});
+    UpdateQA     = place(button(client, "Update Q/A"),               "UpdateQA",     {343, 446, 102, 20});
+    // clang-format on
 
-    Line1 = new QFrame(client);
-    place(Line1, "Line1", 21, 134, 424, 2);
+    Tests->setAccessibleName(QStringLiteral("Tests"));
     Line1->setFrameShape(QFrame::HLine);
     Line1->setFrameShadow(QFrame::Sunken);
-
-    StaticText6 = label("StaticText6", QStringLiteral("Test Name:"), 20, 144, 74, 20, right);
-    TestName = new QLineEdit(client);
-    place(TestName, "TestName", 99, 143, 133, 22);
     TestName->setMaxLength(kMaxTestName);
     TestName->setAlignment(Qt::AlignCenter);
     TestName->setAccessibleName(QStringLiteral("Test Name:"));
     StaticText6->setBuddy(TestName);
-    SaveTest = button("SaveTest", QStringLiteral("Save Test"), 238, 145, 100, 20);
-    ClearInfo = button("ClearInfo", QStringLiteral("Clear Info"), 345, 145, 100, 20);
-
-    // Spaces set the two words over the middles of the list's two columns.
-    StaticText5 = label("StaticText5", QString(), 20, 168, 425, 22);
-    {
-        const QFontMetrics fm(bold);
-        const int space = qMax(1, fm.horizontalAdvance(u' '));
-        const QString question = QStringLiteral("Question");
-        const QString answer = QStringLiteral("Answer");
-        const int half = 425 / 2;
-        const int lead = qMax(0, (half - fm.horizontalAdvance(question)) / 2 / space);
-        const int answerStart = half + (425 - half - fm.horizontalAdvance(answer)) / 2;
-        const int gap =
-            qMax(1, (answerStart - lead * space - fm.horizontalAdvance(question)) / space);
-        StaticText5->setText(QString(lead, u' ') + question + QString(gap, u' ') + answer);
-    }
-    TestLB = new TwoColumnList(0.5, client);
-    place(TestLB, "TestLB", 20, 192, 425, 98);
+    StaticText5->setText(columnHeadings(StaticText5->font(), StaticText5->width(),
+                                        QStringLiteral("Question"), QStringLiteral("Answer")));
     TestLB->setAccessibleName(QStringLiteral("Question / Answer"));
-
-    StaticText8 =
-        label("StaticText8", QStringLiteral("Current Question"), 20, 299, 203, 20, centred);
-    RowNo = label("RowNo", QString(), 210, 299, 48, 20, centred);
     RowNo->setFont(client->font());
-    StaticText9 =
-        label("StaticText9", QStringLiteral("Current Answer"), 235, 299, 210, 20, centred);
-
-    QField = new LimitedTextEdit(kMaxPairText, client);
-    place(QField, "QField", 20, 319, 212, 38);
     QField->setAccessibleName(QStringLiteral("Current Question"));
-    AField = new LimitedTextEdit(kMaxPairText, client);
-    place(AField, "AField", 235, 319, 210, 38);
     AField->setAccessibleName(QStringLiteral("Current Answer"));
     for (LimitedTextEdit *f : {QField, AField}) {
         f->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         f->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
-
-    StaticText11 = label("StaticText11", QStringLiteral("Char Count:"), 19, 372, 82, 20);
-    QChCount = count("QChCount", 102, 372);
-    StaticText15 = label("StaticText15", QStringLiteral("(39 max)"), 142, 372, 58, 20);
-    StaticText12 = label("StaticText12", QStringLiteral("Char Count:"), 235, 372, 82, 20);
-    AChCount = count("AChCount", 318, 372);
-    StaticText16 = label("StaticText16", QStringLiteral("(39 max)"), 358, 372, 58, 20);
-    StaticText14 =
-        label("StaticText14", QStringLiteral("Question / Answer Count:"), 20, 407, 180, 20);
-    QACount = count("QACount", 197, 405);
-
-    AddQA = button("AddQA", QStringLiteral("Add Q/A"), 21, 446, 102, 20);
-    DeleteQA = button("DeleteQA", QStringLiteral("Delete Q/A"), 176, 446, 102, 20);
-    UpdateQA = button("UpdateQA", QStringLiteral("Update Q/A"), 343, 446, 102, 20);
     for (QPushButton *b : {AddQA, DeleteQA, UpdateQA})
         b->setEnabled(false);
 
@@ -198,10 +188,7 @@ void Maintenance::buildControls()
 
 TestIndex Maintenance::testList() const
 {
-    TestIndex entries;
-    for (int r = 0; r < Tests->rowCount(); ++r)
-        entries.append({Tests->cell(r, 0), Tests->cell(r, 1)});
-    return entries;
+    return Tests->entries();
 }
 
 void Maintenance::getIndex()
@@ -211,22 +198,21 @@ void Maintenance::getIndex()
         m_dialogs.message(this, kNoIndexMessage);
         return;
     }
-    for (const TestIndexEntry &e : *index)
-        Tests->appendRow(e.flag, e.name, Qt::AlignCenter);
+    Tests->setEntries(Tests->entries() + *index);
 }
 
-bool Maintenance::writeIndexOrSay(const TestIndex &entries, const QString &failure)
+void Maintenance::sayIndexFailure(const QString &failure, const QString &why)
 {
-    QString why;
-    if (writeIndex(libraryFolder(), entries, &why))
-        return true;
     m_dialogs.message(this, why == kNoIndexMessage ? why : failure + why);
-    return false;
 }
 
 bool Maintenance::saveIndex()
 {
-    return writeIndexOrSay(testList(), QStringLiteral("The test index could not be saved: "));
+    QString why;
+    if (writeIndex(libraryFolder(), testList(), &why))
+        return true;
+    sayIndexFailure(QStringLiteral("The test index could not be saved: "), why);
+    return false;
 }
 
 void Maintenance::Tests_Change()
@@ -234,9 +220,9 @@ void Maintenance::Tests_Change()
     const int r = Tests->selectedRow();
     if (r < 0)
         return;
-    if (r > 0)
+    if (!isDefaultTestRow(r))
         setDeleteTestDefault(true);
-    if (r == 0) {
+    if (isDefaultTestRow(r)) {
         TestName->setText(Tests->cell(0, 1));
         showPairs(DefaultTest());
     } else {

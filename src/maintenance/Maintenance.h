@@ -68,8 +68,8 @@ private:
     bool isDefaultTestShown() const;
     void setDeleteTestDefault(bool on);
     void emptyEditorAfterSave();
-    // Writes entries as the index; on failure shows failure followed by the reason.
-    bool writeIndexOrSay(const quillory::TestIndex &entries, const QString &failure);
+    // Tells the user that the index could not be written: failure followed by the reason.
+    void sayIndexFailure(const QString &failure, const QString &why);
 
     quillory::Dialogs &m_dialogs;
     std::function<void(const quillory::TestIndex &)> m_onClosed;

@@ -4,42 +4,37 @@
 #include "library/LeadingNumber.h"
 #include "library/LibraryFolder.h"
 #include "library/Module1.h"
+#include "widgets/Placement.h"
+#include "widgets/TwoColumnList.h"
 #include "widgets/UpDownArrows.h"
 #include "printing/CribShuffle.h"
 #include "printing/MissingGlyphs.h"
 #include "printing/PrintRoutines.h"
 #include "settings/prefModule.h"
 #include "platform/Dialogs.h"
-#include "platform/MenuBars.h"
 #include "panel/ScreenPosition.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
-#include <QLayout>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
 
 namespace {
 
-constexpr int kClientWidth = 270;
-constexpr int kClientHeight = 484;
+constexpr QSize kClientSize(270, 484);
 // About the height of the title bars that window managers draw.
 constexpr int kTitleBarHeight = 30;
 
-QLabel *addLabel(QWidget *client, const QString &text, const QRect &rect,
-                 Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
+QLabel *label(QWidget *client, const char *text,
+              Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
 {
-    auto *label = new QLabel(text, client);
+    auto *label = new QLabel(QString::fromUtf8(text), client);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(align);
-    label->setGeometry(rect);
     return label;
 }
 
@@ -64,39 +59,37 @@ void useOneLabelSize(QWidget *client)
         label->setFont(font);
 }
 
-QLineEdit *addField(QWidget *client, const QString &name, const QRect &rect)
+QLineEdit *field(QWidget *client)
 {
     auto *field = new QLineEdit(client);
-    field->setObjectName(name);
     field->setReadOnly(true);
     field->setAlignment(Qt::AlignCenter);
-    field->setGeometry(rect);
     return field;
 }
 
-UpDownArrows *addArrows(QWidget *client, const QString &name, const QRect &rect)
+// The list of tests: the flag takes a fifth of the rows' width, the name the rest; a
+// click below the rows clears the selection.
+TwoColumnList *testList(QWidget *client)
 {
-    auto *arrows = new UpDownArrows(client);
-    arrows->setObjectName(name);
-    arrows->setGeometry(rect);
-    return arrows;
+    return new TwoColumnList(0.2, client, TwoColumnList::ClickBelowRows::ClearsSelection,
+                             TwoColumnList::ShareOf::Rows);
 }
 
-QPushButton *addButton(QWidget *client, const QString &name, const QString &text, const QRect &rect)
+QGroupBox *group(QWidget *client, const char *title)
 {
-    auto *button = new QPushButton(text, client);
-    button->setObjectName(name);
+    return new QGroupBox(QString::fromUtf8(title), client);
+}
+
+QRadioButton *radio(QWidget *box, const char *text)
+{
+    return new QRadioButton(QString::fromUtf8(text), box);
+}
+
+QPushButton *button(QWidget *client, const char *text)
+{
+    auto *button = new QPushButton(QString::fromUtf8(text), client);
     button->setAutoDefault(false);
-    button->setGeometry(rect);
     return button;
-}
-
-QTableWidgetItem *cell(const QString &text, Qt::Alignment align)
-{
-    auto *item = new QTableWidgetItem(text);
-    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-    item->setTextAlignment(align);
-    return item;
 }
 
 } // namespace
@@ -111,16 +104,10 @@ Window1::Window1(quillory::Dialogs &dialogs, quillory::PrintDialog &printDialog,
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setMenuBar(quillory::makeMenuBar1(this));
-
-    auto *client = new QWidget(this);
-    client->setObjectName(QStringLiteral("ControlPanelClient"));
-    client->setFixedSize(kClientWidth, kClientHeight);
+    QWidget *client = quillory::placeClient(this, "ControlPanelClient", kClientSize);
     QFont bold = client->font();
     bold.setBold(true);
     client->setFont(bold);
-    setCentralWidget(client);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     // Opening, in order: the list of tests, the counts, the position, the crib mode.
     buildControls(client);
@@ -130,7 +117,7 @@ Window1::Window1(quillory::Dialogs &dialogs, quillory::PrintDialog &printDialog,
     CardSize->setText(QString::number(prefModule::NoCards));
     // A place saved on a screen unplugged since is brought back where it can be seen.
     move(quillory::visiblePosition({prefModule::Window1Left, prefModule::Window1Top},
-                                   {kClientWidth, kTitleBarHeight},
+                                   {kClientSize.width(), kTitleBarHeight},
                                    quillory::availableScreenAreas()));
     if (prefModule::Mode.compare(u"True", Qt::CaseInsensitive) == 0)
         RB1->setChecked(true);
@@ -145,51 +132,45 @@ Window1::~Window1() = default;
 
 void Window1::buildControls(QWidget *client)
 {
-    addLabel(client, QStringLiteral("Valid"), {21, 7, 44, 20}, Qt::AlignCenter);
-    QLabel *testsLabel =
-        addLabel(client, QStringLiteral("Tests"), {68, 7, 182, 20}, Qt::AlignCenter);
+    using quillory::place;
+    const auto centred = Qt::AlignCenter;
 
-    Tests = new QTableWidget(0, 2, client);
-    Tests->setObjectName(QStringLiteral("Tests"));
-    Tests->setGeometry(21, 27, 229, 82);
-    QFont plain = Tests->font();
+    // The designed layout; the labels have no names of their own. The mode buttons sit
+    // inside the frame, at (44, 203) and (44, 237) on the client area.
+    QLabel *tests, *selected, *students, *cards; // the labels that name the fields
+    // clang-format off
+                     place(label(client, "Valid", centred),             "",               {21, 7, 44, 20});
+    tests          = place(label(client, "Tests", centred),             "",               {68, 7, 182, 20});
+    Tests          = place(testList(client),                            "Tests",          {21, 27, 229, 82});
+    selected       = place(label(client, "Selected Test:"),             "",               {21, 131, 92, 20});
+    TestSelected   = place(field(client),                               "TestSelected",   {119, 130, 131, 22});
+    GroupBox1      = place(group(client, "Crib Mode"),                  "GroupBox1",      {31, 175, 211, 100});
+    RB1            = place(radio(GroupBox1, "1 Teacher and 1 Student"), "RB1",            {13, 28, 191, 27});
+    RB2            = place(radio(GroupBox1, "1 Teacher and # Student"), "RB2",            {13, 62, 191, 20});
+                     place(label(client, "(10 - 99)"),                  "",               {141, 287, 66, 20});
+    students       = place(label(client, "# Students:"),                "",               {64, 307, 79, 20});
+    ClassSize      = place(field(client),                               "ClassSize",      {145, 308, 35, 22});
+    UpDownArrows1  = place(new UpDownArrows(client),                    "UpDownArrows1",  {187, 307, 13, 23});
+    CribPrint      = place(button(client, "Print Cribs"),               "CribPrint",      {82, 347, 107, 20});
+                     place(label(client, "(1 - 99)"),                   "",               {148, 384, 66, 20});
+    cards          = place(label(client, "# Game Cards:"),              "",               {43, 404, 101, 20});
+    CardSize       = place(field(client),                               "CardSize",       {145, 405, 35, 22});
+    UpDownArrows2  = place(new UpDownArrows(client),                    "UpDownArrows2",  {187, 404, 13, 23});
+    PrintGameCards = place(button(client, "Print Cards"),               "PrintGameCards", {82, 444, 107, 20});
+    // clang-format on
+
+    // The list and the selected test's name in the plain system font.
+    QFont plain = client->font();
     plain.setBold(false);
     Tests->setFont(plain);
-    Tests->horizontalHeader()->hide();
-    Tests->verticalHeader()->hide();
-    Tests->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    Tests->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    Tests->verticalHeader()->setMinimumSectionSize(1);
-    Tests->verticalHeader()->setDefaultSectionSize(Tests->fontMetrics().height() + 4);
-    Tests->setShowGrid(true);
-    Tests->setWordWrap(false);
-    Tests->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Tests->setSelectionMode(QAbstractItemView::SingleSelection);
-    Tests->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Tests->setTabKeyNavigation(false);
-    Tests->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Tests->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Tests->setAccessibleName(QStringLiteral("Tests"));
-    Tests->viewport()->installEventFilter(this);
-    testsLabel->setBuddy(Tests);
+    tests->setBuddy(Tests);
     connect(Tests, &QTableWidget::itemSelectionChanged, this, &Window1::Tests_Change);
 
-    QLabel *selectedLabel = addLabel(client, QStringLiteral("Selected Test:"), {21, 131, 92, 20});
-    TestSelected = addField(client, QStringLiteral("TestSelected"), {119, 130, 131, 22});
     TestSelected->setFont(plain);
     TestSelected->setAccessibleName(QStringLiteral("Selected Test:"));
-    selectedLabel->setBuddy(TestSelected);
+    selected->setBuddy(TestSelected);
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Crib Mode"), client);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox1->setGeometry(31, 175, 211, 100);
-    // The buttons sit inside the frame; their places are the same on the client area.
-    RB1 = new QRadioButton(QStringLiteral("1 Teacher and 1 Student"), GroupBox1);
-    RB1->setObjectName(QStringLiteral("RB1"));
-    RB1->setGeometry(44 - 31, 203 - 175, 191, 27);
-    RB2 = new QRadioButton(QStringLiteral("1 Teacher and # Student"), GroupBox1);
-    RB2->setObjectName(QStringLiteral("RB2"));
-    RB2->setGeometry(44 - 31, 237 - 175, 191, 20);
     connect(RB1, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
             RB1_Action();
@@ -199,36 +180,22 @@ void Window1::buildControls(QWidget *client)
             RB2_Action();
     });
 
-    addLabel(client, QStringLiteral("(10 - 99)"), {141, 287, 66, 20});
-    QLabel *studentsLabel = addLabel(client, QStringLiteral("# Students:"), {64, 307, 79, 20});
-    ClassSize = addField(client, QStringLiteral("ClassSize"), {145, 308, 35, 22});
     ClassSize->setAccessibleName(QStringLiteral("# Students:"));
-    studentsLabel->setBuddy(ClassSize);
-    UpDownArrows1 = addArrows(client, QStringLiteral("UpDownArrows1"), {187, 307, 13, 23});
+    students->setBuddy(ClassSize);
     UpDownArrows1->setAccessibleName(QStringLiteral("# Students:"));
     UpDownArrows1->setAccessibleDescription(
         QStringLiteral("Up and Down arrow keys step the number of students (10 - 99)"));
     connect(UpDownArrows1, &UpDownArrows::up, this, &Window1::UpDownArrows1_Up);
     connect(UpDownArrows1, &UpDownArrows::down, this, &Window1::UpDownArrows1_Down);
-
-    CribPrint = addButton(client, QStringLiteral("CribPrint"), QStringLiteral("Print Cribs"),
-                          {82, 347, 107, 20});
     connect(CribPrint, &QPushButton::clicked, this, &Window1::CribPrint_Action);
 
-    addLabel(client, QStringLiteral("(1 - 99)"), {148, 384, 66, 20});
-    QLabel *cardsLabel = addLabel(client, QStringLiteral("# Game Cards:"), {43, 404, 101, 20});
-    CardSize = addField(client, QStringLiteral("CardSize"), {145, 405, 35, 22});
     CardSize->setAccessibleName(QStringLiteral("# Game Cards:"));
-    cardsLabel->setBuddy(CardSize);
-    UpDownArrows2 = addArrows(client, QStringLiteral("UpDownArrows2"), {187, 404, 13, 23});
+    cards->setBuddy(CardSize);
     UpDownArrows2->setAccessibleName(QStringLiteral("# Game Cards:"));
     UpDownArrows2->setAccessibleDescription(
         QStringLiteral("Up and Down arrow keys step the number of game cards (1 - 99)"));
     connect(UpDownArrows2, &UpDownArrows::up, this, &Window1::UpDownArrows2_Up);
     connect(UpDownArrows2, &UpDownArrows::down, this, &Window1::UpDownArrows2_Down);
-
-    PrintGameCards = addButton(client, QStringLiteral("PrintGameCards"),
-                               QStringLiteral("Print Cards"), {82, 444, 107, 20});
     connect(PrintGameCards, &QPushButton::clicked, this, &Window1::PrintGameCards_Action);
 
     // Keyboard order follows the window from top to bottom.
@@ -250,47 +217,28 @@ void Window1::getIndex()
         m_dialogs.message(this, quillory::kNoIndexMessage);
         return;
     }
-    appendRows(*index);
+    Tests->setEntries(Tests->entries() + *index);
 }
 
 void Window1::takeTests(const quillory::TestIndex &entries)
 {
-    Tests->selectionModel()->clear();
-    Tests->setRowCount(0);
-    appendRows(entries);
-    Tests->selectionModel()->clear();
+    Tests->setEntries(entries);
     // Whatever was selected before, no test is loaded now.
     TestSelected->clear();
     Module1::CurrentTest.clear();
 }
 
-void Window1::appendRows(const quillory::TestIndex &entries)
-{
-    for (const quillory::TestIndexEntry &entry : entries) {
-        const int row = Tests->rowCount();
-        Tests->insertRow(row);
-        Tests->setItem(row, 0, cell(entry.flag, Qt::AlignCenter));
-        Tests->setItem(row, 1, cell(entry.name, Qt::AlignLeft | Qt::AlignVCenter));
-    }
-}
-
-int Window1::selectedRow() const
-{
-    const QModelIndexList rows = Tests->selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.first().row();
-}
-
 void Window1::Tests_Change()
 {
-    const int row = selectedRow();
+    const int row = Tests->selectedRow();
     if (row < 0) {
         TestSelected->clear();
         Module1::CurrentTest.clear();
         return;
     }
-    if (row == 0) {
-        // The first entry is the built-in test, whatever it is called: no file is read.
-        loadForCribs(DefaultTest, Tests->item(0, 1)->text());
+    if (quillory::isDefaultTestRow(row)) {
+        // The built-in test: no file is read.
+        loadForCribs(DefaultTest, Tests->cell(0, 1));
         return;
     }
     getFileData();
@@ -298,10 +246,10 @@ void Window1::Tests_Change()
 
 void Window1::getFileData()
 {
-    const int row = selectedRow();
+    const int row = Tests->selectedRow();
     if (row < 0)
         return;
-    const quillory::TestIndexEntry entry{Tests->item(row, 0)->text(), Tests->item(row, 1)->text()};
+    const quillory::TestIndexEntry entry = Tests->entries().at(row);
     const quillory::CribLoad load = quillory::loadTestForCribs(quillory::libraryFolder(), entry);
     if (!load.ok()) {
         // A refused test changes nothing: the test loaded before stays printable.
@@ -409,31 +357,4 @@ void Window1::closeStep(bool quit)
 void Window1::savePreferences()
 {
     prefModule::savePrefs(y(), x(), ClassSize->text(), CardSize->text());
-}
-
-bool Window1::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == Tests->viewport()) {
-        if (event->type() == QEvent::Resize) {
-            sizeColumns();
-        } else if (event->type() == QEvent::MouseButtonPress) {
-            // A click below the last row clears the selection.
-            const auto *mouse = static_cast<QMouseEvent *>(event);
-            if (!Tests->indexAt(mouse->position().toPoint()).isValid()) {
-                Tests->setFocus(Qt::MouseFocusReason);
-                Tests->selectionModel()->clear();
-                return true;
-            }
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
-void Window1::sizeColumns()
-{
-    // The flag takes a fifth of the width, the name the rest.
-    const int width = Tests->viewport()->width();
-    const int flag = width / 5;
-    Tests->setColumnWidth(0, flag);
-    Tests->setColumnWidth(1, width - flag);
 }

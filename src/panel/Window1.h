@@ -10,7 +10,7 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QTableWidget;
+class TwoColumnList;
 class UpDownArrows;
 
 namespace quillory {
@@ -47,7 +47,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildControls(QWidget *client);
@@ -61,9 +60,6 @@ private:
     void CribPrint_Action();
     void PrintGameCards_Action();
     void loadForCribs(const quillory::QAPairs &pairs, const QString &name);
-    void appendRows(const quillory::TestIndex &entries);
-    int selectedRow() const;
-    void sizeColumns();
     // Saves the preferences and ends the program (unless it is ending already), once,
     // however the window is closed.
     void closeStep(bool quit);
@@ -76,7 +72,7 @@ private:
     quillory::CribTable SelTest;
     const quillory::QAPairs DefaultTest;
 
-    QTableWidget *Tests = nullptr;
+    TwoColumnList *Tests = nullptr;
     QLineEdit *TestSelected = nullptr;
     QGroupBox *GroupBox1 = nullptr;
     QRadioButton *RB1 = nullptr;

@@ -142,9 +142,9 @@ QStringList MenuActions::itemNames() const
     return m_actions.keys();
 }
 
-void MenuActions::attach(const QString &itemName, std::function<void()> command)
+void MenuActions::attach(const QString &itemName, const std::function<void()> &command)
 {
-    m_commands.insert(itemName, std::move(command));
+    m_commands.insert(itemName, command);
 }
 
 void MenuActions::dispatch(const QString &itemName)

@@ -35,7 +35,7 @@ public:
     QStringList itemNames() const;
 
     // The application's command for an item.
-    void attach(const QString &itemName, std::function<void()> command);
+    void attach(const QString &itemName, const std::function<void()> &command);
     // Runs the front window's own command for the item, else the application's.
     void dispatch(const QString &itemName);
 

@@ -79,6 +79,7 @@ void App::startUp()
 #endif
     openStep();
     auto *window = new Window1(*m_dialogs, *m_printDialog);
+    window->setMenuBar(quillory::makeMenuBar1(window));
     m_window1 = window;
     window->show();
     if (m_quitPending)

@@ -220,9 +220,8 @@ int printCribs(const Options &options)
         return failed(
             QStringLiteral("there is no test named \"%1\" in the test library").arg(*options.test));
     const TestIndexEntry &entry = index->at(found);
-    // The first entry is the built-in test, whatever its name or flag.
     QAPairs pairs;
-    if (found == 0) {
+    if (isDefaultTestRow(found)) {
         pairs = DefaultTest();
     } else {
         const CribLoad load = loadTestForCribs(folder, entry);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QLatin1String>
+#include <QLayout>
+#include <QMainWindow>
 #include <QRect>
 #include <QWidget>
 
@@ -16,6 +18,20 @@ Control *place(Control *control, const char *name, const QRect &rect)
     control->setObjectName(QLatin1String(name));
     control->setGeometry(rect);
     return control;
+}
+
+// Gives window its client area of the designed size (named name, unless that is null)
+// and keeps the window exactly that size, plus its menu bar when it has one. Returns the
+// client area, the parent of the window's controls.
+inline QWidget *placeClient(QMainWindow *window, const char *name, const QSize &size)
+{
+    auto *client = new QWidget(window);
+    if (name)
+        client->setObjectName(QLatin1String(name));
+    client->setFixedSize(size);
+    window->setCentralWidget(client);
+    window->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    return client;
 }
 
 } // namespace quillory

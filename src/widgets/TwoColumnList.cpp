@@ -1,15 +1,28 @@
 #include "widgets/TwoColumnList.h"
 
 #include <QHeaderView>
+#include <QMouseEvent>
 
-TwoColumnList::TwoColumnList(double firstColumnShare, QWidget *parent)
-    : QTableWidget(0, 2, parent), m_firstColumnShare(firstColumnShare)
+namespace {
+
+// The lists are read, never edited in place.
+QTableWidgetItem *readOnlyItem(const QString &text)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    return item;
+}
+
+} // namespace
+
+TwoColumnList::TwoColumnList(double firstColumnShare, QWidget *parent,
+                             ClickBelowRows clickBelowRows, ShareOf shareOf)
+    : QTableWidget(0, 2, parent), m_firstColumnShare(firstColumnShare),
+      m_clickBelowRows(clickBelowRows), m_shareOf(shareOf)
 {
     horizontalHeader()->hide();
     verticalHeader()->hide();
-    // Rows as tight as a list box's, so that the small lists show several at once.
-    verticalHeader()->setMinimumSectionSize(fontMetrics().height() + 2);
-    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    sizeRows();
     horizontalHeader()->setStretchLastSection(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -19,6 +32,13 @@ TwoColumnList::TwoColumnList(double firstColumnShare, QWidget *parent)
     setWordWrap(false);
     // Tab leaves the list instead of walking its cells.
     setTabKeyNavigation(false);
+}
+
+void TwoColumnList::sizeRows()
+{
+    // Rows as tight as a list box's, so that the small lists show several at once.
+    verticalHeader()->setMinimumSectionSize(fontMetrics().height() + 2);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
 }
 
 int TwoColumnList::selectedRow() const
@@ -32,10 +52,10 @@ void TwoColumnList::appendRow(const QString &first, const QString &second,
 {
     const int row = rowCount();
     insertRow(row);
-    auto *a = new QTableWidgetItem(first);
+    QTableWidgetItem *a = readOnlyItem(first);
     a->setTextAlignment(firstAlignment);
     setItem(row, 0, a);
-    setItem(row, 1, new QTableWidgetItem(second));
+    setItem(row, 1, readOnlyItem(second));
 }
 
 QString TwoColumnList::cell(int row, int column) const
@@ -49,13 +69,32 @@ void TwoColumnList::setCell(int row, int column, const QString &text)
     if (QTableWidgetItem *it = item(row, column))
         it->setText(text);
     else
-        setItem(row, column, new QTableWidgetItem(text));
+        setItem(row, column, readOnlyItem(text));
+}
+
+quillory::TestIndex TwoColumnList::entries() const
+{
+    quillory::TestIndex out;
+    for (int r = 0; r < rowCount(); ++r)
+        out.append({cell(r, 0), cell(r, 1)});
+    return out;
+}
+
+void TwoColumnList::setEntries(const quillory::TestIndex &entries)
+{
+    selectionModel()->clear();
+    setRowCount(0);
+    for (const quillory::TestIndexEntry &e : entries)
+        appendRow(e.flag, e.name, Qt::AlignCenter);
+    selectionModel()->clear();
 }
 
 QItemSelectionModel::SelectionFlags TwoColumnList::selectionCommand(const QModelIndex &index,
                                                                     const QEvent *event) const
 {
     const auto command = QTableWidget::selectionCommand(index, event);
+    if (m_clickBelowRows == ClickBelowRows::ClearsSelection)
+        return command;
     // A Ctrl-click or Ctrl-Space on the selected row, or a click beside the rows, would
     // leave no row selected; the list keeps its row instead.
     if (event && selectedRow() >= 0 &&
@@ -64,8 +103,28 @@ QItemSelectionModel::SelectionFlags TwoColumnList::selectionCommand(const QModel
     return command;
 }
 
+void TwoColumnList::mousePressEvent(QMouseEvent *event)
+{
+    if (m_clickBelowRows == ClickBelowRows::ClearsSelection &&
+        !indexAt(event->position().toPoint()).isValid()) {
+        setFocus(Qt::MouseFocusReason);
+        selectionModel()->clear();
+        event->accept();
+        return;
+    }
+    QTableWidget::mousePressEvent(event);
+}
+
 void TwoColumnList::resizeEvent(QResizeEvent *event)
 {
     QTableWidget::resizeEvent(event);
-    setColumnWidth(0, int(width() * m_firstColumnShare));
+    const int basis = m_shareOf == ShareOf::List ? width() : viewport()->width();
+    setColumnWidth(0, int(basis * m_firstColumnShare));
+}
+
+void TwoColumnList::changeEvent(QEvent *event)
+{
+    QTableWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        sizeRows();
 }

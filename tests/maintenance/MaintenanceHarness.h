@@ -2,6 +2,7 @@
 
 #include "FakeDialogs.h"
 #include "TempLibrary.h"
+#include "WindowDriver.h"
 #include "library/DefaultTest.h"
 #include "maintenance/Maintenance.h"
 
@@ -15,8 +16,8 @@
 #include <optional>
 
 // A library in a temporary folder, the Maintenance window on it, and its dialogs answered
-// by a fake. Controls are found by their names, as assistive tools find them.
-struct MaintenanceHarness
+// by a fake; the window is driven through its controls' names.
+struct MaintenanceHarness : WindowDriver
 {
     TempLibrary lib;
     FakeDialogs dialogs;
@@ -33,53 +34,19 @@ struct MaintenanceHarness
             closedWith = tests;
             ++closings;
         });
+        driven = window;
         window->show();
         if (!QTest::qWaitForWindowActive(window))
             qWarning("the Maintenance window did not become active");
         return window;
     }
 
-    template <class T = QWidget> T *get(const char *name) const
-    {
-        T *w = window->findChild<T *>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no control named %s", name);
-        return w;
-    }
     QTableWidget *tests() const { return get<QTableWidget>("Tests"); }
     QTableWidget *pairList() const { return get<QTableWidget>("TestLB"); }
     QPlainTextEdit *qField() const { return get<QPlainTextEdit>("QField"); }
     QPlainTextEdit *aField() const { return get<QPlainTextEdit>("AField"); }
     QLineEdit *testName() const { return get<QLineEdit>("TestName"); }
     QPushButton *button(const char *name) const { return get<QPushButton>(name); }
-    QString text(const char *name) const
-    {
-        if (auto *l = window->findChild<QLineEdit *>(QString::fromLatin1(name)))
-            return l->text();
-        return get<QLabel>(name)->text();
-    }
-
-    // Clicks a row as the teacher would.
-    static void clickRow(QTableWidget *list, int row,
-                         Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        const QRect rect = list->visualRect(list->model()->index(row, 1));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, rect.center());
-    }
-    static int selectedRow(const QTableWidget *list)
-    {
-        const auto rows = list->selectionModel()->selectedRows();
-        return rows.isEmpty() ? -1 : rows.first().row();
-    }
-    static QStringList column(const QTableWidget *list, int column)
-    {
-        QStringList out;
-        for (int r = 0; r < list->rowCount(); ++r)
-            out << list->item(r, column)->text();
-        return out;
-    }
-
-    void click(const char *name) const { QTest::mouseClick(button(name), Qt::LeftButton); }
 
     // Types a pair the way the teacher does: question, Tab, answer, "Add Q/A".
     void typePair(const QString &question, const QString &answer) const

@@ -31,7 +31,7 @@ private:
     }
     static QStringList names(const MaintenanceHarness &h)
     {
-        return MaintenanceHarness::column(h.tests(), 1);
+        return WindowDriver::column(h.tests(), 1);
     }
 
 private Q_SLOTS:

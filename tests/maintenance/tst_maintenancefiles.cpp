@@ -70,14 +70,14 @@ private Q_SLOTS:
         QVERIFY(h.dialogs.confirmations.isEmpty());
         QCOMPARE(h.index(), "Yes,Inventions\nNo,Rivers\n" + flag + ",Planets\n");
         QCOMPARE(h.lib.read(QStringLiteral("Planets.txt")), numberedPairs(1, pairs));
-        QCOMPARE(MaintenanceHarness::column(h.tests(), 1).last(), QStringLiteral("Planets"));
-        QCOMPARE(MaintenanceHarness::column(h.tests(), 0).last(), QString::fromLatin1(flag));
+        QCOMPARE(WindowDriver::column(h.tests(), 1).last(), QStringLiteral("Planets"));
+        QCOMPARE(WindowDriver::column(h.tests(), 0).last(), QString::fromLatin1(flag));
         // The editor is empty, its counts show nothing, and the focus is on the list.
         QCOMPARE(h.pairList()->rowCount(), 0);
         QVERIFY(h.testName()->text().isEmpty());
         for (const char *count : {"QACount", "QChCount", "AChCount", "RowNo"})
             QVERIFY2(h.text(count).isEmpty(), count);
-        QCOMPARE(MaintenanceHarness::selectedRow(h.tests()), -1);
+        QCOMPARE(WindowDriver::selectedRow(h.tests()), -1);
         QCOMPARE(QApplication::focusWidget(), h.tests());
         verifyIndexMatchesFiles(h);
     }
@@ -141,7 +141,7 @@ private Q_SLOTS:
         h.choose(QStringLiteral("Inventions"));
         h.testName()->selectAll();
         QTest::keyClicks(h.testName(), QStringLiteral("Inventors"));
-        MaintenanceHarness::clickRow(h.pairList(), 0);
+        WindowDriver::clickRow(h.pairList(), 0);
         h.aField()->selectAll();
         QTest::keyClicks(h.aField(), QStringLiteral("Someone else"));
         h.click("UpdateQA");
@@ -167,7 +167,7 @@ private Q_SLOTS:
         h.testName()->setText(QStringLiteral("inventions"));
         h.click("SaveTest");
         QCOMPARE(h.dialogs.messages.last(), QStringLiteral("You cannot replace the Default Test!"));
-        QCOMPARE(MaintenanceHarness::selectedRow(h.tests()), -1);
+        QCOMPARE(WindowDriver::selectedRow(h.tests()), -1);
         QCOMPARE(h.pairList()->rowCount(), 0);
         QVERIFY(h.testName()->text().isEmpty());
 
@@ -209,7 +209,7 @@ private Q_SLOTS:
         QCOMPARE(h.dialogs.messages, QStringList{QStringLiteral("First, select a Test!")});
 
         h.choose(QStringLiteral("Rivers"));
-        MaintenanceHarness::clickRow(h.pairList(), 1);
+        WindowDriver::clickRow(h.pairList(), 1);
         h.dialogs.confirmAnswers = {false};
         h.click("DeleteTest");
         const QString ask =
@@ -219,7 +219,7 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(h.lib.path(QStringLiteral("Rivers.txt"))));
 
         h.click("DeleteTest");
-        QCOMPARE(MaintenanceHarness::column(h.tests(), 1),
+        QCOMPARE(WindowDriver::column(h.tests(), 1),
                  (QStringList{"Inventions", "Planets", "Lakes"}));
         QCOMPARE(h.index(), QByteArray("Yes,Inventions\nNo,Planets\nNo,Lakes\n"));
         QVERIFY(!QFile::exists(h.lib.path(QStringLiteral("Rivers.txt"))));
@@ -492,7 +492,7 @@ private Q_SLOTS:
             case 1: { // delete
                 if (h.tests()->rowCount() < 2)
                     break;
-                MaintenanceHarness::clickRow(h.tests(), 1 + rng.bounded(h.tests()->rowCount() - 1));
+                WindowDriver::clickRow(h.tests(), 1 + rng.bounded(h.tests()->rowCount() - 1));
                 h.click("DeleteTest");
                 break;
             }

@@ -134,11 +134,11 @@ private Q_SLOTS:
         MaintenanceHarness h;
         h.lib.make("Yes,Inventions\nNo,Planets\nYes,Rivers\n");
         h.open();
-        QCOMPARE(MaintenanceHarness::column(h.tests(), 0), (QStringList{"Yes", "No", "Yes"}));
-        QCOMPARE(MaintenanceHarness::column(h.tests(), 1),
+        QCOMPARE(WindowDriver::column(h.tests(), 0), (QStringList{"Yes", "No", "Yes"}));
+        QCOMPARE(WindowDriver::column(h.tests(), 1),
                  (QStringList{"Inventions", "Planets", "Rivers"}));
         QVERIFY(h.tests()->item(1, 0)->textAlignment() & Qt::AlignHCenter);
-        QCOMPARE(MaintenanceHarness::selectedRow(h.tests()), -1);
+        QCOMPARE(WindowDriver::selectedRow(h.tests()), -1);
         QCOMPARE(h.pairList()->rowCount(), 0);
         QCOMPARE(QApplication::focusWidget(), h.tests());
         for (const char *b : {"AddQA", "DeleteQA", "UpdateQA"})
@@ -214,7 +214,7 @@ private Q_SLOTS:
         h.open();
         h.choose(QStringLiteral("Long"));
         QCOMPARE(h.pairList()->item(0, 0)->text().size(), 45);
-        MaintenanceHarness::clickRow(h.pairList(), 0);
+        WindowDriver::clickRow(h.pairList(), 0);
         QCOMPARE(h.qField()->toPlainText(), QString(39, u'q'));
         QCOMPARE(h.aField()->toPlainText(), QString(39, u'a'));
         QCOMPARE(h.text("QChCount"), QStringLiteral("39"));
@@ -243,7 +243,7 @@ private Q_SLOTS:
 
         h.choose(QStringLiteral("Planets")); // up to the empty line
         QCOMPARE(h.testName()->text(), QStringLiteral("Planets"));
-        QCOMPARE(MaintenanceHarness::column(h.pairList(), 0).last(), QStringLiteral("Question 10"));
+        QCOMPARE(WindowDriver::column(h.pairList(), 0).last(), QStringLiteral("Question 10"));
         QCOMPARE(h.text("QACount"), QStringLiteral("10"));
         QVERIFY(h.button("DeleteTest")->isDefault());
 
@@ -258,8 +258,8 @@ private Q_SLOTS:
         QVERIFY(h.text("RowNo").isEmpty());
 
         // A Ctrl-click on the chosen test does not leave the list without a choice.
-        MaintenanceHarness::clickRow(h.tests(), 0, Qt::ControlModifier);
-        QCOMPARE(MaintenanceHarness::selectedRow(h.tests()), 0);
+        WindowDriver::clickRow(h.tests(), 0, Qt::ControlModifier);
+        QCOMPARE(WindowDriver::selectedRow(h.tests()), 0);
     }
 
     void choosingPairs()
@@ -269,7 +269,7 @@ private Q_SLOTS:
         h.lib.write(QStringLiteral("Planets.txt"), numberedPairs(1, 5));
         h.open();
         h.choose(QStringLiteral("Planets"));
-        MaintenanceHarness::clickRow(h.pairList(), 2);
+        WindowDriver::clickRow(h.pairList(), 2);
         QCOMPARE(h.text("RowNo"), QStringLiteral("3"));
         QCOMPARE(h.qField()->toPlainText(), QStringLiteral("Question 3"));
         QCOMPARE(h.aField()->toPlainText(), QStringLiteral("Answer 3"));
@@ -280,7 +280,7 @@ private Q_SLOTS:
 
         // Typing, then clicking the same pair again, puts back its stored texts.
         QTest::keyClicks(h.aField(), QStringLiteral(" changed"));
-        MaintenanceHarness::clickRow(h.pairList(), 2);
+        WindowDriver::clickRow(h.pairList(), 2);
         QCOMPARE(h.aField()->toPlainText(), QStringLiteral("Answer 3"));
 
         // An empty question disables "Update Q/A" but leaves "Delete Q/A" as it was.
@@ -297,12 +297,12 @@ private Q_SLOTS:
         h.lib.write(QStringLiteral("Planets.txt"), numberedPairs(1, 5));
         h.open();
         h.choose(QStringLiteral("Planets"));
-        MaintenanceHarness::clickRow(h.pairList(), 1);
+        WindowDriver::clickRow(h.pairList(), 1);
         h.qField()->selectAll();
         QTest::keyClicks(h.qField(), QStringLiteral("New question"));
         h.click("UpdateQA");
         QCOMPARE(h.pairList()->item(1, 0)->text(), QStringLiteral("New question"));
-        QCOMPARE(MaintenanceHarness::selectedRow(h.pairList()), 1);
+        QCOMPARE(WindowDriver::selectedRow(h.pairList()), 1);
         QVERIFY(h.qField()->toPlainText().isEmpty() && h.aField()->toPlainText().isEmpty());
         QCOMPARE(QApplication::focusWidget(), h.pairList());
         QCOMPARE(h.text("RowNo"), QStringLiteral("2"));
@@ -316,12 +316,12 @@ private Q_SLOTS:
                                             "Question/Answer?")});
         QCOMPARE(h.pairList()->rowCount(), 5);
         h.click("DeleteQA");
-        QCOMPARE(MaintenanceHarness::column(h.pairList(), 0),
+        QCOMPARE(WindowDriver::column(h.pairList(), 0),
                  (QStringList{"Question 1", "Question 3", "Question 4", "Question 5"}));
         QCOMPARE(h.text("QACount"), QStringLiteral("4"));
         QVERIFY(h.text("RowNo").isEmpty());
         QVERIFY(!h.button("DeleteQA")->isEnabled());
-        QCOMPARE(MaintenanceHarness::selectedRow(h.pairList()), -1);
+        QCOMPARE(WindowDriver::selectedRow(h.pairList()), -1);
         QVERIFY(h.dialogs.messages.isEmpty());
 
         // Without a selected pair, the refusals.
@@ -390,7 +390,7 @@ private Q_SLOTS:
         h.open();
         h.choose(QStringLiteral("Planets"));
         if (update) {
-            MaintenanceHarness::clickRow(h.pairList(), 0);
+            WindowDriver::clickRow(h.pairList(), 0);
             h.qField()->clear();
             h.aField()->clear();
         }
@@ -411,9 +411,9 @@ private Q_SLOTS:
         h.lib.make("Yes,Inventions\n");
         h.open();
         h.choose(QStringLiteral("Inventions"));
-        MaintenanceHarness::clickRow(h.pairList(), 4);
+        WindowDriver::clickRow(h.pairList(), 4);
         h.click("ClearInfo");
-        QCOMPARE(MaintenanceHarness::selectedRow(h.tests()), -1);
+        QCOMPARE(WindowDriver::selectedRow(h.tests()), -1);
         QCOMPARE(h.pairList()->rowCount(), 0);
         QVERIFY(h.qField()->toPlainText().isEmpty() && h.aField()->toPlainText().isEmpty());
         QVERIFY(h.testName()->text().isEmpty() && h.text("RowNo").isEmpty());
@@ -430,7 +430,7 @@ private Q_SLOTS:
         h.open();
         h.choose(QStringLiteral("Inventions"));
         h.testName()->setText(QStringLiteral("INVENTIONS"));
-        MaintenanceHarness::clickRow(h.pairList(), 3);
+        WindowDriver::clickRow(h.pairList(), 3);
         h.qField()->setPlainText(QStringLiteral("Changed?"));
         h.click("UpdateQA");
         h.click("DeleteQA");
@@ -474,7 +474,7 @@ private Q_SLOTS:
             QCOMPARE(QApplication::focusWidget(), h.qField());
             QVERIFY(!h.button("AddQA")->isEnabled());
         }
-        QCOMPARE(MaintenanceHarness::column(h.pairList(), 1).at(24), QStringLiteral("Answer 25"));
+        QCOMPARE(WindowDriver::column(h.pairList(), 1).at(24), QStringLiteral("Answer 25"));
         // No 26th pair, whichever field is typed into last.
         QTest::keyClicks(h.qField(), QStringLiteral("Question 26"));
         QTest::keyClicks(h.aField(), QStringLiteral("Answer 26"));

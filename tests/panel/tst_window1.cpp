@@ -2,6 +2,7 @@
 #include "FakeDialogs.h"
 #include "FakePrintDialog.h"
 #include "TempLibrary.h"
+#include "WindowDriver.h"
 
 #include "library/DefaultTest.h"
 #include "library/Module1.h"
@@ -74,8 +75,9 @@ QStringList questions(const quillory::QAPairs &pairs)
     return out;
 }
 
-// A library, preferences and a shown Control Panel for one test.
-class Panel
+// A library, preferences and a shown Control Panel for one test, driven through its
+// controls' names.
+class Panel : public WindowDriver
 {
 public:
     explicit Panel(const QByteArray &index = QByteArrayLiteral("Yes,Inventions"),
@@ -92,6 +94,7 @@ public:
     Window1 &open()
     {
         window = std::make_unique<Window1>(dialogs, printer);
+        driven = window.get();
         printer.window = window.get();
         window->show();
         window->activateWindow();
@@ -100,32 +103,11 @@ public:
         return *window;
     }
 
-    template <typename T> T *get(const char *name) const
-    {
-        T *w = window->findChild<T *>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no control %s", name);
-        return w;
-    }
     QTableWidget *tests() const { return get<QTableWidget>("Tests"); }
     QString selected() const { return get<QLineEdit>("TestSelected")->text(); }
 
-    void clickRow(int row) const
-    {
-        QTableWidget *t = tests();
-        QTest::mouseClick(t->viewport(), Qt::LeftButton, {},
-                          t->visualRect(t->model()->index(row, 1)).center());
-    }
-    void clickBelowRows() const
-    {
-        QTableWidget *t = tests();
-        QTest::mouseClick(t->viewport(), Qt::LeftButton, {},
-                          QPoint(20, t->viewport()->height() - 2));
-    }
-    void click(const char *button) const
-    {
-        QTest::mouseClick(get<QAbstractButton>(button), Qt::LeftButton);
-    }
+    void clickRow(int row) const { WindowDriver::clickRow(tests(), row); }
+    void clickBelowRows() const { WindowDriver::clickBelowRows(tests()); }
 
     TempLibrary lib;
     FakeDialogs dialogs;

@@ -85,9 +85,11 @@ class TestApp : public QObject
 {
     Q_OBJECT
 public:
-    TestApp(App &app, TempLibrary &lib) : m_app(app), m_lib(lib) {}
+    explicit TestApp(App &app) : m_app(app) {}
 
 private Q_SLOTS:
+    void init();
+    void cleanup();
     void startUp();
     void menuBar1();
     void menuBar2();
@@ -98,21 +100,42 @@ private Q_SLOTS:
     void frontWindowCommandFirst();
     void editItemsActOnTheFocusedField();
     void maintenanceRefillsControlPanel();
-    void quitSavesAndEnds(); // ends the program: keep last
+    void quitSavesAndEnds();
 
 private:
     Window1 *panel() const { return m_app.controlPanel(); }
 
     App &m_app;
-    TempLibrary &m_lib;
+    std::unique_ptr<TempLibrary> m_lib; // a fresh library for each test
 };
+
+// Each test starts on a new library with the program started on it (startUp checks the
+// start-up itself), and leaves no window behind.
+void TestApp::init()
+{
+    m_lib = std::make_unique<TempLibrary>();
+    Module1::CurrentTest.clear();
+    if (qstrcmp(QTest::currentTestFunction(), "startUp") != 0)
+        m_app.startUp();
+}
+
+void TestApp::cleanup()
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && w != panel())
+            w->close();
+    }
+    delete panel();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_lib.reset();
+}
 
 void TestApp::startUp()
 {
-    QVERIFY(!QFileInfo::exists(m_lib.folder()));
+    QVERIFY(!QFileInfo::exists(m_lib->folder()));
     m_app.startUp();
     // The library was made before the Control Panel listed it.
-    QVERIFY(QFileInfo::exists(m_lib.path(QStringLiteral("testindex.txt"))));
+    QVERIFY(QFileInfo::exists(m_lib->path(QStringLiteral("testindex.txt"))));
     Window1 *w = panel();
     QVERIFY(w);
     QVERIFY(w->isVisible());
@@ -375,17 +398,16 @@ void TestApp::quitSavesAndEnds()
     QCOMPARE(m_app.runEventLoop(), 0);
     QVERIFY(!panel()->isVisible());
     QVERIFY(maintenance.isNull() || !maintenance->isVisible());
-    QCOMPARE(m_lib.read(prefModule::prefsFileName()),
+    QCOMPARE(m_lib->read(prefModule::prefsFileName()),
              QByteArray(
                  "#Window1Position 150,150\n#NoStudents 25\n#NoCards 1\n#Mode True\n#TestNo 1\n"));
 }
 
 int main(int argc, char **argv)
 {
-    TempLibrary lib;
     App app(argc, argv, std::make_unique<FakeDialogs>(), std::make_unique<FakePrintDialog>(),
             std::make_unique<RecordingBrowser>());
-    TestApp test(app, lib);
+    TestApp test(app);
     return QTest::qExec(&test, argc, argv);
 }
 

@@ -9,42 +9,28 @@
 #include "widgets/TwoColumnList.h"
 #include "platform/Dialogs.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
 
-// Saving, deleting and importing whole tests: the Maintenance window's writes to the
-// library.
+// Saving, deleting and importing whole tests: the Maintenance window asks, checks what the
+// teacher typed, and leaves the library's rules to the library.
 
 using namespace quillory;
 
 namespace {
 
 const QString kSelectTest = QStringLiteral("First, select a Test!");
-const QString kNoReplaceDefault = QStringLiteral("You cannot replace the Default Test!");
 const QString kNothingToAdd = QStringLiteral("You have not prepared a test to add!");
 const QString kConfirmReplace =
     QStringLiteral("You already have a test with this name.  Do you want to replace it?");
-const QString kNoDeleteDefaultTest = QStringLiteral("You cannot delete the default Default Test!");
 const QString kImportTitle = QStringLiteral("Select a Text file");
-
-bool sameName(const QString &a, const QString &b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
-// Whether the folder lists a file of exactly this name, letter case included.
-bool listsExactly(const QString &folder, const QString &fileName)
-{
-    return QDir(folder).entryList(QDir::Files).contains(fileName, Qt::CaseSensitive);
-}
 
 QString importFolder()
 {
-    const QString documents = QStringLiteral("/Documents");
+    QString documents = QStringLiteral("/Documents");
     if (QFileInfo(documents).isDir())
         return documents;
     // A folder that is not there would open the dialog beside it with its name typed in.
@@ -58,43 +44,22 @@ QString importFolder()
 
 bool Maintenance::saveFileData(const QStringList &replacedNames)
 {
-    const QString folder = libraryFolder();
     const QString name = TestName->text();
-    const QAPairs testPairs = pairs();
     if (!isSafeTestName(name)) {
         m_dialogs.message(this, unsafeNameMessage(name));
         return false;
     }
-    TestIndex index;
-    for (const TestIndexEntry &e : testList()) {
-        if (!replacedNames.contains(e.name))
-            index.append(e);
-    }
+    TestIndex index = testList();
     // A failed save leaves the file and the index as they were.
-    QString why;
-    if (!Module1::saveFileData(name, testPairs, index, &why)) {
-        m_dialogs.message(this, notSavedMessage(name, why));
+    const Module1::LibraryChange change = Module1::replaceTest(name, pairs(), index, replacedNames);
+    if (!change.ok()) {
+        m_dialogs.message(this, notSavedMessage(name, change.failure));
         return false;
     }
-    // The new test is in place: only now do the files it replaces go. Where letter case
-    // does not tell file names apart, the old name is the very file just written: an old
-    // file goes only when both names are listed as files of their own.
-    const QString newFile = name + QStringLiteral(".txt");
-    for (const QString &old : replacedNames) {
-        const QString oldFile = old + QStringLiteral(".txt");
-        if (old == name || !listsExactly(folder, oldFile) || !listsExactly(folder, newFile))
-            continue;
-        QString error;
-        if (!removeTestFile(folder, old, &error))
-            m_dialogs.message(this, QStringLiteral("The test \"%1\" was saved, but the old "
-                                                   "file \"%2.txt\" could not be removed: %3")
-                                        .arg(name, old, error));
-    }
+    for (const QString &message : change.leftOver)
+        m_dialogs.message(this, message);
     // Show the new list without firing a choice of test on the way.
-    Tests->clearSelection();
-    Tests->setRowCount(0);
-    for (const TestIndexEntry &e : index)
-        Tests->appendRow(e.flag, e.name, Qt::AlignCenter);
+    Tests->setEntries(index);
     return true;
 }
 
@@ -116,7 +81,7 @@ void Maintenance::SaveTest_Action()
 {
     const QString name = TestName->text();
     if (isDefaultTestName(name)) {
-        m_dialogs.message(this, kNoReplaceDefault);
+        m_dialogs.message(this, kNoReplaceDefaultMessage);
         Tests->clearSelection();
         TestLB->setRowCount(0);
         QField->clear();
@@ -132,14 +97,10 @@ void Maintenance::SaveTest_Action()
         m_dialogs.message(this, unsafeNameMessage(name));
         return;
     }
-    QStringList replaced;
-    for (int r = 0; r < Tests->rowCount(); ++r) {
-        const QString listed = Tests->cell(r, 1);
-        if (!sameName(listed, name))
-            continue;
+    const QStringList replaced = Module1::sameNameTests(testList(), name);
+    for (qsizetype i = 0; i < replaced.size(); ++i) {
         if (!m_dialogs.confirm(this, kConfirmReplace))
             return;
-        replaced.append(listed);
     }
     if (!saveFileData(replaced))
         return;
@@ -156,7 +117,7 @@ void Maintenance::DeleteTest_Action()
     }
     const QString name = Tests->cell(r, 1);
     if (isDefaultTestName(name)) {
-        m_dialogs.message(this, kNoDeleteDefaultTest);
+        m_dialogs.message(this, kNoDeleteDefaultMessage);
         return;
     }
     if (isReservedTestName(name)) {
@@ -167,20 +128,17 @@ void Maintenance::DeleteTest_Action()
                                                 "named ") +
                                      name + QStringLiteral(" and its data?")))
         return;
-    // The index goes first: should it fail, the test is still whole. A file left behind
-    // by a failed removal is at worst an unlisted file.
     TestIndex index = testList();
-    index.removeAt(r);
-    if (!writeIndexOrSay(index, QStringLiteral("The test \"") + name +
-                                    QStringLiteral("\" was not deleted: the test index "
-                                                   "could not be saved: ")))
+    const Module1::LibraryChange change = Module1::deleteTest(index, r);
+    if (!change.ok()) {
+        sayIndexFailure(QStringLiteral("The test \"") + name +
+                            QStringLiteral("\" was not deleted: the test index "
+                                           "could not be saved: "),
+                        change.failure);
         return;
-    QString error;
-    // A name that cannot be a file name has no file of ours to remove.
-    if (isSafeTestName(name) && !removeTestFile(libraryFolder(), name, &error))
-        m_dialogs.message(this, QStringLiteral("The test \"%1\" was deleted, but its file could not "
-                                               "be removed: %2")
-                                    .arg(name, error));
+    }
+    for (const QString &message : change.leftOver)
+        m_dialogs.message(this, message);
     // The current row goes too: left on the removed row, it would move to a neighbour and
     // select it, offering that test to the next Delete Test though it is not loaded.
     Tests->selectionModel()->clear();
@@ -204,10 +162,7 @@ void Maintenance::getNewFileData()
         m_dialogs.message(this, outcome.message);
     if (outcome.kind != ImportOutcome::Imported)
         return;
-    Tests->clearSelection();
-    Tests->setRowCount(0);
-    for (const TestIndexEntry &e : index)
-        Tests->appendRow(e.flag, e.name, Qt::AlignCenter);
+    Tests->setEntries(index);
 }
 
 void Maintenance::LoadTestFile_Action()

@@ -1,0 +1,255 @@
+#include "TempLibrary.h"
+#include "library/Module1.h"
+#include "library/TestFile.h"
+#include "library/TestIndex.h"
+
+#include <QDir>
+#include <QtTest>
+
+// Saving over a test whose name differs only in letter case, and deleting a test: the
+// library's own rules, checked on a library in a temporary folder.
+
+using namespace quillory;
+
+namespace {
+
+QByteArray pairLines(const char *stem, int n)
+{
+    QByteArray out;
+    for (int i = 1; i <= n; ++i)
+        out += stem + QByteArray::number(i) + '\t' + "A" + QByteArray::number(i) + '\n';
+    return out;
+}
+
+QAPairs pairsOf(const QByteArray &lines)
+{
+    QAPairs pairs;
+    for (const QByteArray &line : lines.split('\n')) {
+        if (!line.isEmpty())
+            pairs.append(splitPair(QString::fromUtf8(line)));
+    }
+    return pairs;
+}
+
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+// A library holding the default test and the tests named, each file with three pairs.
+void makeLibrary(const TempLibrary &lib, const QStringList &tests)
+{
+    QByteArray index = "Yes,Inventions\n";
+    for (const QString &name : tests) {
+        index += "No," + name.toUtf8() + '\n';
+    }
+    lib.make(index);
+    for (const QString &name : tests)
+        lib.write(name + QStringLiteral(".txt"), pairLines("Old", 3));
+}
+
+} // namespace
+
+class LibraryChangesTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void replacesOtherSpellings_data();
+    void replacesOtherSpellings();
+    void failedReplaceKeepsOldTests();
+    void deletesIndexFirstThenFile_data();
+    void deletesIndexFirstThenFile();
+    void failedDeleteKeepsTheTest();
+};
+
+void LibraryChangesTest::replacesOtherSpellings_data()
+{
+    QTest::addColumn<QStringList>("tests");      // in the library before the save
+    QTest::addColumn<QString>("name");           // saved under this name
+    QTest::addColumn<QStringList>("replaced");   // what sameNameTests finds
+    QTest::addColumn<QStringList>("indexAfter"); // names in the index after the save
+    QTest::addColumn<QStringList>("filesAfter");
+
+    const QString idx = QStringLiteral("testindex.txt");
+    QTest::newRow("new name") << QStringList{QStringLiteral("Lakes")} << "Rivers" << QStringList()
+                              << QStringList{QStringLiteral("Inventions"), QStringLiteral("Lakes"),
+                                             QStringLiteral("Rivers")}
+                              << QStringList{QStringLiteral("Lakes.txt"),
+                                             QStringLiteral("Rivers.txt"), idx};
+    QTest::newRow("same name goes to the end")
+        << QStringList{QStringLiteral("Rivers"), QStringLiteral("Lakes")} << "Rivers"
+        << QStringList{QStringLiteral("Rivers")}
+        << QStringList{QStringLiteral("Inventions"), QStringLiteral("Lakes"),
+                       QStringLiteral("Rivers")}
+        << QStringList{QStringLiteral("Lakes.txt"), QStringLiteral("Rivers.txt"), idx};
+    QTest::newRow("other case: old file goes")
+        << QStringList{QStringLiteral("rivers"), QStringLiteral("Lakes")} << "Rivers"
+        << QStringList{QStringLiteral("rivers")}
+        << QStringList{QStringLiteral("Inventions"), QStringLiteral("Lakes"),
+                       QStringLiteral("Rivers")}
+        << QStringList{QStringLiteral("Lakes.txt"), QStringLiteral("Rivers.txt"), idx};
+    QTest::newRow("two other spellings")
+        << QStringList{QStringLiteral("RIVERS"), QStringLiteral("rivers")} << "Rivers"
+        << QStringList{QStringLiteral("RIVERS"), QStringLiteral("rivers")}
+        << QStringList{QStringLiteral("Inventions"), QStringLiteral("Rivers")}
+        << QStringList{QStringLiteral("Rivers.txt"), idx};
+}
+
+void LibraryChangesTest::replacesOtherSpellings()
+{
+    QFETCH(QStringList, tests);
+    QFETCH(QString, name);
+    QFETCH(QStringList, replaced);
+    QFETCH(QStringList, indexAfter);
+    QFETCH(QStringList, filesAfter);
+    TempLibrary lib;
+    makeLibrary(lib, tests);
+    TestIndex index = *readIndex(lib.folder());
+
+    QCOMPARE(Module1::sameNameTests(index, name), replaced);
+    const QAPairs pairs = pairsOf(pairLines("New", 25));
+    const Module1::LibraryChange change = Module1::replaceTest(name, pairs, index, replaced);
+    QVERIFY2(change.ok(), qPrintable(change.failure));
+    QVERIFY(change.leftOver.isEmpty());
+
+    QStringList names;
+    for (const TestIndexEntry &e : index)
+        names << e.name;
+    QCOMPARE(names, indexAfter);
+    QCOMPARE(*readIndex(lib.folder()), index);
+    QCOMPARE(index.last(), (TestIndexEntry{QStringLiteral("Yes"), name}));
+    QCOMPARE(filesIn(lib.folder()), filesAfter);
+    QCOMPARE(readTestPairs(lib.path(name + QStringLiteral(".txt"))), pairs);
+}
+
+void LibraryChangesTest::failedReplaceKeepsOldTests()
+{
+    TempLibrary lib;
+    makeLibrary(lib, {QStringLiteral("rivers")});
+    TestIndex index = *readIndex(lib.folder());
+    const TestIndex indexBefore = index;
+    const QStringList replaced{QStringLiteral("rivers")};
+    const QAPairs pairs = pairsOf(pairLines("New", 25));
+
+    // The default test's name is never saved over.
+    Module1::LibraryChange change =
+        Module1::replaceTest(QStringLiteral("inventions"), pairs, index, {});
+    QCOMPARE(change.failure, QStringLiteral("You cannot replace the Default Test!"));
+
+    // The index cannot be rewritten: the other spelling's file and row stay.
+    QVERIFY(
+        QFile::rename(lib.path(QStringLiteral("testindex.txt")), lib.path(QStringLiteral("keep"))));
+    QDir(lib.folder()).mkdir(QStringLiteral("testindex.txt"));
+    const QByteArray before = snapshotFolder(lib.folder());
+    change = Module1::replaceTest(QStringLiteral("Rivers"), pairs, index, replaced);
+    QVERIFY(!change.ok());
+    QVERIFY(change.failure.contains(QStringLiteral("test index")));
+    QCOMPARE(index, indexBefore);
+    QCOMPARE(snapshotFolder(lib.folder()), before);
+    QDir(lib.folder()).rmdir(QStringLiteral("testindex.txt"));
+    QVERIFY(
+        QFile::rename(lib.path(QStringLiteral("keep")), lib.path(QStringLiteral("testindex.txt"))));
+
+    // The old file cannot be removed: the save stands, and the user hears of the file.
+    QFile::remove(lib.path(QStringLiteral("rivers.txt")));
+    QDir(lib.folder()).mkpath(QStringLiteral("rivers.txt/inside"));
+    change = Module1::replaceTest(QStringLiteral("Rivers"), pairs, index, replaced);
+    QVERIFY2(change.ok(), qPrintable(change.failure));
+    QCOMPARE(index.size(), 2);
+    QCOMPARE(index.last().name, QStringLiteral("Rivers"));
+    QCOMPARE(readTestPairs(lib.path(QStringLiteral("Rivers.txt"))), pairs);
+}
+
+void LibraryChangesTest::deletesIndexFirstThenFile_data()
+{
+    QTest::addColumn<QStringList>("tests");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QStringList>("filesAfter");
+
+    const QString idx = QStringLiteral("testindex.txt");
+    QTest::newRow("middle row") << QStringList{QStringLiteral("Lakes"), QStringLiteral("Rivers"),
+                                               QStringLiteral("Seas")}
+                                << 2
+                                << QStringList{QStringLiteral("Lakes.txt"),
+                                               QStringLiteral("Seas.txt"), idx};
+    QTest::newRow("last row") << QStringList{QStringLiteral("Lakes"), QStringLiteral("Rivers")} << 2
+                              << QStringList{QStringLiteral("Lakes.txt"), idx};
+    // Letter case picks the file: "lakes.txt" stays where the index says "Lakes".
+    QTest::newRow("only the exact file")
+        << QStringList{QStringLiteral("Lakes"), QStringLiteral("lakes")} << 1
+        << QStringList{QStringLiteral("lakes.txt"), idx};
+}
+
+void LibraryChangesTest::deletesIndexFirstThenFile()
+{
+    QFETCH(QStringList, tests);
+    QFETCH(int, row);
+    QFETCH(QStringList, filesAfter);
+    TempLibrary lib;
+    makeLibrary(lib, tests);
+    TestIndex index = *readIndex(lib.folder());
+    TestIndex expected = index;
+    expected.removeAt(row);
+
+    const Module1::LibraryChange change = Module1::deleteTest(index, row);
+    QVERIFY2(change.ok(), qPrintable(change.failure));
+    QVERIFY(change.leftOver.isEmpty());
+    QCOMPARE(index, expected);
+    QCOMPARE(*readIndex(lib.folder()), expected);
+    QCOMPARE(filesIn(lib.folder()), filesAfter);
+}
+
+void LibraryChangesTest::failedDeleteKeepsTheTest()
+{
+    TempLibrary lib;
+    makeLibrary(lib, {QStringLiteral("Lakes"), QStringLiteral("Rivers")});
+    TestIndex index = *readIndex(lib.folder());
+    const TestIndex indexBefore = index;
+
+    // The default test, and a row that is not there, are refused.
+    Module1::LibraryChange change = Module1::deleteTest(index, 0);
+    QCOMPARE(change.failure, QStringLiteral("You cannot delete the default Default Test!"));
+    QVERIFY(!Module1::deleteTest(index, 3).ok());
+    QVERIFY(!Module1::deleteTest(index, -1).ok());
+    QCOMPARE(index, indexBefore);
+
+    // The index cannot be rewritten: the test stays whole, its file included.
+    QVERIFY(
+        QFile::rename(lib.path(QStringLiteral("testindex.txt")), lib.path(QStringLiteral("keep"))));
+    QDir(lib.folder()).mkdir(QStringLiteral("testindex.txt"));
+    change = Module1::deleteTest(index, 1);
+    QVERIFY(!change.ok());
+    QCOMPARE(index, indexBefore);
+    QCOMPARE(lib.read(QStringLiteral("Lakes.txt")), pairLines("Old", 3));
+    QDir(lib.folder()).rmdir(QStringLiteral("testindex.txt"));
+    QVERIFY(
+        QFile::rename(lib.path(QStringLiteral("keep")), lib.path(QStringLiteral("testindex.txt"))));
+
+    // The folder is gone: the reason is the index's own message.
+    {
+        TempLibrary empty;
+        TestIndex two = indexBefore;
+        QCOMPARE(Module1::deleteTest(two, 1).failure, kNoIndexMessage);
+    }
+
+    // The file cannot be removed: the test is out of the index, and the user hears why.
+    QFile::remove(lib.path(QStringLiteral("Rivers.txt")));
+    QDir(lib.folder()).mkpath(QStringLiteral("Rivers.txt/inside"));
+    change = Module1::deleteTest(index, 2);
+    QVERIFY2(change.ok(), qPrintable(change.failure));
+    QCOMPARE(change.leftOver.size(), 1);
+    QVERIFY(change.leftOver.first().contains(QStringLiteral("Rivers")));
+    QCOMPARE(index, indexBefore.mid(0, 2));
+    QCOMPARE(*readIndex(lib.folder()), index);
+
+    // A name that cannot be a file name leaves the index and touches no file.
+    index.append({QStringLiteral("No"), QStringLiteral("../Lakes")});
+    const QByteArray lakes = lib.read(QStringLiteral("Lakes.txt"));
+    change = Module1::deleteTest(index, 2);
+    QVERIFY2(change.ok() && change.leftOver.isEmpty(), qPrintable(change.failure));
+    QCOMPARE(index, indexBefore.mid(0, 2));
+    QCOMPARE(lib.read(QStringLiteral("Lakes.txt")), lakes);
+}
+
+QTEST_GUILESS_MAIN(LibraryChangesTest)
+#include "tst_librarychanges.moc"
