@@ -126,7 +126,9 @@ LibraryChange deleteTest(quillory::TestIndex &index, qsizetype row)
     QString error;
     // A name that cannot be a file name has no file of ours to remove.
     if (quillory::isSafeTestName(name) && !quillory::removeTestFile(folder, name, &error))
-        change.leftOver.append(error);
+        change.leftOver.append(
+            QStringLiteral("The test \"%1\" was deleted, but its file could not be removed: %2")
+                .arg(name, error));
     return change;
 }
 

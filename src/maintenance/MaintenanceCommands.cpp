@@ -9,6 +9,7 @@
 #include "widgets/TwoColumnList.h"
 #include "platform/Dialogs.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
