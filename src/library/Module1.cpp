@@ -29,8 +29,8 @@ void CheckFolder()
     }
 }
 
-bool saveFileData(const QString &name, const quillory::QAPairs &pairs,
-                  quillory::TestIndex &index, QString *error)
+bool saveFileData(const QString &name, const quillory::QAPairs &pairs, quillory::TestIndex &index,
+                  QString *error)
 {
     const QString folder = quillory::libraryFolder();
     // Should the index fail after the file was written, the file is put back from this

@@ -33,8 +33,8 @@ void CheckFolder();
 // Writes a test file, then appends its entry to index and rewrites the index, as the
 // Maintenance window's save and import do. Sets QCount. On failure nothing is appended,
 // the old files are as they were, and error holds the message for the user.
-bool saveFileData(const QString &name, const quillory::QAPairs &pairs,
-                  quillory::TestIndex &index, QString *error);
+bool saveFileData(const QString &name, const quillory::QAPairs &pairs, quillory::TestIndex &index,
+                  QString *error);
 
 // What a change to the library came to: failure says why nothing changed (empty when the
 // change was made); leftOver holds what a change that was made could not tidy away, as

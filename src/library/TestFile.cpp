@@ -93,8 +93,7 @@ QAPairs readTestPairs(const QString &path, qsizetype maxLines)
     return pairs;
 }
 
-bool writeTestFile(const QString &folder, const QString &name, const QAPairs &pairs,
-                   QString *error)
+bool writeTestFile(const QString &folder, const QString &name, const QAPairs &pairs, QString *error)
 {
     const QString path = testFilePath(folder, name);
     if (path.isEmpty()) {

@@ -2,11 +2,11 @@
 
 #include "library/DefaultTest.h"
 #include "library/LibraryFolder.h"
-#include "widgets/LimitedTextEdit.h"
 #include "library/PairText.h"
+#include "platform/Dialogs.h"
+#include "widgets/LimitedTextEdit.h"
 #include "widgets/Placement.h"
 #include "widgets/TwoColumnList.h"
-#include "platform/Dialogs.h"
 
 #include <QCloseEvent>
 #include <QFrame>

@@ -3,11 +3,11 @@
 #include "library/DefaultTest.h"
 #include "library/LibraryFolder.h"
 #include "library/Module1.h"
-#include "widgets/LimitedTextEdit.h"
 #include "library/PairText.h"
 #include "library/TestImport.h"
-#include "widgets/TwoColumnList.h"
 #include "platform/Dialogs.h"
+#include "widgets/LimitedTextEdit.h"
+#include "widgets/TwoColumnList.h"
 
 #include <QDir>
 #include <QFileInfo>

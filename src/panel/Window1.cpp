@@ -4,15 +4,15 @@
 #include "library/LeadingNumber.h"
 #include "library/LibraryFolder.h"
 #include "library/Module1.h"
-#include "widgets/Placement.h"
-#include "widgets/TwoColumnList.h"
-#include "widgets/UpDownArrows.h"
+#include "panel/ScreenPosition.h"
+#include "platform/Dialogs.h"
 #include "printing/CribShuffle.h"
 #include "printing/MissingGlyphs.h"
 #include "printing/PrintRoutines.h"
 #include "settings/prefModule.h"
-#include "platform/Dialogs.h"
-#include "panel/ScreenPosition.h"
+#include "widgets/Placement.h"
+#include "widgets/TwoColumnList.h"
+#include "widgets/UpDownArrows.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

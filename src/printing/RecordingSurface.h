@@ -9,16 +9,25 @@ namespace quillory {
 // One call made on a recording surface, with the drawing state it was made in.
 struct RecordedCall
 {
-    enum class Kind { SetFont, SetTextSize, SetBold, SetColour, DrawText, DrawRect, NextPage, TextBlock };
+    enum class Kind {
+        SetFont,
+        SetTextSize,
+        SetBold,
+        SetColour,
+        DrawText,
+        DrawRect,
+        NextPage,
+        TextBlock
+    };
     Kind kind = Kind::DrawText;
-    QString text;     // DrawText: the text; SetFont: the family; TextBlock: its lines
-    int x = 0;        // DrawText, DrawRect, TextBlock
-    int y = 0;        // DrawText, DrawRect, TextBlock
-    int width = 0;    // DrawText: the wrap width; DrawRect, TextBlock: the width
-    int height = 0;   // DrawRect, TextBlock
-    int page = 0;     // 0-based page the call was made on
-    QString font;     // state after the call
-    double size = 0;  // state after the call
+    QString text;    // DrawText: the text; SetFont: the family; TextBlock: its lines
+    int x = 0;       // DrawText, DrawRect, TextBlock
+    int y = 0;       // DrawText, DrawRect, TextBlock
+    int width = 0;   // DrawText: the wrap width; DrawRect, TextBlock: the width
+    int height = 0;  // DrawRect, TextBlock
+    int page = 0;    // 0-based page the call was made on
+    QString font;    // state after the call
+    double size = 0; // state after the call
     bool bold = false;
     QColor colour;
 };

@@ -84,13 +84,14 @@ void applyDirectives(const QList<directiveClass> &directives)
     }
 }
 
-QByteArray formatPrefs(qint32 top, qint32 left, const QString &classSize,
-                       const QString &cardSize, const QString &mode, qint32 testNo)
+QByteArray formatPrefs(qint32 top, qint32 left, const QString &classSize, const QString &cardSize,
+                       const QString &mode, qint32 testNo)
 {
     // Plain concatenation: a value must never be read as a placeholder.
-    const QString text = QStringLiteral("#Window1Position ") + QString::number(top) + u',' + QString::number(left)
-                         + QStringLiteral("\n#NoStudents ") + classSize + QStringLiteral("\n#NoCards ") + cardSize + QStringLiteral("\n#Mode ")
-                         + mode + QStringLiteral("\n#TestNo ") + QString::number(testNo) + u'\n';
+    const QString text = QStringLiteral("#Window1Position ") + QString::number(top) + u',' +
+                         QString::number(left) + QStringLiteral("\n#NoStudents ") + classSize +
+                         QStringLiteral("\n#NoCards ") + cardSize + QStringLiteral("\n#Mode ") +
+                         mode + QStringLiteral("\n#TestNo ") + QString::number(testNo) + u'\n';
     return text.toUtf8();
 }
 

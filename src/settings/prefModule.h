@@ -39,8 +39,8 @@ QList<directiveClass> parseDirectives(const QStringList &lines);
 // of students and cards are held to the range a print run may use.
 void applyDirectives(const QList<directiveClass> &directives);
 // The five lines that savePrefs writes.
-QByteArray formatPrefs(qint32 top, qint32 left, const QString &classSize,
-                       const QString &cardSize, const QString &mode, qint32 testNo);
+QByteArray formatPrefs(qint32 top, qint32 left, const QString &classSize, const QString &cardSize,
+                       const QString &mode, qint32 testNo);
 
 // Counts one more crib print run in TestNo and in the preferences file at once, under
 // the preferences lock: the number that follows both the file's and this copy's, so a

@@ -12,8 +12,7 @@ namespace quillory {
 // window's client area, under its designer name (its objectName, which tests and
 // assistive tools find it by). Returns the control, so that a window's layout reads as
 // a short table of place(...) lines.
-template <typename Control>
-Control *place(Control *control, const char *name, const QRect &rect)
+template <typename Control> Control *place(Control *control, const char *name, const QRect &rect)
 {
     control->setObjectName(QLatin1String(name));
     control->setGeometry(rect);

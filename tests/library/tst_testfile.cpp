@@ -60,11 +60,21 @@ void TestFileTest::splitsLines_data()
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("question");
     QTest::addColumn<QString>("answer");
-    QTest::newRow("pair") << "Capital of France?\tParis" << "Capital of France?" << "Paris";
-    QTest::newRow("second tab dropped") << "Q\tA\tnote" << "Q" << "A";
-    QTest::newRow("no tab") << "Just a question" << "Just a question" << "";
-    QTest::newRow("empty answer") << "Q\t" << "Q" << "";
-    QTest::newRow("punctuation kept") << " Q, with comma \t A; b " << " Q, with comma " << " A; b ";
+    QTest::newRow("pair") << "Capital of France?\tParis"
+                          << "Capital of France?"
+                          << "Paris";
+    QTest::newRow("second tab dropped") << "Q\tA\tnote"
+                                        << "Q"
+                                        << "A";
+    QTest::newRow("no tab") << "Just a question"
+                            << "Just a question"
+                            << "";
+    QTest::newRow("empty answer") << "Q\t"
+                                  << "Q"
+                                  << "";
+    QTest::newRow("punctuation kept") << " Q, with comma \t A; b "
+                                      << " Q, with comma "
+                                      << " A; b ";
 }
 
 void TestFileTest::splitsLines()
@@ -156,9 +166,9 @@ void TestFileTest::keepsPrintableNames()
 {
     TempLibrary lib;
     Module1::CheckFolder();
-    for (const QString &name : {QStringLiteral("Smith, Jones"), QStringLiteral(" spaced "),
-                                QStringLiteral("..hidden"), QStringLiteral("Q&A: #1 (50%)?"),
-                                QStringLiteral("Ελληνικά")}) {
+    for (const QString &name :
+         {QStringLiteral("Smith, Jones"), QStringLiteral(" spaced "), QStringLiteral("..hidden"),
+          QStringLiteral("Q&A: #1 (50%)?"), QStringLiteral("Ελληνικά")}) {
         TestIndex index{kDefaultEntry};
         QVERIFY2(Module1::saveFileData(name, makePairs(2), index, nullptr), qPrintable(name));
         QVERIFY(QFile::exists(lib.path(name + QStringLiteral(".txt"))));
@@ -186,7 +196,8 @@ void TestFileTest::failedWriteChangesNothing()
     QCOMPARE(snapshotFolder(lib.folder()), before);
 
     // The index cannot be replaced after the file was: the old file comes back.
-    QVERIFY(QFile::rename(lib.path(QStringLiteral("testindex.txt")), lib.path(QStringLiteral("keep"))));
+    QVERIFY(
+        QFile::rename(lib.path(QStringLiteral("testindex.txt")), lib.path(QStringLiteral("keep"))));
     QDir(lib.folder()).mkdir(QStringLiteral("testindex.txt"));
     const QByteArray blockedBefore = snapshotFolder(lib.folder());
     QVERIFY(!Module1::saveFileData(QStringLiteral("Rivers"), makePairs(25), index, &error));
@@ -195,7 +206,8 @@ void TestFileTest::failedWriteChangesNothing()
     QCOMPARE(snapshotFolder(lib.folder()), blockedBefore);
     QVERIFY(!QFile::exists(lib.path(QStringLiteral("Lakes.txt"))));
     QDir(lib.folder()).rmdir(QStringLiteral("testindex.txt"));
-    QVERIFY(QFile::rename(lib.path(QStringLiteral("keep")), lib.path(QStringLiteral("testindex.txt"))));
+    QVERIFY(
+        QFile::rename(lib.path(QStringLiteral("keep")), lib.path(QStringLiteral("testindex.txt"))));
 
     // A folder standing where the file should go: nothing written, no row added.
     QDir(lib.folder()).mkdir(QStringLiteral("Blocked.txt"));
@@ -273,7 +285,8 @@ void TestFileTest::defaultTestFollowsItsRules()
         if (p.question.startsWith(QStringLiteral("Who patented ")))
             ++patented;
         else
-            QVERIFY2(p.question.startsWith(QStringLiteral("Who invented ")), qPrintable(p.question));
+            QVERIFY2(p.question.startsWith(QStringLiteral("Who invented ")),
+                     qPrintable(p.question));
         if (!p.question.endsWith(u'?'))
             ++withoutQuestionMark;
         QVERIFY2(p.question.size() <= 39, qPrintable(p.question));

@@ -36,7 +36,8 @@ void TestIndexTest::firstStartCreatesLibrary()
     TempLibrary lib;
     Module1::CheckFolder();
     QCOMPARE(lib.read(QStringLiteral("testindex.txt")), QByteArray("Yes,Inventions"));
-    QCOMPARE(QDir(lib.folder()).entryList(QDir::Files), QStringList{QStringLiteral("testindex.txt")});
+    QCOMPARE(QDir(lib.folder()).entryList(QDir::Files),
+             QStringList{QStringLiteral("testindex.txt")});
     const auto index = readIndex(lib.folder());
     QVERIFY(index);
     QCOMPARE(*index, (TestIndex{{QStringLiteral("Yes"), QStringLiteral("Inventions")}}));
@@ -71,12 +72,12 @@ void TestIndexTest::readsLines_data()
     QTest::addColumn<QStringList>("flags");
     QTest::addColumn<QStringList>("names");
     const auto s = [](const char *t) { return QString::fromUtf8(t); };
-    QTest::newRow("name with a comma") << QByteArray("Yes,Inventions\nYes,Smith, Jones\n")
-                                       << QStringList{s("Yes"), s("Yes")}
-                                       << QStringList{s("Inventions"), s("Smith, Jones")};
-    QTest::newRow("flag only and empty flag") << QByteArray("Yes\n,Rivers\n")
-                                              << QStringList{s("Yes"), s("")}
-                                              << QStringList{s(""), s("Rivers")};
+    QTest::newRow("name with a comma")
+        << QByteArray("Yes,Inventions\nYes,Smith, Jones\n") << QStringList{s("Yes"), s("Yes")}
+        << QStringList{s("Inventions"), s("Smith, Jones")};
+    QTest::newRow("flag only and empty flag")
+        << QByteArray("Yes\n,Rivers\n") << QStringList{s("Yes"), s("")}
+        << QStringList{s(""), s("Rivers")};
     QTest::newRow("CRLF, BOM, no last line end")
         << QByteArray("\xEF\xBB\xBFYes,Inventions\r\nNo,Caf\xC3\xA9")
         << QStringList{s("Yes"), s("No")} << QStringList{s("Inventions"), s("Café")};
@@ -110,8 +111,8 @@ void TestIndexTest::emptyLineEndsIndexAndNextWriteDropsRest()
     const auto index = readIndex(lib.folder());
     QVERIFY(index);
     QCOMPARE(index->size(), 2);
-    QCOMPARE(parseIndex({QStringLiteral("Yes,Inventions"), QStringLiteral("No,Planets"),
-                         QString(), QStringLiteral("Yes,Rivers")}),
+    QCOMPARE(parseIndex({QStringLiteral("Yes,Inventions"), QStringLiteral("No,Planets"), QString(),
+                         QStringLiteral("Yes,Rivers")}),
              *index);
     QVERIFY(writeIndex(lib.folder(), *index));
     QCOMPARE(lib.read(QStringLiteral("testindex.txt")), QByteArray("Yes,Inventions\nNo,Planets\n"));
@@ -175,8 +176,8 @@ void TestIndexTest::writeToMissingFolderFails()
 {
     TempLibrary lib;
     QString error;
-    QVERIFY(!writeIndex(lib.folder(), {{QStringLiteral("Yes"), QStringLiteral("Inventions")}},
-                        &error));
+    QVERIFY(
+        !writeIndex(lib.folder(), {{QStringLiteral("Yes"), QStringLiteral("Inventions")}}, &error));
     QCOMPARE(error, kNoIndexMessage);
     QVERIFY(!QFileInfo::exists(lib.folder()));
 }

@@ -6,10 +6,10 @@
 
 #include "library/DefaultTest.h"
 #include "library/Module1.h"
-#include "widgets/UpDownArrows.h"
 #include "panel/Window1.h"
 #include "settings/CountLimits.h"
 #include "settings/prefModule.h"
+#include "widgets/UpDownArrows.h"
 
 #include <QGroupBox>
 #include <QHeaderView>

@@ -269,8 +269,9 @@ private Q_SLOTS:
             pdftools::run(QStringLiteral("pdftotext"), {cribs, QStringLiteral("-")});
         QVERIFY(text.contains(QStringLiteral("Called Number Order:")));
         QVERIFY(text.contains(QStringLiteral("Alexander Graham Bell")));
-        QVERIFY(pdftools::run(QStringLiteral("pdftotext"), {cards, QStringLiteral("-")})
-                    .contains(QRegularExpression(QStringLiteral("Norvik +www\\.norvik\\.example"))));
+        QVERIFY(
+            pdftools::run(QStringLiteral("pdftotext"), {cards, QStringLiteral("-")})
+                .contains(QRegularExpression(QStringLiteral("Norvik +www\\.norvik\\.example"))));
     }
 
     // The copies of a Student's Crib are one drawn page repeated: every page reads the

@@ -65,17 +65,16 @@ void PrefsTest::loadsFile_data()
                       "#TestNo 8\n")
         << 200 << 310 << 30 << 12 << "False" << 8;
     QTest::newRow("comments, unknown keys, capitals")
-        << QByteArray("'a comment\n#NOCARDS 7\n#Colour blue\n'another\n#testno 3\n")
-        << 0 << 0 << 0 << 7 << "" << 3;
+        << QByteArray("'a comment\n#NOCARDS 7\n#Colour blue\n'another\n#testno 3\n") << 0 << 0 << 0
+        << 7 << "" << 3;
     QTest::newRow("repeated key: last wins")
         << QByteArray("#NoStudents 12\n#NoStudents 40\n") << 0 << 0 << 40 << 0 << "" << 0;
-    QTest::newRow("leading space kept in Mode") << QByteArray("#Mode  True\n") << 0 << 0 << 0
-                                                << 0 << " True" << 0;
+    QTest::newRow("leading space kept in Mode")
+        << QByteArray("#Mode  True\n") << 0 << 0 << 0 << 0 << " True" << 0;
     QTest::newRow("position without comma")
         << QByteArray("#Window1Position 200\n") << 200 << 0 << 0 << 0 << "" << 0;
     QTest::newRow("empty line ends directives")
-        << QByteArray("#NoStudents 12\n#NoCards 3\n\n#TestNo 9\n") << 0 << 0 << 12 << 3 << ""
-        << 0;
+        << QByteArray("#NoStudents 12\n#NoCards 3\n\n#TestNo 9\n") << 0 << 0 << 12 << 3 << "" << 0;
     QTest::newRow("line without space skipped")
         << QByteArray("#TestNo\n#NoCards 2\n") << 0 << 0 << 0 << 2 << "" << 0;
     QTest::newRow("malformed and fractional numbers")
@@ -92,9 +91,8 @@ void PrefsTest::loadsFile_data()
         << QByteArray("#NoStudents " + QByteArray::number(quillory::kMaxCount) + "\n#NoCards " +
                       QByteArray::number(quillory::kMinCount) + "\n")
         << 0 << 0 << quillory::kMaxCount << quillory::kMinCount << "" << 0;
-    QTest::newRow("CRLF line ends, BOM")
-        << QByteArray("\xEF\xBB\xBF#Mode True\r\n#NoCards 5\r\n") << 0 << 0 << 0 << 5 << "True"
-        << 0;
+    QTest::newRow("CRLF line ends, BOM") << QByteArray("\xEF\xBB\xBF#Mode True\r\n#NoCards 5\r\n")
+                                         << 0 << 0 << 0 << 5 << "True" << 0;
 }
 
 void PrefsTest::loadsFile()

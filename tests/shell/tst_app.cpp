@@ -7,9 +7,9 @@
 #include "library/Module1.h"
 #include "maintenance/Maintenance.h"
 #include "panel/Window1.h"
+#include "platform/MenuBars.h"
 #include "settings/prefModule.h"
 #include "shell/App.h"
-#include "platform/MenuBars.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -219,8 +219,7 @@ void TestApp::captionsAndShortcuts_data()
         << "CheckforUpdateCheckNow"
         << "Check Now" << QKeySequence() << int(QAction::ApplicationSpecificRole);
     QTest::newRow("HelpShow") << "HelpShow"
-                              << "Show Help" << QKeySequence(QKeySequence::HelpContents)
-                              << none;
+                              << "Show Help" << QKeySequence(QKeySequence::HelpContents) << none;
     QTest::newRow("HelpAbout") << "HelpAbout"
                                << "About..." << QKeySequence() << int(QAction::AboutRole);
 }
@@ -358,7 +357,8 @@ void TestApp::maintenanceRefillsControlPanel()
     QCOMPARE(Module1::CurrentTest, QStringLiteral("Inventions"));
 
     item(QStringLiteral("MaintenanceShowMaintenance"))->trigger();
-    auto *maintenance = qobject_cast<Maintenance *>(windowsNamed(QStringLiteral("Maintenance")).first());
+    auto *maintenance =
+        qobject_cast<Maintenance *>(windowsNamed(QStringLiteral("Maintenance")).first());
     QVERIFY(maintenance);
     QCOMPARE(maintenance->menuBar()->objectName(), QStringLiteral("MenuBar1"));
     QCOMPARE(maintenance->centralWidget()->size(), QSize(465, 486));

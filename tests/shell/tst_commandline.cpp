@@ -490,8 +490,8 @@ private Q_SLOTS:
         const QByteArray before = snapshotFolder(m_lib->folder());
         // Measure the pair once, then let the disk hold the first file but not the second
         // (copies of a crib share one page, so it takes many for the second to be larger).
-        QCOMPARE(quillory({"print", "cribs", "--test", "Inventions", "--students", "2000", "--output",
-                           "probe"})
+        QCOMPARE(quillory({"print", "cribs", "--test", "Inventions", "--students", "2000",
+                           "--output", "probe"})
                      .status,
                  0);
         const qint64 teacher = QFileInfo(out(QStringLiteral("probe-teacher.pdf"))).size();

@@ -32,7 +32,7 @@ public:
     QStringList messages;
     QStringList confirmations;
     QList<bool> confirmAnswers; // taken one per confirmation; OK when empty
-    QString nextFile;            // the open-file dialog's answer; empty means Cancel
+    QString nextFile;           // the open-file dialog's answer; empty means Cancel
     QStringList openFileTitles;
     QStringList openFileFolders;
     int beeps = 0;
