@@ -35,7 +35,7 @@ QString importFolder()
     if (QFileInfo(documents).isDir())
         return documents;
     // A folder that is not there would open the dialog beside it with its name typed in.
-    const QString own = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString own = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!own.isEmpty() && QFileInfo(own).isDir())
         return own;
     return QDir::homePath();

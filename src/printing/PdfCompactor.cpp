@@ -158,7 +158,7 @@ private:
             key += std::to_string(to.getObj()) + ' ' + std::to_string(to.getGen()) + " R";
         } else if (obj.isArray()) {
             key += '[';
-            for (QPDFObjectHandle item : obj.aitems()) {
+            for (const QPDFObjectHandle &item : obj.aitems()) {
                 append(key, item);
                 key += ' ';
             }

@@ -13,7 +13,7 @@ namespace {
 
 // The preferences file is five short lines; anything much larger is not worth keeping
 // a copy of, and is simply not given back.
-constexpr qint64 kMaxCopyBytes = 64 * 1024;
+constexpr qint64 kMaxCopyBytes = qint64{64} * 1024;
 
 } // namespace
 

@@ -50,7 +50,7 @@ QString SingleInstance::serverName(const QString &folder)
         QCryptographicHash::hash(QDir(folder).absolutePath().toUtf8(), QCryptographicHash::Sha256)
             .toHex()
             .left(16);
-    const QString name = QStringLiteral("quillory-") + QString::fromLatin1(key);
+    QString name = QStringLiteral("quillory-") + QString::fromLatin1(key);
     // The user's own runtime folder where there is one; elsewhere Qt's temporary folder.
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty() && QFileInfo(runtime).isDir())

@@ -25,7 +25,7 @@ class updateWindow final : public QDialog
     Q_OBJECT
 public:
     // Answers are read up to this size; a longer one is cut there.
-    static constexpr qsizetype kMaxAnswer = 64 * 1024;
+    static constexpr qsizetype kMaxAnswer = qsizetype{64} * 1024;
 
     updateWindow(quillory::Dialogs &dialogs, quillory::Browser &browser, const QUrl &document,
                  QWidget *parent = nullptr);

@@ -126,7 +126,7 @@ QString SpellHighlighter::dictionaryFor(const QLocale &locale, const QStringList
     // of the language.
     for (const QString &wanted : {name, language}) {
         for (const QString &folder : folders) {
-            const QString base = folder + u'/' + wanted;
+            QString base = folder + u'/' + wanted;
             if (complete(base))
                 return base;
         }
@@ -135,7 +135,7 @@ QString SpellHighlighter::dictionaryFor(const QLocale &locale, const QStringList
         const QStringList found =
             QDir(folder).entryList({language + QStringLiteral("_*.dic")}, QDir::Files, QDir::Name);
         for (const QString &file : found) {
-            const QString base = folder + u'/' + file.chopped(4);
+            QString base = folder + u'/' + file.chopped(4);
             if (complete(base))
                 return base;
         }
