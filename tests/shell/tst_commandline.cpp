@@ -1,4 +1,5 @@
 #include "PdfTools.h"
+#include "ProgramRun.h"
 #include "TempLibrary.h"
 #include "library/DefaultTest.h"
 #include "library/TestFile.h"
@@ -16,12 +17,7 @@
 
 namespace {
 
-struct Result
-{
-    int status = -1;
-    QString out;
-    QString err;
-};
+using Result = ProgramRun;
 
 // One crib row as pdftotext -layout shows it.
 struct Row
@@ -65,31 +61,8 @@ class TestCommandLine : public QObject
     // A fileSizeLimit above 0 makes every write past it fail, as on a full disk.
     Result quillory(const QStringList &args, rlim_t fileSizeLimit = 0)
     {
-        QProcess p;
-        if (fileSizeLimit > 0) {
-            p.setChildProcessModifier([fileSizeLimit] {
-                std::signal(SIGXFSZ, SIG_IGN);
-                rlimit limit{};
-                getrlimit(RLIMIT_FSIZE, &limit);
-                limit.rlim_cur = fileSizeLimit;
-                setrlimit(RLIMIT_FSIZE, &limit);
-            });
-        }
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_lib->prefsRoot());
-        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        env.remove(QStringLiteral("DISPLAY"));
-        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        p.setProcessEnvironment(env);
-        p.setWorkingDirectory(m_out->path());
-        p.start(QStringLiteral(QUILLORY_EXE), args);
-        Result r;
-        if (!p.waitForFinished(60000))
-            return r;
-        r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-        r.out = QString::fromUtf8(p.readAllStandardOutput());
-        r.err = QString::fromUtf8(p.readAllStandardError());
-        return r;
+        return runProgram(QStringLiteral(QUILLORY_EXE), args, m_lib->prefsRoot(), m_out->path(),
+                          fileSizeLimit);
     }
     QString out(const QString &name) const { return m_out->filePath(name); }
     QStringList outputs() const

@@ -1,5 +1,6 @@
 // `quillory print help`: the built-in guide as a PDF, with the pages of Print Help.
 #include "PdfTools.h"
+#include "ProgramRun.h"
 #include "TempLibrary.h"
 
 #include "printing/HelpPages.h"
@@ -17,32 +18,12 @@ class TestPrintHelp : public QObject
 {
     Q_OBJECT
 
-    struct Result
-    {
-        int status = -1;
-        QString out;
-        QString err;
-    };
+    using Result = ProgramRun;
 
     // The real program, headless, with its own preferences folder.
     Result quillory(const QStringList &args)
     {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_lib.prefsRoot());
-        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        env.remove(QStringLiteral("DISPLAY"));
-        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        p.setProcessEnvironment(env);
-        p.setWorkingDirectory(m_out->path());
-        p.start(QStringLiteral(QUILLORY_EXE), args);
-        Result r;
-        if (!p.waitForFinished(60000))
-            return r;
-        r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-        r.out = QString::fromUtf8(p.readAllStandardOutput());
-        r.err = QString::fromUtf8(p.readAllStandardError());
-        return r;
+        return runProgram(QStringLiteral(QUILLORY_EXE), args, m_lib.prefsRoot(), m_out->path());
     }
     QStringList outputs() const
     {
