@@ -20,6 +20,21 @@ private:
         return f.fileName();
     }
 
+    // The file's pairs read back as the import reads them: its questions and answers.
+    void checkImport(const QString &fileName, const QByteArray &bytes, const QStringList &questions,
+                     const QStringList &answers)
+    {
+        const auto pairs = readImportFile(write(fileName, bytes));
+        QVERIFY(pairs);
+        QStringList q, a;
+        for (const QAPair &p : *pairs) {
+            q << p.question;
+            a << p.answer;
+        }
+        QCOMPARE(q, questions);
+        QCOMPARE(a, answers);
+    }
+
 private Q_SLOTS:
     void flatten_data()
     {
@@ -125,15 +140,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, questions);
         QFETCH(QStringList, answers);
-        const auto pairs = readImportFile(write(QStringLiteral("import.txt"), bytes));
-        QVERIFY(pairs);
-        QStringList q, a;
-        for (const QAPair &p : *pairs) {
-            q << p.question;
-            a << p.answer;
-        }
-        QCOMPARE(q, questions);
-        QCOMPARE(a, answers);
+        checkImport(QStringLiteral("import.txt"), bytes, questions, answers);
     }
 
     void readImportMissingFile()
@@ -209,15 +216,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, questions);
         QFETCH(QStringList, answers);
-        const auto pairs = readImportFile(write(fileName, bytes));
-        QVERIFY(pairs);
-        QStringList q, a;
-        for (const QAPair &p : *pairs) {
-            q << p.question;
-            a << p.answer;
-        }
-        QCOMPARE(q, questions);
-        QCOMPARE(a, answers);
+        checkImport(fileName, bytes, questions, answers);
     }
 
     // NUL bytes mean a program, a picture or UTF-16 without its mark: not text.

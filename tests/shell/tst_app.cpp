@@ -3,6 +3,7 @@
 #include "FakePrintDialog.h"
 #include "RecordingBrowser.h"
 #include "TempLibrary.h"
+#include "WindowDriver.h"
 
 #include "library/Module1.h"
 #include "maintenance/Maintenance.h"
@@ -30,11 +31,7 @@ QAction *item(const QString &name)
 
 QList<QWidget *> windowsNamed(const QString &name)
 {
-    QList<QWidget *> out;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->objectName() == name && w->isVisible())
-            out.append(w);
-    return out;
+    return WindowDriver::shownWindows(name);
 }
 
 // The names of a menu's items, separators included.

@@ -4,6 +4,7 @@
 #include "FakePrintDialog.h"
 #include "LocalHttpServer.h"
 #include "RecordingBrowser.h"
+#include "WindowDriver.h"
 
 #include "quillory/Addresses.h"
 #include "quillory/Version.h"
@@ -19,11 +20,7 @@ namespace {
 
 QList<QWidget *> windowsNamed(const QString &name)
 {
-    QList<QWidget *> out;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->objectName() == name && w->isVisible())
-            out.append(w);
-    return out;
+    return WindowDriver::shownWindows(name);
 }
 
 template <typename T = QWidget> T *control(QWidget *window, const char *name)

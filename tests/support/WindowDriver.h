@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -13,6 +14,16 @@ class WindowDriver
 {
 public:
     explicit WindowDriver(QWidget *window = nullptr) : driven(window) {}
+
+    // The shown top-level windows of that name: at most one per window class.
+    static QList<QWidget *> shownWindows(const QString &name)
+    {
+        QList<QWidget *> out;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == name && w->isVisible())
+                out.append(w);
+        return out;
+    }
 
     // The control of that name in the driven window; a missing one ends the test run.
     template <class T = QWidget> T *get(const char *name) const
