@@ -16,6 +16,7 @@ set(packaging_src ${CMAKE_CURRENT_LIST_DIR})
 set(packaging_bin ${CMAKE_BINARY_DIR}/packaging)
 
 install(TARGETS quillory RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS quillory-desktop RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/quillory)
 install(FILES ${packaging_src}/${QUILLORY_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 

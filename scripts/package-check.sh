@@ -13,6 +13,7 @@ fail() { echo "package-check: $*" >&2; exit 1; }
 id=org.quillory.Quillory
 files=(
   bin/quillory
+  libexec/quillory/quillory-desktop
   share/applications/$id.desktop
   share/metainfo/$id.metainfo.xml
   share/icons/hicolor/scalable/apps/quillory.svg
@@ -39,6 +40,13 @@ version=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$prefix/share/metain
 [ -n "$version" ] || fail "the metainfo names no release"
 "$prefix/bin/quillory" --version | grep -qF "$version" \
   || fail "quillory --version does not say $version"
+
+# With no arguments the installed program starts its installed windows: still running
+# when the time is up.
+status=0
+QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=$work/config HOME=$work \
+  timeout 3 "$prefix/bin/quillory" >"$work/desktop.log" 2>&1 || status=$?
+[ "$status" = 124 ] || { cat "$work/desktop.log" >&2; fail "quillory without arguments did not start its windows"; }
 
 (cd "$build" && cpack -G DEB -B "$work/deb") >"$work/cpack.log" 2>&1 \
   || { cat "$work/cpack.log" >&2; fail "cpack failed"; }

@@ -1,11 +1,12 @@
-#include "shell/App.h"
 #include "shell/CommandLine.h"
+#include "shell/DesktopStart.h"
 
+// The command line's program: it loads Qt's core and drawing libraries only, so a class
+// set prints without the cost of loading the windows. Without arguments the desktop
+// program takes this process's place.
 int main(int argc, char **argv)
 {
-    // Any argument selects the headless command line, which needs no display.
     if (argc > 1)
         return quillory::runCommandLine(argc, argv);
-    App app(argc, argv);
-    return app.run();
+    return quillory::startDesktop(argv);
 }

@@ -20,6 +20,7 @@ PainterSurface::PainterSurface(QPagedPaintDevice *device)
     : m_device(device), m_font(defaultFontFamily())
 {
     m_font.setPointSizeF(12);
+    applyFont();
 }
 
 PainterSurface::PainterSurface(std::unique_ptr<QPagedPaintDevice> device)
@@ -39,8 +40,10 @@ void PainterSurface::end()
         return;
     m_ended = true;
     bool ok = !m_failed;
-    if (m_begun && m_painter.isActive())
+    if (m_begun && m_painter.isActive()) {
+        flush();
         ok = m_painter.end() && ok;
+    }
     if (m_onEnd)
         m_onEnd(m_begun, ok);
 }
@@ -65,7 +68,7 @@ bool PainterSurface::begin()
 void PainterSurface::applyFont()
 {
     m_metrics.reset();
-    m_fontKey = m_font.key() + u'\n';
+    m_cache = &m_caches[m_font.key()];
     if (m_painter.isActive())
         m_painter.setFont(m_font);
 }
@@ -100,6 +103,7 @@ void PainterSurface::setBold(bool on)
 
 void PainterSurface::setColour(const QColor &colour)
 {
+    flush();
     m_colour = colour;
     applyPen();
 }
@@ -115,6 +119,7 @@ void PainterSurface::drawText(const QString &text, int x, int y, int wrapWidth)
         return;
     }
     // Break between words only: a word wider than the width overflows it, whole.
+    flush();
     QTextLayout layout(text, m_font, m_device);
     QTextOption option;
     option.setWrapMode(QTextOption::WordWrap);
@@ -134,9 +139,8 @@ void PainterSurface::drawText(const QString &text, int x, int y, int wrapWidth)
 
 void PainterSurface::drawLine(const QString &text, int x, int y)
 {
-    const QString key = m_fontKey + text;
-    auto it = m_shaped.constFind(key);
-    if (it == m_shaped.constEnd()) {
+    auto it = m_cache->shaped.constFind(text);
+    if (it == m_cache->shaped.constEnd()) {
         // Laid out left to right as one line, as QPainter::drawText(point, text) does.
         QTextLayout layout(text, m_font, m_device);
         QTextOption option;
@@ -158,24 +162,54 @@ void PainterSurface::drawLine(const QString &text, int x, int y)
                 run.setPositions(positions);
             }
         }
-        if (m_shaped.size() >= 4096)
-            m_shaped.clear();
-        it = m_shaped.insert(key, runs);
+        if (m_cache->shaped.size() >= 4096)
+            m_cache->shaped.clear();
+        it = m_cache->shaped.insert(text, runs);
     }
-    for (const QGlyphRun &run : *it)
-        m_painter.drawGlyphRun(QPointF(x, y), run);
+    if (!m_boxes.isEmpty())
+        flush();
+    for (const QGlyphRun &run : *it) {
+        if (run.rawFont() != m_runFont || run.flags() != m_runFlags) {
+            flush();
+            m_runFont = run.rawFont();
+            m_runFlags = run.flags();
+        }
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        m_runGlyphs.append(glyphs);
+        // The same sums the painter would make from the text's own position.
+        for (const QPointF &p : positions)
+            m_runPositions.append(QPointF(x, y) + p);
+    }
+}
+
+void PainterSurface::flush()
+{
+    if (!m_boxes.isEmpty()) {
+        m_painter.drawRects(m_boxes.constData(), int(m_boxes.size()));
+        m_boxes.clear();
+    }
+    if (!m_runGlyphs.isEmpty()) {
+        QGlyphRun run;
+        run.setRawFont(m_runFont);
+        run.setFlags(m_runFlags);
+        run.setGlyphIndexes(m_runGlyphs);
+        run.setPositions(m_runPositions);
+        m_painter.drawGlyphRun(QPointF(0, 0), run);
+        m_runGlyphs.clear();
+        m_runPositions.clear();
+    }
 }
 
 qreal PainterSurface::advance(const QString &text)
 {
-    const QString key = m_fontKey + text;
-    if (const auto it = m_advances.constFind(key); it != m_advances.constEnd())
+    if (const auto it = m_cache->advances.constFind(text); it != m_cache->advances.constEnd())
         return *it;
     if (!m_metrics)
         m_metrics.emplace(m_font, m_device);
     const qreal width = m_metrics->horizontalAdvance(text);
-    if (m_advances.size() < 4096)
-        m_advances.insert(key, width);
+    if (m_cache->advances.size() < 4096)
+        m_cache->advances.insert(text, width);
     return width;
 }
 
@@ -198,13 +232,16 @@ void PainterSurface::drawRect(int x, int y, int width, int height)
 {
     if (!begin())
         return;
-    m_painter.drawRect(QRectF(x, y, width, height));
+    if (!m_runGlyphs.isEmpty())
+        flush();
+    m_boxes.append(QRectF(x, y, width, height));
 }
 
 void PainterSurface::printTextBlock(TextBlockPrinter &block, int x, int y, int height)
 {
     if (!begin())
         return;
+    flush();
     block.setFont(m_font);
     const TextBlockPrinter::Block b = block.take(height);
     if (b.bottom <= b.top)
@@ -230,6 +267,7 @@ void PainterSurface::nextPage()
 {
     if (!begin())
         return;
+    flush();
     if (!m_device->newPage())
         m_failed = true;
     ++m_page;

@@ -7,7 +7,10 @@
 #include <QGlyphRun>
 #include <QHash>
 #include <QPainter>
+#include <QRawFont>
+#include <QRectF>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -62,6 +65,7 @@ private:
     void applyPen();
     qreal advance(const QString &text);
     void drawLine(const QString &text, int x, int y);
+    void flush();
 
     std::unique_ptr<QPagedPaintDevice> m_owned;
     QPagedPaintDevice *m_device;
@@ -69,11 +73,24 @@ private:
     QFont m_font;
     QColor m_colour = Qt::black;
     std::optional<QFontMetricsF> m_metrics;
-    QString m_fontKey;
-    QHash<QString, qreal> m_advances; // font key + text -> width; copies repeat their texts
-    // Font key + text -> its glyphs, shaped once, placed from its baseline's left end:
-    // a job of cards draws a few dozen strings thousands of times.
-    QHash<QString, QList<QGlyphRun>> m_shaped;
+    // What a font has measured and shaped, by text: a job of cards draws a few dozen
+    // strings thousands of times, and copies repeat their texts.
+    struct FontCache
+    {
+        QHash<QString, qreal> advances;
+        // Glyphs placed from the text's baseline at its left end.
+        QHash<QString, QList<QGlyphRun>> shaped;
+    };
+    std::map<QString, FontCache> m_caches; // by font key; the map keeps each one in place
+    FontCache *m_cache = nullptr;          // the current font's
+    // Drawing waiting to go out in one call: boxes in a row, or glyphs in a row in one
+    // font. A page of cards is then a few strokes and text runs instead of hundreds,
+    // each glyph at the same place and the page's order kept.
+    QList<QRectF> m_boxes;
+    QRawFont m_runFont;
+    QGlyphRun::GlyphRunFlags m_runFlags;
+    QList<quint32> m_runGlyphs;
+    QList<QPointF> m_runPositions;
     std::function<void(bool, bool)> m_onEnd;
     std::function<void(int, int)> m_repeat;
     int m_page = 0;

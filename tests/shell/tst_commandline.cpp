@@ -7,6 +7,7 @@
 #include "settings/CountLimits.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 
 #include <QRegularExpression>
@@ -100,6 +101,19 @@ private Q_SLOTS:
                                   .arg(quillory::kVersionMajor)
                                   .arg(quillory::kVersionMinor)
                                   .arg(quillory::kVersionRevision));
+    }
+
+    // Without arguments the command line hands over to the windows' program beside it, or
+    // says that it cannot: here it is copied alone into an empty folder.
+    void withoutTheWindowsProgramSaysSo()
+    {
+        const QString alone = out(QStringLiteral("quillory"));
+        QVERIFY(QFile::copy(QStringLiteral(QUILLORY_EXE), alone));
+        const Result r = runProgram(alone, {}, m_lib->prefsRoot(), m_out->path());
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.err.startsWith(QStringLiteral("quillory: cannot start the desktop program ")),
+                 qPrintable(r.err));
+        QVERIFY(r.err.contains(QStringLiteral("libexec/quillory/quillory-desktop")));
     }
 
     void badArguments_data()
