@@ -85,7 +85,7 @@ void appendRef(QByteArray &out, uint64_t n)
     out.append(" 0 R");
 }
 
-// 32 bytes of a content hash: equal digests are taken for equal objects.
+// 32 bytes of a content hash of an object's text (and a stream's size and checksum).
 using Digest = std::array<uint64_t, 4>;
 
 struct DigestHash
@@ -241,15 +241,25 @@ private:
                 if (deeper)
                     continue;
                 m_digests[index] = key(index);
-                m_canonical[index] = byDigest.try_emplace(m_digests[index], index).first->second;
+                const auto [kept, first] = byDigest.try_emplace(m_digests[index], index);
+                m_canonical[index] = first || sameData(kept->second, index) ? kept->second : index;
                 state[index] = 2;
                 stack.pop_back();
             }
         }
     }
 
+    // A stream's bytes are keyed by their size and checksum, and compared in full when
+    // their keys meet.
+    bool sameData(uint32_t a, uint32_t b) const
+    {
+        const Object &x = m_doc.objects[a];
+        const Object &y = m_doc.objects[b];
+        return !x.isStream || m_doc.text(x.data) == m_doc.text(y.data);
+    }
+
     // The object's text with each reference naming the copy kept of what it refers to
-    // (an object still being keyed stands for itself), then a stream's bytes.
+    // (an object still being keyed stands for itself), then a stream's size and checksum.
     Digest key(uint32_t index) const
     {
         const Object &o = m_doc.objects[index];
@@ -267,8 +277,9 @@ private:
             number.clear();
             number.append("\nstream ");
             appendNumber(number, o.data.size());
+            number.append(' ');
+            appendNumber(number, pdf::checksum(m_doc.text(o.data)));
             hash.addData(number);
-            hash.addData(m_doc.text(o.data));
         }
         Digest d{};
         const QByteArray result = hash.result();
@@ -480,7 +491,7 @@ private:
             appendNumber(out, uint64_t(data.size()));
             out.append(">>\nstream\n");
             if (copied) {
-                // The digest stands for bytes copied as they were read.
+                // The digest, with the stream's checksum, stands for bytes copied as read.
                 id.addData(QByteArrayView(out).sliced(qsizetype(hashedTo)));
                 id.addData(QByteArrayView(reinterpret_cast<const char *>(m_digests[index].data()),
                                           sizeof(Digest)));

@@ -478,6 +478,11 @@ QByteArray deflate(QByteArrayView data)
     return out;
 }
 
+uint32_t checksum(QByteArrayView data)
+{
+    return uint32_t(crc32_z(0, reinterpret_cast<const Bytef *>(data.data()), size_t(data.size())));
+}
+
 std::optional<QByteArray> inflate(QByteArrayView data, qsizetype limit)
 {
     z_stream z{};

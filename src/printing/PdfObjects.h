@@ -70,5 +70,7 @@ public:
 // Whole-buffer deflate and inflate with zlib. Inflating stops (nothing) past `limit`.
 QByteArray deflate(QByteArrayView data);
 std::optional<QByteArray> inflate(QByteArrayView data, qsizetype limit);
+// zlib's CRC-32 of the bytes.
+uint32_t checksum(QByteArrayView data);
 
 } // namespace quillory::pdf

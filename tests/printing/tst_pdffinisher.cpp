@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <array>
 
 using namespace quillory;
 
@@ -65,6 +66,33 @@ QList<QByteArray> head(const QList<int> &kids, const QByteArray &title = "(Cards
     return {"<<\n/Type /Catalog\n/Pages 3 0 R\n>>", "<<\n/Title " + title + "\n>>",
             "<<\n/Type /Pages\n/Kids \n[\n" + list + "]\n/Count " +
                 QByteArray::number(kids.size()) + "\n>>"};
+}
+
+// Four bytes that, appended to `data`, give it the CRC-32 `wanted`.
+QByteArray forgeChecksum(const QByteArray &data, uint32_t wanted)
+{
+    std::array<uint32_t, 256> table{};
+    std::array<uint8_t, 256> byTop{};
+    for (uint32_t i = 0; i < 256; ++i) {
+        uint32_t c = i;
+        for (int k = 0; k < 8; ++k)
+            c = c & 1 ? 0xedb88320u ^ (c >> 1) : c >> 1;
+        table[i] = c;
+        byTop[c >> 24] = uint8_t(i);
+    }
+    std::array<uint8_t, 4> index{};
+    uint32_t reg = wanted ^ 0xffffffffu;
+    for (int k = 3; k >= 0; --k) {
+        index[size_t(k)] = byTop[reg >> 24];
+        reg = (reg ^ table[index[size_t(k)]]) << 8;
+    }
+    reg = pdf::checksum(data) ^ 0xffffffffu;
+    QByteArray out;
+    for (const uint8_t i : index) {
+        out.append(char((reg ^ i) & 0xff));
+        reg = (reg >> 8) ^ table[i];
+    }
+    return out;
 }
 
 // The finished document as qpdf reads it back: its objects by "N 0 R", its trailer,
@@ -160,6 +188,23 @@ private Q_SLOTS:
             QCOMPARE(p["/Parent"].toString(), doc.root()["/Pages"].toString());
         QCOMPARE(doc.dict(doc.trailer["/Info"].toString())["/Title"].toString(),
                  "u:x ) 9 0 R \\( (y)");
+    }
+
+    void streamsOfOneChecksumAreComparedInFull()
+    {
+        const QByteArray a = "BT (a) Tj ET 1234";
+        const QByteArray b =
+            "BT (b) Tj ET" + QByteArray(" ") + forgeChecksum("BT (b) Tj ET ", pdf::checksum(a));
+        QCOMPARE(b.size(), a.size());
+        QCOMPARE(pdf::checksum(b), pdf::checksum(a));
+        QList<QByteArray> objects = head({4, 5});
+        objects << page(6, 8) << page(7, 8) << stream("", a) << stream("", b) << "<< >>";
+        const std::optional<QByteArray> out = finishPdf(makePdf(objects));
+        QVERIFY(out);
+        const ReadBack doc = read(*out);
+        const QStringList kids = doc.kids();
+        QCOMPARE(doc.data(doc.dict(kids[0])["/Contents"].toString()), a);
+        QCOMPARE(doc.data(doc.dict(kids[1])["/Contents"].toString()), b);
     }
 
     void pagesAreNeverMerged()
