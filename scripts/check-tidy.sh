@@ -10,10 +10,7 @@ if [ ! -f "$build/compile_commands.json" ]; then
   echo "check-tidy: no $build/compile_commands.json; build first (scripts/test.sh)" >&2
   exit 2
 fi
-# Two at a time, a few files each: the machines have two cores. PdfCompactor.cpp is left
-# out: clang 14 cannot compile libqpdf's headers in C++20 (a std::vector of a type
-# that is still incomplete where its destructor is instantiated); g++ builds it with
-# every warning as an error.
-find src -type f -name '*.cpp' ! -name PdfCompactor.cpp -print0 | sort -z |
+# Two at a time, a few files each: the machines have two cores.
+find src -type f -name '*.cpp' -print0 | sort -z |
   xargs -0 -P2 -n4 clang-tidy -p "$build" --quiet
 echo "check-tidy: no findings"

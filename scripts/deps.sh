@@ -10,7 +10,7 @@ packages=(
   poppler-utils qpdf xvfb xauth python3 python3-xlib time
   libhunspell-dev hunspell-en-us pkg-config
   librsvg2-bin desktop-file-utils appstream groff-base
-  libqpdf-dev fonts-wqy-microhei fonts-symbola
+  zlib1g-dev fonts-wqy-microhei fonts-symbola
   clang-format clang-tidy
 )
 missing=()

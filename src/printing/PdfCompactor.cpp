@@ -1,22 +1,25 @@
 #include "printing/PdfCompactor.h"
 
-// Only the std::shared_ptr interface of libqpdf.
-#define POINTERHOLDER_TRANSITION 4
-#include <qpdf/Buffer.hh>
-#include <qpdf/Pipeline.hh>
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFObjectHandle.hh>
-#include <qpdf/QPDFWriter.hh>
+#include "printing/PdfObjects.h"
 
 #include <QCryptographicHash>
 #include <QHash>
-#include <map>
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 namespace quillory {
+
+using pdf::Document;
+using pdf::Kind;
+using pdf::Object;
+using pdf::Ref;
+using pdf::Span;
 
 namespace {
 
@@ -69,239 +72,503 @@ std::string spacesForTabs(const std::string &cmap)
     return out;
 }
 
-void mendTextMaps(QPDF &pdf)
+void appendNumber(QByteArray &out, uint64_t n)
 {
-    for (QPDFObjectHandle &obj : pdf.getAllObjects()) {
-        if (!obj.isDictionary() || !obj.hasKey("/ToUnicode"))
-            continue;
-        QPDFObjectHandle map = obj.getKey("/ToUnicode");
-        if (!map.isStream())
-            continue;
-        const std::shared_ptr<Buffer> data = map.getStreamData(qpdf_dl_generalized);
-        const std::string text(reinterpret_cast<const char *>(data->getBuffer()), data->getSize());
-        const std::string mended = spacesForTabs(text);
-        if (mended != text)
-            map.replaceStreamData(mended, QPDFObjectHandle::newNull(), QPDFObjectHandle::newNull());
-    }
+    std::array<char, 24> buf{};
+    const auto end = std::to_chars(buf.data(), buf.data() + buf.size(), n).ptr;
+    out.append(buf.data(), qsizetype(end - buf.data()));
 }
 
-// Gives every object a key that is its text with each reference replaced by the key
-// number of what it refers to, so equal keys mean equal objects; each object is keyed
-// once, after what it refers to.
-class Merger
+void appendRef(QByteArray &out, uint64_t n)
+{
+    appendNumber(out, n);
+    out.append(" 0 R");
+}
+
+// 32 bytes of a content hash of an object's text (and a stream's size and checksum).
+using Digest = std::array<uint64_t, 4>;
+
+struct DigestHash
+{
+    size_t operator()(const Digest &d) const { return size_t(d[0]); }
+};
+
+// Non-stream objects per object stream.
+constexpr int kPerObjectStream = 200;
+
+// A ToUnicode map larger than this is not ours: it is left as it is.
+constexpr qsizetype kMaxTextMap = 16 << 20;
+
+// Finishes one parsed document in three steps: merge, mend and repeat, write.
+class Finisher
 {
 public:
-    explicit Merger(QPDF &pdf) : m_pdf(pdf) {}
+    explicit Finisher(Document &doc) : m_doc(doc) {}
 
-    void run()
+    std::optional<QByteArray> run(const QList<PageRepeat> &repeats)
     {
-        for (QPDFObjectHandle &obj : m_pdf.getAllObjects())
-            canonical(obj);
-        for (QPDFObjectHandle &obj : m_pdf.getAllObjects())
-            redirect(obj);
-        QPDFObjectHandle trailer = m_pdf.getTrailer();
-        redirect(trailer);
+        if (!findPageTree())
+            return std::nullopt;
+        merge();
+        if (!mendTextMaps() || !repeatPages(repeats))
+            return std::nullopt;
+        number();
+        return write();
     }
 
 private:
-    struct Entry
+    enum class EditKind : uint8_t { Drop, Kids, Count };
+    struct Edit
     {
-        bool done = false;
-        QPDFObjGen canonical;
+        Span span;
+        EditKind kind = EditKind::Drop;
     };
 
-    QPDFObjGen canonical(QPDFObjectHandle obj)
+    bool keepsIdentity(const Object &o) const
     {
-        const QPDFObjGen og = obj.getObjGen();
-        Entry &e = m_entries[og];
-        if (e.done)
-            return e.canonical;
-        // While an object is being keyed (a page and its page tree refer to each other),
-        // it stands for itself.
-        e.done = true;
-        e.canonical = og;
-        if (keepsIdentity(obj))
-            return og;
-        std::string key;
-        if (obj.isStream()) {
-            append(key, obj.getDict(), true);
-            key += "\nstream\n";
-            const std::shared_ptr<Buffer> raw = obj.getRawStreamData();
-            key.append(reinterpret_cast<const char *>(raw->getBuffer()), raw->getSize());
-        } else {
-            append(key, obj, true);
-        }
-        // Kept by digest: a large job's content streams need not be held twice.
-        const QByteArray digest = QCryptographicHash::hash(
-            QByteArrayView(key.data(), qsizetype(key.size())), QCryptographicHash::Sha256);
-        const auto [it, inserted] =
-            m_byKey.try_emplace(std::string(digest.constData(), size_t(digest.size())), og);
-        m_entries[og].canonical = it->second;
-        return it->second;
+        return o.kind == Kind::Page || o.kind == Kind::Pages || o.kind == Kind::Catalog;
     }
 
-    // Pages, the page tree and the catalog are never merged.
-    static bool keepsIdentity(QPDFObjectHandle &obj)
+    bool findPageTree()
     {
-        if (!obj.isDictionary())
+        const Object &catalog = m_doc.objects[size_t(m_doc.root)];
+        if (catalog.kind != Kind::Catalog || catalog.pages < 0)
             return false;
-        QPDFObjectHandle type = obj.getKey("/Type");
-        return type.isNameAndEquals("/Page") || type.isNameAndEquals("/Pages") ||
-               type.isNameAndEquals("/Catalog");
+        m_tree = uint32_t(catalog.pages);
+        return m_doc.objects[m_tree].kind == Kind::Pages;
     }
 
-    // The object's own text at the top, a reference to it anywhere below.
-    void append(std::string &key, QPDFObjectHandle obj, bool top = false)
+    // Walks an object's text up to `to`, handing `text` the stretches between its
+    // references and `ref` the number each reference names as read; a stream's /Length
+    // is left out and a repeated page tree gets its new /Kids and /Count.
+    template <typename Text, typename Reference>
+    void walk(uint32_t index, uint32_t to, Text &&text, Reference &&ref) const
     {
-        if (obj.isIndirect() && !top) {
-            const QPDFObjGen to = canonical(obj);
-            key += std::to_string(to.getObj()) + ' ' + std::to_string(to.getGen()) + " R";
-        } else if (obj.isArray()) {
-            key += '[';
-            for (const QPDFObjectHandle &item : obj.aitems()) {
-                append(key, item);
-                key += ' ';
+        const Object &o = m_doc.objects[index];
+        std::array<Edit, 3> edits;
+        size_t count = 0;
+        if (o.isStream)
+            edits[count++] = {o.lengthEntry, EditKind::Drop};
+        if (index == m_tree && !m_kids.empty()) {
+            edits[count++] = {o.kidsValue, EditKind::Kids};
+            edits[count++] = {o.countValue, EditKind::Count};
+        }
+        std::sort(edits.begin(), edits.begin() + qsizetype(count),
+                  [](const Edit &a, const Edit &b) { return a.span.begin < b.span.begin; });
+        uint32_t at = o.value.begin;
+        size_t e = 0;
+        const auto applyEdit = [&](const Edit &edit) {
+            text(m_doc.text({at, edit.span.begin}));
+            if (edit.kind == EditKind::Kids) {
+                text("[");
+                for (const uint32_t kid : m_kids) {
+                    ref(kid);
+                    text(" ");
+                }
+                text("]");
+            } else if (edit.kind == EditKind::Count) {
+                QByteArray n;
+                appendNumber(n, m_kids.size());
+                text(n);
             }
-            key += ']';
-        } else if (obj.isDictionary()) {
-            key += "<<";
-            for (auto &[name, value] : obj.ditems()) {
-                key += name;
-                key += ' ';
-                append(key, value);
-                key += ' ';
+            at = edit.span.end;
+        };
+        const Ref *refs = m_doc.refs.data() + o.firstRef;
+        for (uint32_t r = 0; r < o.refCount; ++r) {
+            while (e < count && edits[e].span.begin <= refs[r].at)
+                applyEdit(edits[e++]);
+            if (refs[r].at < at)
+                continue; // within an edit
+            text(m_doc.text({at, refs[r].at}));
+            ref(refs[r].target);
+            at = refs[r].at + refs[r].len;
+        }
+        while (e < count)
+            applyEdit(edits[e++]);
+        text(m_doc.text({at, to}));
+    }
+
+    // The end of the text written for an object: a stream's dictionary gets its /Length
+    // added before its closing ">>".
+    uint32_t textEnd(const Object &o) const { return o.isStream ? o.value.end - 2 : o.value.end; }
+
+    bool isLengthRef(const Object &o, const Ref &r) const
+    {
+        return o.isStream && r.at >= o.lengthEntry.begin && r.at < o.lengthEntry.end;
+    }
+
+    // Keys every object after what it refers to, depth first; the first object with a
+    // key is the copy kept.
+    void merge()
+    {
+        const size_t n = m_doc.objects.size();
+        m_canonical.resize(n);
+        for (uint32_t i = 0; i < n; ++i)
+            m_canonical[i] = i;
+        m_digests.resize(n);
+        std::vector<uint8_t> state(n, 0); // 0 not seen, 1 being keyed, 2 keyed
+        std::unordered_map<Digest, uint32_t, DigestHash> byDigest;
+        byDigest.reserve(n);
+        struct Frame
+        {
+            uint32_t index;
+            uint32_t nextRef;
+        };
+        std::vector<Frame> stack;
+        const auto enter = [&](uint32_t i) {
+            if (keepsIdentity(m_doc.objects[i])) {
+                state[i] = 2;
+            } else {
+                state[i] = 1;
+                stack.push_back({i, 0});
             }
-            key += ">>";
-        } else {
-            key += obj.unparseResolved();
+        };
+        for (uint32_t i = 1; i < n; ++i) {
+            if (m_doc.objects[i].number == 0 || state[i] != 0)
+                continue;
+            enter(i);
+            while (!stack.empty()) {
+                const uint32_t index = stack.back().index;
+                const Object &o = m_doc.objects[index];
+                bool deeper = false;
+                while (stack.back().nextRef < o.refCount && !deeper) {
+                    const Ref &r = m_doc.refs[o.firstRef + stack.back().nextRef++];
+                    if (state[r.target] == 0 && !isLengthRef(o, r)) {
+                        enter(r.target);
+                        deeper = state[r.target] == 1;
+                    }
+                }
+                if (deeper)
+                    continue;
+                m_digests[index] = key(index);
+                const auto [kept, first] = byDigest.try_emplace(m_digests[index], index);
+                m_canonical[index] = first || sameData(kept->second, index) ? kept->second : index;
+                state[index] = 2;
+                stack.pop_back();
+            }
         }
     }
 
-    // Points every reference at the one copy kept.
-    void redirect(QPDFObjectHandle obj)
+    // A stream's bytes are keyed by their size and checksum, and compared in full when
+    // their keys meet.
+    bool sameData(uint32_t a, uint32_t b) const
     {
-        if (obj.isStream()) {
-            redirect(obj.getDict());
-        } else if (obj.isArray()) {
-            const int n = obj.getArrayNItems();
-            for (int i = 0; i < n; ++i) {
-                QPDFObjectHandle item = obj.getArrayItem(i);
-                if (item.isIndirect()) {
-                    if (const auto to = target(item))
-                        obj.setArrayItem(i, *to);
-                } else {
-                    redirect(item);
-                }
-            }
-        } else if (obj.isDictionary()) {
-            for (auto &[name, value] : obj.ditems()) {
-                if (value.isIndirect()) {
-                    if (const auto to = target(value))
-                        obj.replaceKey(name, *to);
-                } else {
-                    redirect(value);
-                }
-            }
+        const Object &x = m_doc.objects[a];
+        const Object &y = m_doc.objects[b];
+        return !x.isStream || m_doc.text(x.data) == m_doc.text(y.data);
+    }
+
+    // The object's text with each reference naming the copy kept of what it refers to
+    // (an object still being keyed stands for itself), then a stream's size and checksum.
+    Digest key(uint32_t index) const
+    {
+        const Object &o = m_doc.objects[index];
+        QCryptographicHash hash(QCryptographicHash::Blake2b_256);
+        hash.addData(o.isStream ? QByteArrayView("stream ") : QByteArrayView("object "));
+        QByteArray number;
+        walk(
+            index, o.value.end, [&](QByteArrayView t) { hash.addData(t); },
+            [&](uint32_t target) {
+                number.clear();
+                appendRef(number, m_canonical[target]);
+                hash.addData(number);
+            });
+        if (o.isStream) {
+            number.clear();
+            number.append("\nstream ");
+            appendNumber(number, o.data.size());
+            number.append(' ');
+            appendNumber(number, pdf::checksum(m_doc.text(o.data)));
+            hash.addData(number);
         }
+        Digest d{};
+        const QByteArray result = hash.result();
+        std::memcpy(d.data(), result.constData(), std::min(sizeof d, size_t(result.size())));
+        return d;
     }
 
-    std::optional<QPDFObjectHandle> target(QPDFObjectHandle &ref)
+    // Maps the space glyph back to a space in every font's ToUnicode map.
+    bool mendTextMaps()
     {
-        const auto it = m_entries.find(ref.getObjGen());
-        if (it == m_entries.end() || it->second.canonical == ref.getObjGen())
-            return std::nullopt;
-        return m_pdf.getObjectByObjGen(it->second.canonical);
-    }
-
-    QPDF &m_pdf;
-    std::map<QPDFObjGen, Entry> m_entries;
-    std::unordered_map<std::string, QPDFObjGen> m_byKey;
-};
-
-// Each repeated page is followed by its copies: page objects of their own, sharing the
-// page's content and resources. Our writer makes one flat page tree.
-bool repeatPages(QPDF &pdf, const QList<PageRepeat> &repeats)
-{
-    if (repeats.isEmpty())
+        for (const Object &font : m_doc.objects) {
+            if (font.toUnicode < 0)
+                continue;
+            const uint32_t index = m_canonical[size_t(font.toUnicode)];
+            const Object &map = m_doc.objects[index];
+            if (!map.isStream || m_plain.count(index) != 0)
+                continue;
+            const QByteArrayView filter =
+                map.filterValue.empty() ? QByteArrayView() : m_doc.text(map.filterValue);
+            std::optional<QByteArray> data;
+            if (filter.isEmpty())
+                data = m_doc.text(map.data).toByteArray();
+            else if (filter == "/FlateDecode" && !map.hasDecodeParms)
+                data = pdf::inflate(m_doc.text(map.data), kMaxTextMap);
+            else
+                continue; // not a map of ours
+            if (!data)
+                return false;
+            const std::string text(data->constData(), size_t(data->size()));
+            std::string mended = spacesForTabs(text);
+            if (mended != text)
+                m_plain.emplace(index, QByteArray(mended.data(), qsizetype(mended.size())));
+        }
         return true;
-    QPDFObjectHandle tree = pdf.getRoot().getKey("/Pages");
-    QPDFObjectHandle kids = tree.getKey("/Kids");
-    if (!kids.isArray())
-        return false;
-    QHash<int, int> copiesOf;
-    for (const PageRepeat &r : repeats)
-        copiesOf[r.page] = r.copies;
-    std::vector<QPDFObjectHandle> pages;
-    const int n = kids.getArrayNItems();
-    for (int i = 0; i < n; ++i) {
-        QPDFObjectHandle page = kids.getArrayItem(i);
-        if (!page.isDictionary() || !page.getKey("/Type").isNameAndEquals("/Page"))
-            return false; // not the flat tree we write
-        pages.push_back(page);
-        for (int c = 1; c < copiesOf.value(i, 1); ++c)
-            pages.push_back(pdf.makeIndirectObject(page.shallowCopy()));
     }
-    kids.setArrayFromVector(pages);
-    tree.replaceKey("/Count", QPDFObjectHandle::newInteger(qint64(pages.size())));
-    return true;
-}
 
-} // namespace
-
-QByteArray compactPdf(const QByteArray &pdf)
-{
-    return finishPdf(pdf).value_or(pdf);
-}
-
-namespace {
-
-// Collects the writer's output in one array, without a copy of it on the side.
-class ToByteArray final : public Pipeline
-{
-public:
-    explicit ToByteArray(QByteArray &out) : Pipeline("output", nullptr), m_out(out) {}
-    void write(unsigned char const *data, size_t len) override
+    // Each repeated page is followed by its copies: page objects of their own, sharing
+    // the page's content and resources. Our writer makes one flat page tree.
+    bool repeatPages(const QList<PageRepeat> &repeats)
     {
-        m_out.append(reinterpret_cast<const char *>(data), qsizetype(len));
+        if (repeats.isEmpty())
+            return true;
+        const Object &tree = m_doc.objects[m_tree];
+        if (tree.kidsValue.empty() || tree.countValue.empty())
+            return false;
+        std::vector<uint32_t> pages;
+        for (uint32_t r = tree.firstRef; r < tree.firstRef + tree.refCount; ++r) {
+            const Ref &ref = m_doc.refs[r];
+            if (ref.at >= tree.kidsValue.begin && ref.at < tree.kidsValue.end) {
+                if (m_doc.objects[ref.target].kind != Kind::Page)
+                    return false; // not the flat tree we write
+                pages.push_back(ref.target);
+            }
+        }
+        if (pages.empty())
+            return false;
+        QHash<int, int> copiesOf;
+        size_t extra = 0;
+        for (const PageRepeat &r : repeats) {
+            if (r.page >= 0 && size_t(r.page) < pages.size() && r.copies > 1)
+                copiesOf[r.page] = r.copies;
+        }
+        for (const int copies : std::as_const(copiesOf))
+            extra += size_t(copies - 1);
+        m_kids.reserve(pages.size() + extra);
+        m_doc.objects.reserve(m_doc.objects.size() + extra);
+        for (size_t i = 0; i < pages.size(); ++i) {
+            m_kids.push_back(pages[i]);
+            for (int c = 1; c < copiesOf.value(int(i), 1); ++c) {
+                Object copy = m_doc.objects[pages[i]];
+                copy.number = uint32_t(m_doc.objects.size());
+                m_kids.push_back(copy.number);
+                m_canonical.push_back(copy.number);
+                m_doc.objects.push_back(copy);
+            }
+        }
+        return true;
     }
-    void finish() override {}
 
-private:
-    QByteArray &m_out;
-};
+    // Numbers the objects reachable from the catalog and the document information
+    // densely, depth first in the order their references are written.
+    void number()
+    {
+        m_newNumber.assign(m_doc.objects.size(), 0);
+        m_order.reserve(m_doc.objects.size());
+        std::vector<uint32_t> stack;
+        std::vector<uint32_t> children;
+        if (m_doc.info > 0)
+            stack.push_back(m_canonical[size_t(m_doc.info)]);
+        stack.push_back(m_canonical[size_t(m_doc.root)]);
+        while (!stack.empty()) {
+            const uint32_t index = stack.back();
+            stack.pop_back();
+            if (m_newNumber[index] != 0)
+                continue;
+            m_order.push_back(index);
+            m_newNumber[index] = uint32_t(m_order.size());
+            children.clear();
+            walk(
+                index, textEnd(m_doc.objects[index]), [](QByteArrayView) {},
+                [&](uint32_t target) {
+                    const uint32_t to = m_canonical[target];
+                    if (m_newNumber[to] == 0)
+                        children.push_back(to);
+                });
+            stack.insert(stack.end(), children.rbegin(), children.rend());
+        }
+    }
 
-// Reads the document with `read`, then finishes it.
-template <typename Read>
-std::optional<QByteArray> finish(Read read, const QList<PageRepeat> &repeats)
-{
-    try {
-        QPDF doc;
-        doc.setSuppressWarnings(true);
-        read(doc);
-        if (doc.anyWarnings() || !doc.getRoot().getKey("/Pages").isDictionary())
-            return std::nullopt; // damaged, or not what our writer makes: leave it alone
-        mendTextMaps(doc);
-        Merger(doc).run();
-        if (!repeatPages(doc, repeats) || doc.anyWarnings())
-            return std::nullopt;
+    void appendText(QByteArray &out, uint32_t index) const
+    {
+        walk(
+            index, textEnd(m_doc.objects[index]), [&](QByteArrayView t) { out.append(t); },
+            [&](uint32_t target) { appendRef(out, m_newNumber[m_canonical[target]]); });
+    }
+
+    struct XrefEntry
+    {
+        uint8_t type = 0;
+        uint64_t field2 = 0;
+        uint16_t field3 = 0;
+    };
+
+    std::optional<QByteArray> write()
+    {
+        const size_t objects = m_order.size();
+        size_t plainObjects = 0;
+        for (const uint32_t index : m_order)
+            plainObjects += m_doc.objects[index].isStream ? 0 : 1;
+        const size_t objectStreams = (plainObjects + kPerObjectStream - 1) / kPerObjectStream;
+        const size_t xrefNumber = objects + objectStreams + 1;
+        std::vector<XrefEntry> xref(xrefNumber + 1);
+        xref[0] = {0, 0, 0xffff};
 
         QByteArray out;
-        ToByteArray sink(out);
-        QPDFWriter writer(doc);
-        writer.setOutputPipeline(&sink);
-        writer.setObjectStreamMode(qpdf_o_generate);
-        writer.setCompressStreams(true);
-        // Qt's streams are compressed already: they are copied as they are.
-        writer.setDecodeLevel(qpdf_dl_none);
-        writer.setDeterministicID(true);
-        writer.write();
-        if (doc.anyWarnings())
-            return std::nullopt;
+        out.reserve(m_doc.bytes.size());
+        out.append("%PDF-1.5\n%\xbf\xf7\xa2\xfe\n");
+        QCryptographicHash id(QCryptographicHash::Md5);
+        size_t hashedTo = 0; // what the document's /ID covers of `out` so far
+
+        QByteArray header;
+        QByteArray body;
+        size_t streamNumber = objects + 1;
+        int inStream = 0;
+        const auto flush = [&] {
+            if (inStream == 0)
+                return;
+            xref[streamNumber] = {1, uint64_t(out.size()), 0};
+            const qsizetype first = header.size();
+            header.append(body);
+            const QByteArray packed = pdf::deflate(header);
+            appendNumber(out, streamNumber);
+            out.append(" 0 obj\n<< /Type /ObjStm /N ");
+            appendNumber(out, uint64_t(inStream));
+            out.append(" /First ");
+            appendNumber(out, uint64_t(first));
+            out.append(" /Filter /FlateDecode /Length ");
+            appendNumber(out, uint64_t(packed.size()));
+            out.append(" >>\nstream\n");
+            out.append(packed);
+            out.append("\nendstream\nendobj\n");
+            header.clear();
+            body.clear();
+            inStream = 0;
+            ++streamNumber;
+        };
+
+        for (size_t k = 0; k < objects; ++k) {
+            const uint32_t index = m_order[k];
+            const Object &o = m_doc.objects[index];
+            const uint64_t number = k + 1;
+            if (!o.isStream) {
+                appendNumber(header, number);
+                header.append(' ');
+                appendNumber(header, uint64_t(body.size()));
+                header.append(' ');
+                appendText(body, index);
+                body.append('\n');
+                xref[number] = {2, uint64_t(streamNumber), uint16_t(inStream)};
+                if (++inStream == kPerObjectStream)
+                    flush();
+                continue;
+            }
+            QByteArrayView data = m_doc.text(o.data);
+            QByteArray packed;
+            bool addFilter = false;
+            bool copied = false;
+            if (const auto plain = m_plain.find(index); plain != m_plain.end()) {
+                packed = pdf::deflate(plain->second);
+                addFilter = o.filterValue.empty();
+            } else if (o.filterValue.empty() && !o.hasDecodeParms && o.kind != Kind::Metadata) {
+                packed = pdf::deflate(data);
+                addFilter = true;
+            } else {
+                copied = true;
+            }
+            if (!copied) {
+                if (packed.isEmpty() && !data.isEmpty())
+                    return std::nullopt;
+                data = packed;
+            }
+            xref[number] = {1, uint64_t(out.size()), 0};
+            appendNumber(out, number);
+            out.append(" 0 obj\n");
+            appendText(out, index);
+            if (addFilter)
+                out.append("/Filter /FlateDecode ");
+            out.append("/Length ");
+            appendNumber(out, uint64_t(data.size()));
+            out.append(">>\nstream\n");
+            if (copied) {
+                // The digest, with the stream's checksum, stands for bytes copied as read.
+                id.addData(QByteArrayView(out).sliced(qsizetype(hashedTo)));
+                id.addData(QByteArrayView(reinterpret_cast<const char *>(m_digests[index].data()),
+                                          sizeof(Digest)));
+                out.append(data);
+                hashedTo = size_t(out.size());
+            } else {
+                out.append(data);
+            }
+            out.append("\nendstream\nendobj\n");
+        }
+        flush();
+        id.addData(QByteArrayView(out).sliced(qsizetype(hashedTo)));
+        writeXref(out, xref, xrefNumber, id.result().toHex());
         return out;
-    } catch (const std::exception &) {
-        return std::nullopt;
     }
-}
+
+    // A compressed cross-reference stream, each row the difference from the one above.
+    void writeXref(QByteArray &out, std::vector<XrefEntry> &xref, size_t number,
+                   const QByteArray &id) const
+    {
+        const uint64_t offset = uint64_t(out.size());
+        xref[number] = {1, offset, 0};
+        uint64_t largest = 0;
+        for (const XrefEntry &e : xref)
+            largest = std::max(largest, e.field2);
+        size_t width = 1;
+        while (width < 8 && (largest >> (8 * width)) != 0)
+            ++width;
+        const size_t columns = 1 + width + 2;
+        QByteArray rows;
+        const size_t rowBytes = xref.size() * (columns + 1);
+        rows.reserve(qsizetype(rowBytes));
+        std::vector<uint8_t> previous(columns, 0);
+        std::vector<uint8_t> row(columns, 0);
+        for (const XrefEntry &e : xref) {
+            row[0] = e.type;
+            for (size_t b = 0; b < width; ++b)
+                row[1 + b] = uint8_t(e.field2 >> (8 * (width - 1 - b)));
+            row[1 + width] = uint8_t(e.field3 >> 8);
+            row[2 + width] = uint8_t(e.field3);
+            rows.append(char(2)); // PNG "up"
+            for (size_t c = 0; c < row.size(); ++c)
+                rows.append(char(uint8_t(row[c] - previous[c])));
+            previous.swap(row);
+        }
+        const QByteArray packed = pdf::deflate(rows);
+        appendNumber(out, number);
+        out.append(" 0 obj\n<< /Type /XRef /Size ");
+        appendNumber(out, xref.size());
+        out.append(" /W [ 1 ");
+        appendNumber(out, uint64_t(width));
+        out.append(" 2 ] /Root ");
+        appendRef(out, m_newNumber[m_canonical[size_t(m_doc.root)]]);
+        if (m_doc.info > 0) {
+            out.append(" /Info ");
+            appendRef(out, m_newNumber[m_canonical[size_t(m_doc.info)]]);
+        }
+        out.append(" /ID [<" + id + "><" + id + ">] /DecodeParms << /Columns ");
+        appendNumber(out, uint64_t(columns));
+        out.append(" /Predictor 12 >> /Filter /FlateDecode /Length ");
+        appendNumber(out, uint64_t(packed.size()));
+        out.append(" >>\nstream\n");
+        out.append(packed);
+        out.append("\nendstream\nendobj\nstartxref\n");
+        appendNumber(out, offset);
+        out.append("\n%%EOF\n");
+    }
+
+    Document &m_doc;
+    uint32_t m_tree = 0;
+    std::vector<uint32_t> m_canonical; // the copy kept of each object
+    std::vector<Digest> m_digests;
+    std::unordered_map<uint32_t, QByteArray> m_plain; // mended maps, not yet compressed
+    std::vector<uint32_t> m_kids;                     // a repeated tree's pages
+    std::vector<uint32_t> m_newNumber;
+    std::vector<uint32_t> m_order; // what is written, by new number from 1
+};
 
 } // namespace
 
@@ -309,9 +576,15 @@ std::optional<QByteArray> finishPdf(const QByteArray &pdf, const QList<PageRepea
 {
     if (pdf.isEmpty())
         return std::nullopt;
-    return finish(
-        [&](QPDF &doc) { doc.processMemoryFile("pages", pdf.constData(), size_t(pdf.size())); },
-        repeats);
+    std::optional<Document> doc = Document::parse(pdf);
+    if (!doc)
+        return std::nullopt;
+    return Finisher(*doc).run(repeats);
+}
+
+QByteArray compactPdf(const QByteArray &pdf)
+{
+    return finishPdf(pdf).value_or(pdf);
 }
 
 } // namespace quillory

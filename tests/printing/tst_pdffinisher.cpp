@@ -1,0 +1,422 @@
+#include "PdfTools.h"
+#include "printing/PdfCompactor.h"
+#include "printing/PdfObjects.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <array>
+
+using namespace quillory;
+
+namespace {
+
+// A PDF as Qt's writer lays one out: object n is objects[n - 1], a classic
+// cross-reference table, and `trailer` inside the trailer's dictionary.
+QByteArray makePdf(const QList<QByteArray> &objects,
+                   const QByteArray &trailer = "/Root 1 0 R /Info 2 0 R")
+{
+    QByteArray out = "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n";
+    QList<qsizetype> offsets;
+    for (qsizetype i = 0; i < objects.size(); ++i) {
+        offsets.append(out.size());
+        out += QByteArray::number(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    const qsizetype xref = out.size();
+    out += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (const qsizetype offset : offsets)
+        out += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    out += "trailer\n<<\n/Size " + QByteArray::number(objects.size() + 1) + "\n" + trailer +
+           "\n>>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
+    return out;
+}
+
+QByteArray stream(const QByteArray &dict, const QByteArray &data)
+{
+    return "<<\n" + dict + "\n/Length " + QByteArray::number(data.size()) + "\n>>\nstream\n" +
+           data + "\nendstream";
+}
+
+// A stream whose length is object `lengthObject`, as Qt writes its pages.
+QByteArray streamWithLength(const QByteArray &data, int lengthObject)
+{
+    return "<<\n/Length " + QByteArray::number(lengthObject) + " 0 R\n>>\nstream\n" + data +
+           "\nendstream";
+}
+
+QByteArray page(int contents, int resources)
+{
+    return "<<\n/Type /Page\n/Parent 3 0 R\n/Contents " + QByteArray::number(contents) +
+           " 0 R\n/Resources " + QByteArray::number(resources) +
+           " 0 R\n/MediaBox [0 0 595 842]\n>>";
+}
+
+// Objects 1 to 3 of every fixture: catalog, information, page tree over `kids`.
+QList<QByteArray> head(const QList<int> &kids, const QByteArray &title = "(Cards)")
+{
+    QByteArray list;
+    for (const int k : kids)
+        list += QByteArray::number(k) + " 0 R\n";
+    return {"<<\n/Type /Catalog\n/Pages 3 0 R\n>>", "<<\n/Title " + title + "\n>>",
+            "<<\n/Type /Pages\n/Kids \n[\n" + list + "]\n/Count " +
+                QByteArray::number(kids.size()) + "\n>>"};
+}
+
+// Four bytes that, appended to `data`, give it the CRC-32 `wanted`.
+QByteArray forgeChecksum(const QByteArray &data, uint32_t wanted)
+{
+    std::array<uint32_t, 256> table{};
+    std::array<uint8_t, 256> byTop{};
+    for (uint32_t i = 0; i < 256; ++i) {
+        uint32_t c = i;
+        for (int k = 0; k < 8; ++k)
+            c = c & 1 ? 0xedb88320u ^ (c >> 1) : c >> 1;
+        table[i] = c;
+        byTop[c >> 24] = uint8_t(i);
+    }
+    std::array<uint8_t, 4> index{};
+    uint32_t reg = wanted ^ 0xffffffffu;
+    for (int k = 3; k >= 0; --k) {
+        index[size_t(k)] = byTop[reg >> 24];
+        reg = (reg ^ table[index[size_t(k)]]) << 8;
+    }
+    reg = pdf::checksum(data) ^ 0xffffffffu;
+    QByteArray out;
+    for (const uint8_t i : index) {
+        out.append(char((reg ^ i) & 0xff));
+        reg = (reg >> 8) ^ table[i];
+    }
+    return out;
+}
+
+// The finished document as qpdf reads it back: its objects by "N 0 R", its trailer,
+// stream data decoded.
+struct ReadBack
+{
+    QJsonObject objects;
+    QJsonObject trailer;
+
+    QJsonObject dict(const QString &ref) const
+    {
+        const QJsonObject o = objects.value("obj:" + ref).toObject();
+        return o.contains("stream") ? o["stream"].toObject()["dict"].toObject()
+                                    : o["value"].toObject();
+    }
+    QByteArray data(const QString &ref) const
+    {
+        return QByteArray::fromBase64(objects.value("obj:" + ref)
+                                          .toObject()["stream"]
+                                          .toObject()["data"]
+                                          .toString()
+                                          .toLatin1());
+    }
+    QJsonObject root() const { return dict(trailer["/Root"].toString()); }
+    QStringList kids() const
+    {
+        QStringList out;
+        for (const QJsonValue &k : dict(root()["/Pages"].toString())["/Kids"].toArray())
+            out.append(k.toString());
+        return out;
+    }
+    // Streams of the document's own, not the file's object and cross-reference streams.
+    int streams() const
+    {
+        int n = 0;
+        for (auto it = objects.begin(); it != objects.end(); ++it) {
+            const QString type =
+                it.value().toObject()["stream"].toObject()["dict"].toObject()["/Type"].toString();
+            n += it.value().toObject().contains("stream") && type != "/ObjStm" && type != "/XRef";
+        }
+        return n;
+    }
+};
+
+} // namespace
+
+class TestPdfFinisher : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+
+    void keepsOneCopyOfEachObjectAndRedirectsEveryReference()
+    {
+        // Two identical pages over identical content streams (with lengths of their own)
+        // and resources that are identical once their fonts are; a third page's font
+        // differs, so its resources must stay apart. Strings that look like references
+        // must be left as they are.
+        const QByteArray content = "BT /F1 12 Tf (5 0 R) Tj ET";
+        QList<QByteArray> objects = head({4, 5, 6}, "(x \\) 9 0 R \\\\\\( \\(y\\))");
+        objects << page(7, 10) << page(8, 11) << page(7, 12)                     // 4, 5, 6
+                << streamWithLength(content, 9) << streamWithLength(content, 16) // 7, 8
+                << QByteArray::number(content.size())                            // 9
+                << "<< /Font << /F1 13 0 R >> >>"                                // 10
+                << "<< /Font << /F1 14 0 R >> >>"                                // 11
+                << "<< /Font << /F1 15 0 R >> >>"                                // 12
+                << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Note <3920302052> >>"
+                << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Note <3920302052> >>"
+                << "<< /Type /Font /Subtype /Type1 /BaseFont /Courier >>" // 15
+                << QByteArray::number(content.size());                    // 16
+        const std::optional<QByteArray> out = finishPdf(makePdf(objects));
+        QVERIFY(out);
+        const ReadBack doc = read(*out);
+
+        const QStringList kids = doc.kids();
+        QCOMPARE(kids.size(), 3);
+        QCOMPARE(kids.toList().size(), QSet<QString>(kids.begin(), kids.end()).size());
+        const QJsonObject p0 = doc.dict(kids[0]), p1 = doc.dict(kids[1]), p2 = doc.dict(kids[2]);
+        QCOMPARE(p1["/Contents"], p0["/Contents"]);
+        QCOMPARE(p2["/Contents"], p0["/Contents"]);
+        QCOMPARE(p1["/Resources"], p0["/Resources"]);
+        QVERIFY(p2["/Resources"] != p0["/Resources"]);
+        QCOMPARE(doc.streams(), 1);
+        QCOMPARE(doc.data(p0["/Contents"].toString()), content);
+        const auto fontOf = [&](const QJsonObject &p) {
+            return doc.dict(p["/Resources"].toString())["/Font"].toObject()["/F1"].toString();
+        };
+        QCOMPARE(doc.dict(fontOf(p0))["/BaseFont"].toString(), "/Helvetica");
+        QCOMPARE(doc.dict(fontOf(p0))["/Note"].toString(), "u:9 0 R");
+        QCOMPARE(doc.dict(fontOf(p2))["/BaseFont"].toString(), "/Courier");
+        // Every page names the one tree, whatever was merged around it.
+        for (const QJsonObject &p : {p0, p1, p2})
+            QCOMPARE(p["/Parent"].toString(), doc.root()["/Pages"].toString());
+        QCOMPARE(doc.dict(doc.trailer["/Info"].toString())["/Title"].toString(),
+                 "u:x ) 9 0 R \\( (y)");
+    }
+
+    void streamsOfOneChecksumAreComparedInFull()
+    {
+        const QByteArray a = "BT (a) Tj ET 1234";
+        const QByteArray b =
+            "BT (b) Tj ET" + QByteArray(" ") + forgeChecksum("BT (b) Tj ET ", pdf::checksum(a));
+        QCOMPARE(b.size(), a.size());
+        QCOMPARE(pdf::checksum(b), pdf::checksum(a));
+        QList<QByteArray> objects = head({4, 5});
+        objects << page(6, 8) << page(7, 8) << stream("", a) << stream("", b) << "<< >>";
+        const std::optional<QByteArray> out = finishPdf(makePdf(objects));
+        QVERIFY(out);
+        const ReadBack doc = read(*out);
+        const QStringList kids = doc.kids();
+        QCOMPARE(doc.data(doc.dict(kids[0])["/Contents"].toString()), a);
+        QCOMPARE(doc.data(doc.dict(kids[1])["/Contents"].toString()), b);
+    }
+
+    void pagesAreNeverMerged()
+    {
+        // Identical in every byte, references included.
+        QList<QByteArray> objects = head({4, 5});
+        objects << page(6, 7) << page(6, 7) << stream("", "BT ET") << "<< >>";
+        const std::optional<QByteArray> out = finishPdf(makePdf(objects));
+        QVERIFY(out);
+        const QStringList kids = read(*out).kids();
+        QCOMPARE(kids.size(), 2);
+        QVERIFY(kids[0] != kids[1]);
+        QCOMPARE(pdftools::pageCount(save(*out)), 2);
+    }
+
+    void mapsTheTabOfTheSpaceGlyphToASpace_data()
+    {
+        QTest::addColumn<QByteArray>("section");
+        QTest::addColumn<QByteArray>("mended");
+        QTest::newRow("one glyph") << QByteArray("1 beginbfchar\n<0003> <0009>\nendbfchar\n")
+                                   << QByteArray("1 beginbfchar\n<0003> <0020>\nendbfchar\n");
+        QTest::newRow("glyph 9 itself") << QByteArray("1 beginbfchar\n<0009> <0041>\nendbfchar\n")
+                                        << QByteArray("1 beginbfchar\n<0009> <0041>\nendbfchar\n");
+        QTest::newRow("range of one code")
+            << QByteArray("1 beginbfrange\n<0005> <0005> <0009>\nendbfrange\n")
+            << QByteArray("1 beginbfrange\n<0005> <0005> <0020>\nendbfrange\n");
+        QTest::newRow("longer range")
+            << QByteArray("1 beginbfrange\n<0006> <0008> <0009>\nendbfrange\n")
+            << QByteArray("1 beginbfrange\n<0006> <0008> <0009>\nendbfrange\n");
+        QTest::newRow("range of targets")
+            << QByteArray("1 beginbfrange\n<0001> <0003> [<0041> <0009> <0042>]\nendbfrange\n")
+            << QByteArray("1 beginbfrange\n<0001> <0003> [<0041> <0020> <0042>]\nendbfrange\n");
+        QTest::newRow("outside a section")
+            << QByteArray("1 begincodespacerange\n<0000> <0009>\nendcodespacerange\n")
+            << QByteArray("1 begincodespacerange\n<0000> <0009>\nendcodespacerange\n");
+    }
+
+    void mapsTheTabOfTheSpaceGlyphToASpace()
+    {
+        QFETCH(QByteArray, section);
+        QFETCH(QByteArray, mended);
+        const QByteArray cmap = "/CIDInit /ProcSet findresource begin\n" + section + "end\n";
+        // One map as Qt writes it (plain), one compressed.
+        QList<QByteArray> objects = head({4});
+        objects << page(5, 6) << stream("", "BT ET") << "<< /Font << /F1 7 0 R /F2 8 0 R >> >>"
+                << "<< /Type /Font /Subtype /Type0 /BaseFont /A /ToUnicode 9 0 R >>"
+                << "<< /Type /Font /Subtype /Type0 /BaseFont /B /ToUnicode 10 0 R >>"
+                << stream("", cmap) << stream("/Filter /FlateDecode", pdf::deflate(cmap + "%"));
+        const std::optional<QByteArray> out = finishPdf(makePdf(objects));
+        QVERIFY(out);
+        const ReadBack doc = read(*out);
+        const QJsonObject fonts =
+            doc.dict(doc.dict(doc.kids()[0])["/Resources"].toString())["/Font"].toObject();
+        const QString plain = doc.dict(fonts["/F1"].toString())["/ToUnicode"].toString();
+        const QString packed = doc.dict(fonts["/F2"].toString())["/ToUnicode"].toString();
+        const QByteArray expected = "/CIDInit /ProcSet findresource begin\n" + mended + "end\n";
+        QCOMPARE(doc.data(plain), expected);
+        QCOMPARE(doc.data(packed), expected + "%");
+    }
+
+    void repeatsAPageOverItsOneContentStream()
+    {
+        QList<QByteArray> objects = head({4, 5, 6});
+        objects << page(7, 10) << page(8, 10) << page(9, 10) << stream("", "BT (a) Tj ET")
+                << stream("", "BT (b) Tj ET") << stream("", "BT (c) Tj ET") << "<< >>";
+        const QByteArray pdf = makePdf(objects);
+        const std::optional<QByteArray> out =
+            finishPdf(pdf, {{1, 3}, {2, 1}, {0, 1}, {7, 4}}); // the last names no page
+        QVERIFY(out);
+        const ReadBack doc = read(*out);
+        const QStringList kids = doc.kids();
+        QCOMPARE(kids.size(), 5);
+        QCOMPARE(doc.dict(doc.root()["/Pages"].toString())["/Count"].toInt(), 5);
+        QCOMPARE(QSet<QString>(kids.begin(), kids.end()).size(), 5);
+        QStringList drawn;
+        for (const QString &k : kids) {
+            QCOMPARE(doc.dict(k)["/Type"].toString(), "/Page");
+            QCOMPARE(doc.dict(k)["/Parent"].toString(), doc.root()["/Pages"].toString());
+            drawn.append(QString::fromLatin1(doc.data(doc.dict(k)["/Contents"].toString())));
+        }
+        QCOMPARE(drawn, QStringList({"BT (a) Tj ET", "BT (b) Tj ET", "BT (b) Tj ET", "BT (b) Tj ET",
+                                     "BT (c) Tj ET"}));
+        QCOMPARE(doc.dict(kids[2])["/Contents"], doc.dict(kids[1])["/Contents"]);
+        QCOMPARE(doc.streams(), 3);
+        QVERIFY(pdftools::checks(save(*out)));
+
+        // A tree of trees is not ours to repeat.
+        QList<QByteArray> nested = head({4});
+        nested << "<< /Type /Pages /Parent 3 0 R /Kids [5 0 R] /Count 1 >>" << page(6, 7)
+               << stream("", "BT ET") << "<< >>";
+        nested[4].replace("/Parent 3 0 R", "/Parent 4 0 R");
+        QVERIFY(finishPdf(makePdf(nested)));
+        QVERIFY(!finishPdf(makePdf(nested), {{0, 2}}));
+    }
+
+    void leavesWhatItCannotReadCleanly_data()
+    {
+        QTest::addColumn<QByteArray>("pdf");
+        QList<QByteArray> good = head({4});
+        good << page(5, 7) << streamWithLength("BT ET", 6) << "5"
+             << "<< >>";
+        const QByteArray sound = makePdf(good);
+        QVERIFY(finishPdf(sound)); // the fixture itself is read
+
+        const auto with = [&](int object, const QByteArray &text) {
+            QList<QByteArray> objects = good;
+            objects[object - 1] = text;
+            return makePdf(objects);
+        };
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("not a PDF") << QByteArray("hello, world\nstartxref\n0\n%%EOF\n");
+        QTest::newRow("cut short") << sound.left(sound.size() / 2);
+        QTest::newRow("no end of file") << sound.left(sound.lastIndexOf("startxref"));
+        QByteArray shifted = sound;
+        shifted.insert(sound.indexOf("1 0 obj"), "  ");
+        QTest::newRow("table off by two") << shifted;
+        QByteArray generation = sound;
+        generation.replace("4 0 obj", "4 1 obj");
+        QTest::newRow("generation 1") << generation;
+        QTest::newRow("reference of generation 1") << with(1, "<< /Type /Catalog /Pages 3 1 R >>");
+        QTest::newRow("encrypted")
+            << makePdf(good, "/Root 1 0 R /Info 2 0 R /Encrypt << /Filter /Standard >>");
+        QTest::newRow("an update") << makePdf(good, "/Root 1 0 R /Prev 9");
+        QTest::newRow("no catalog") << makePdf(good, "/Info 2 0 R");
+        QTest::newRow("missing object") << with(7, "<< /Font 12 0 R >>");
+        QTest::newRow("comment in a value") << with(7, "<< /A 1 % note\n>>");
+        QTest::newRow("unclosed string") << with(2, "<< /Title (a\\) >>");
+        QTest::newRow("bad hex string") << with(2, "<< /Title <4x> >>");
+        QTest::newRow("unknown word") << with(7, "<< /A maybe >>");
+        QTest::newRow("length past the end") << with(6, "999999");
+        QTest::newRow("length not a number") << with(6, "(5)");
+        QTest::newRow("no endstream") << with(5, "<< /Length 3 >>\nstream\nBT ET\nendstream");
+        QTest::newRow("stream of a non-dictionary") << with(5, "[ ]\nstream\nBT ET\nendstream");
+        QByteArray xrefStream = sound;
+        xrefStream.replace(sound.indexOf("xref\n0 "), 4, "9 0 obj");
+        QTest::newRow("cross-reference stream") << xrefStream;
+        QList<QByteArray> deep = good;
+        deep[6] = QByteArray(100, '[') + QByteArray(100, ']');
+        QTest::newRow("nested too deep") << makePdf(deep);
+    }
+
+    void leavesWhatItCannotReadCleanly()
+    {
+        QFETCH(QByteArray, pdf);
+        QVERIFY(!finishPdf(pdf));
+        QVERIFY(!finishPdf(pdf, {{0, 2}}));
+        QCOMPARE(compactPdf(pdf), pdf);
+    }
+
+    void writesTheSameBytesForTheSameDocument()
+    {
+        // A document from Qt's own writer: fonts, text maps, lengths as objects.
+        const QString raw = m_dir.filePath("raw.pdf");
+        {
+            QPdfWriter writer(raw);
+            QPainter painter(&writer);
+            painter.setFont(QFont(QStringLiteral("Liberation Sans"), 12));
+            for (int p = 0; p < 3; ++p) {
+                if (p > 0)
+                    writer.newPage();
+                painter.drawText(200, 200, QStringLiteral("Called Number Order: 12 7 25"));
+            }
+        }
+        QFile file(raw);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        const std::optional<QByteArray> first = finishPdf(bytes, {{1, 2}});
+        QVERIFY(first);
+        QCOMPARE(finishPdf(bytes, {{1, 2}}), first);
+        QVERIFY(first->size() < bytes.size());
+        const QString path = save(*first);
+        QVERIFY(pdftools::checks(path));
+        QCOMPARE(pdftools::pageCount(path), 4);
+        const QString text = pdftools::layoutText(path);
+        QCOMPARE(text.count(QStringLiteral("Called Number Order: 12 7 25")), 4);
+        QVERIFY(!text.contains('\t'));
+        const QString fonts = pdftools::run(QStringLiteral("pdffonts"), {path});
+        QVERIFY(fonts.contains(QStringLiteral("CID TrueType")));
+        QVERIFY(!first->contains("<0009>"));
+    }
+
+private:
+    QString save(const QByteArray &pdf)
+    {
+        const QString path = m_dir.filePath(QStringLiteral("out%1.pdf").arg(m_saved++));
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(pdf);
+        return path;
+    }
+
+    ReadBack read(const QByteArray &pdf)
+    {
+        const QString path = save(pdf);
+        [&] { QVERIFY2(pdftools::checks(path), "qpdf --check finds fault with it"); }();
+        const QJsonObject all =
+            QJsonDocument::fromJson(
+                pdftools::run(QStringLiteral("qpdf"),
+                              {QStringLiteral("--json=2"), QStringLiteral("--json-key=qpdf"),
+                               QStringLiteral("--json-stream-data=inline"), path})
+                    .toUtf8())
+                .object();
+        const QJsonObject objects = all["qpdf"].toArray().at(1).toObject();
+        ReadBack out;
+        out.objects = objects;
+        out.trailer = objects["trailer"].toObject()["value"].toObject();
+        return out;
+    }
+
+    QTemporaryDir m_dir;
+    int m_saved = 0;
+};
+
+QTEST_MAIN(TestPdfFinisher)
+#include "tst_pdffinisher.moc"
