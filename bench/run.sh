@@ -6,6 +6,7 @@
 # The cases and the floor run in turn within each round, so a machine that others share
 # sways them alike and the ratios hold where absolute times drift. 10,000 Game Cards run
 # once, after the rounds (BENCH_LARGE=0 leaves them out).
+# Wall times come from the shell's own clock (no process started to read it).
 # Builds what is missing in BUILD_DIR first. Needs GNU time (/usr/bin/time, Debian
 # package "time", installed by scripts/deps.sh).
 set -euo pipefail
@@ -47,12 +48,12 @@ command_of() {
 # One timed run: appends "wall_ms cpu_ms rss_kb" to the case's file of samples.
 run_once() {
   local k=$1 t0 t1 rss user sys
-  t0=$(date +%s%N)
+  t0=${EPOCHREALTIME//[.,]/}
   # shellcheck disable=SC2046
   /usr/bin/time -f '%M %U %S' -o rss.txt $(command_of "$k") >/dev/null
-  t1=$(date +%s%N)
+  t1=${EPOCHREALTIME//[.,]/}
   read -r rss user sys < <(tail -n 1 rss.txt)
-  echo "$(((t1 - t0) / 1000000)) $(awk -v u="$user" -v s="$sys" 'BEGIN { printf "%d", (u + s) * 1000 }') $rss" >>"samples.$k"
+  echo "$(awk -v us=$((t1 - t0)) 'BEGIN { printf "%.1f", us / 1000 }') $(awk -v u="$user" -v s="$sys" 'BEGIN { printf "%d", (u + s) * 1000 }') $rss" >>"samples.$k"
 }
 
 column_median() { awk -v c="$2" '{ print $c }' "samples.$1" | sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
@@ -74,7 +75,7 @@ for k in "${!labels[@]}"; do
   p=$(awk '{ print $3 }' "samples.$k" | sort -n | tail -n 1)
   awk -v l="${labels[$k]}" -v w="$w" -v c="$c" -v fw="$fw" -v fc="$fc" -v p="$p" \
     -v s="$(stat -c %s "${files[$k]}")" \
-    'BEGIN { printf "| %-20s | %6d ms | %6d ms | %9.2f  | %8.2f  | %6.1f MB | %8.1f KB |\n",
+    'BEGIN { printf "| %-20s | %6.1f ms | %6d ms | %9.2f  | %8.2f  | %6.1f MB | %8.1f KB |\n",
              l, w, c, w / fw, (fc > 0 ? c / fc : 0), p / 1024, s / 1024 }'
 done
 echo
@@ -85,12 +86,12 @@ echo "(each crib run also writes its Teacher's Crib, $(stat -c %s c99-teacher.pd
 
 if [ "$large" != 0 ]; then
   run_once 4
-  t0=$(date +%s%N)
+  t0=${EPOCHREALTIME//[.,]/}
   /usr/bin/time -f '%M %U %S' -o rss.txt "$exe" print cards --count 10000 --output cards10000.pdf >/dev/null
-  t1=$(date +%s%N)
+  t1=${EPOCHREALTIME//[.,]/}
   read -r rss user sys < <(tail -n 1 rss.txt)
   read -r w999 c999 rss999 < <(tail -n 1 samples.4)
-  awk -v w="$(((t1 - t0) / 1000000))" -v u="$user" -v s="$sys" -v r="$rss" -v w9="$w999" \
+  awk -v w="$(((t1 - t0) / 1000))" -v u="$user" -v s="$sys" -v r="$rss" -v w9="$w999" \
     -v c9="$c999" -v r9="$rss999" -v f="$(stat -c %s cards10000.pdf)" \
     'BEGIN { c = (u + s) * 1000;
              printf "10000 Game Cards: wall %d ms, CPU %d ms, peak RSS %.1f MB, PDF %.1f MB\n", w, c, r / 1024, f / 1048576;
