@@ -7,7 +7,6 @@
 #include "widgets/Placement.h"
 
 #include <QLabel>
-#include <QLayout>
 #include <QPushButton>
 #include <algorithm>
 
@@ -34,12 +33,7 @@ AboutBox::AboutBox(quillory::Browser &browser, QWidget *parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
 
-    auto *client = new QWidget(this);
-    client->setObjectName(QStringLiteral("AboutBoxClient"));
-    client->setFixedSize(259, 258);
-    setCentralWidget(client);
-    // The window is exactly its client area (plus a menu bar, when one is set).
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    QWidget *client = quillory::placeClient(this, "AboutBoxClient", QSize(259, 258));
 
     const auto label = [client](const QString &text, const char *name, const QRect &rect,
                                 Qt::Alignment align) {

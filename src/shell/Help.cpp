@@ -70,11 +70,7 @@ Help::Help(quillory::Dialogs &dialogs, std::function<void()> printHelp, QWidget 
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
 
-    auto *client = new QWidget(this);
-    client->setObjectName(QStringLiteral("HelpClient"));
-    client->setFixedSize(350, 348);
-    setCentralWidget(client);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    QWidget *client = quillory::placeClient(this, "HelpClient", QSize(350, 348));
 
     auto *text = new HelpTextArea(client);
     TextArea1 = place(text, "TextArea1", QRect(20, 20, 310, 308));

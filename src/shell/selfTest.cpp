@@ -5,7 +5,6 @@
 
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLayout>
 #include <QPushButton>
 #include <algorithm>
 
@@ -19,11 +18,7 @@ selfTest::selfTest(std::function<void()> checkForUpdates, QWidget *parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
 
-    auto *client = new QWidget(this);
-    client->setObjectName(QStringLiteral("selfTestClient"));
-    client->setFixedSize(212, 102);
-    setCentralWidget(client);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    QWidget *client = quillory::placeClient(this, "selfTestClient", QSize(212, 102));
 
     QFont bold = client->font();
     bold.setBold(true);
