@@ -85,6 +85,17 @@ void appendRef(QByteArray &out, uint64_t n)
     out.append(" 0 R");
 }
 
+// Ends a dictionary with the entries of a compressed stream, then writes the stream and
+// ends its object.
+void appendFlateStream(QByteArray &out, const QByteArray &packed)
+{
+    out.append(" /Filter /FlateDecode /Length ");
+    appendNumber(out, uint64_t(packed.size()));
+    out.append(" >>\nstream\n");
+    out.append(packed);
+    out.append("\nendstream\nendobj\n");
+}
+
 // 32 bytes of a content hash of an object's text (and a stream's size and checksum).
 using Digest = std::array<uint64_t, 4>;
 
@@ -436,11 +447,7 @@ private:
             appendNumber(out, uint64_t(inStream));
             out.append(" /First ");
             appendNumber(out, uint64_t(first));
-            out.append(" /Filter /FlateDecode /Length ");
-            appendNumber(out, uint64_t(packed.size()));
-            out.append(" >>\nstream\n");
-            out.append(packed);
-            out.append("\nendstream\nendobj\n");
+            appendFlateStream(out, packed);
             header.clear();
             body.clear();
             inStream = 0;
@@ -551,11 +558,9 @@ private:
         }
         out.append(" /ID [<" + id + "><" + id + ">] /DecodeParms << /Columns ");
         appendNumber(out, uint64_t(columns));
-        out.append(" /Predictor 12 >> /Filter /FlateDecode /Length ");
-        appendNumber(out, uint64_t(packed.size()));
-        out.append(" >>\nstream\n");
-        out.append(packed);
-        out.append("\nendstream\nendobj\nstartxref\n");
+        out.append(" /Predictor 12 >>");
+        appendFlateStream(out, packed);
+        out.append("startxref\n");
         appendNumber(out, offset);
         out.append("\n%%EOF\n");
     }
