@@ -92,6 +92,39 @@ private Q_SLOTS:
         QCOMPARE(fromWindows1252("\x81").at(0).unicode(), char16_t(0x81));
     }
 
+    // The typographic characters Windows text is full of, each imported as itself: the
+    // apostrophe of every "don't", quotes, dashes, the ellipsis and the euro.
+    void windows1252Imports_data()
+    {
+        QTest::addColumn<char>("byte");
+        QTest::addColumn<QString>("character");
+        QTest::newRow("0x80 euro") << '\x80' << QStringLiteral("\u20AC");
+        QTest::newRow("0x82 low quote") << '\x82' << QStringLiteral("\u201A");
+        QTest::newRow("0x84 low double quote") << '\x84' << QStringLiteral("\u201E");
+        QTest::newRow("0x85 ellipsis") << '\x85' << QStringLiteral("\u2026");
+        QTest::newRow("0x8A S caron") << '\x8A' << QStringLiteral("\u0160");
+        QTest::newRow("0x8C OE") << '\x8C' << QStringLiteral("\u0152");
+        QTest::newRow("0x91 left single quote") << '\x91' << QStringLiteral("\u2018");
+        QTest::newRow("0x92 apostrophe") << '\x92' << QStringLiteral("\u2019");
+        QTest::newRow("0x93 left double quote") << '\x93' << QStringLiteral("\u201C");
+        QTest::newRow("0x94 right double quote") << '\x94' << QStringLiteral("\u201D");
+        QTest::newRow("0x95 bullet") << '\x95' << QStringLiteral("\u2022");
+        QTest::newRow("0x96 en dash") << '\x96' << QStringLiteral("\u2013");
+        QTest::newRow("0x97 em dash") << '\x97' << QStringLiteral("\u2014");
+        QTest::newRow("0x99 trade mark") << '\x99' << QStringLiteral("\u2122");
+        QTest::newRow("0x9C oe") << '\x9C' << QStringLiteral("\u0153");
+        QTest::newRow("0x9F Y diaeresis") << '\x9F' << QStringLiteral("\u0178");
+    }
+    void windows1252Imports()
+    {
+        QFETCH(char, byte);
+        QFETCH(QString, character);
+        const QByteArray b(1, byte);
+        checkImport(QStringLiteral("old.txt"), "don" + b + "t\t" + b + "\nCaf\xE9\tok\n",
+                    {QStringLiteral("don") + character + u't', QStringLiteral("Café")},
+                    {character, QStringLiteral("ok")});
+    }
+
     void readImport_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -120,6 +153,8 @@ private Q_SLOTS:
                           "Caf\xC3\xA9\tPr\xC3\xA9"
                           "cis\n")
             << QStringList{QStringLiteral("Café")} << QStringList{QStringLiteral("Précis")};
+        QTest::newRow("UTF-8 BOM, then an empty line")
+            << QByteArray("\xEF\xBB\xBF\nQ1\tA1\n") << QStringList() << QStringList();
         QTest::newRow("Windows-1252") << QByteArray("Caf\xE9\tna\xEFve\n\x93Hi\x94\t\x80\n")
                                       << QStringList{QStringLiteral("Café"), QStringLiteral("“Hi”")}
                                       << QStringList{QStringLiteral("naïve"), QStringLiteral("€")};

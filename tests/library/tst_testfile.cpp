@@ -50,6 +50,7 @@ private Q_SLOTS:
     void cribLoadRefusals();
     void cribLoadTakesFirst25Lines();
     void readerIsBounded();
+    void markThenEmptyLineIsNoPair();
     void defaultTestFollowsItsRules();
     void defaultTestTeachesTheseFacts_data();
     void defaultTestTeachesTheseFacts();
@@ -273,6 +274,20 @@ void TestFileTest::readerIsBounded()
     QCOMPARE(*reader.next(), QStringLiteral("next\tline"));
     QVERIFY(!reader.next());
     QVERIFY(readTestPairs(lib.path(QStringLiteral("Missing.txt"))).isEmpty());
+}
+
+// A file that opens with a byte order mark and then an empty line ends before its
+// first pair: the mark never makes a line, nor an empty pair, of its own.
+void TestFileTest::markThenEmptyLineIsNoPair()
+{
+    TempLibrary lib;
+    lib.make();
+    lib.write(QStringLiteral("Quiz.txt"), "\xEF\xBB\xBF\n" + linesOf(makePairs(25)));
+    const QString path = lib.path(QStringLiteral("Quiz.txt"));
+    QVERIFY(readTestPairs(path).isEmpty());
+    LineReader reader(path);
+    QCOMPARE(reader.nextBytes(), std::optional<QByteArray>(QByteArray()));
+    QCOMPARE(*reader.nextBytes(), QByteArray("Q1\tA1"));
 }
 
 void TestFileTest::defaultTestFollowsItsRules()

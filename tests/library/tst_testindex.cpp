@@ -81,6 +81,9 @@ void TestIndexTest::readsLines_data()
     QTest::newRow("CRLF, BOM, no last line end")
         << QByteArray("\xEF\xBB\xBFYes,Inventions\r\nNo,Caf\xC3\xA9")
         << QStringList{s("Yes"), s("No")} << QStringList{s("Inventions"), s("Café")};
+    // The mark is no line of its own: the empty line after it ends the index at once.
+    QTest::newRow("BOM, then an empty line")
+        << QByteArray("\xEF\xBB\xBF\nYes,Inventions\n") << QStringList() << QStringList();
     QTest::newRow("spaces kept") << QByteArray(" Yes , A \n") << QStringList{s(" Yes ")}
                                  << QStringList{s(" A ")};
 }

@@ -396,6 +396,15 @@ private Q_SLOTS:
         QTest::newRow("spreadsheet csv")
             << "Sheet.csv" << QByteArray("\"Who, then?\",Me\nSecond,Two\n") << QString() << "Sheet"
             << QStringList{QStringLiteral("Who, then?"), QStringLiteral("Second")};
+        // A cell over two lines is one record: 30 records still give the full 25 pairs.
+        QByteArray sheet = "\"Who wrote\nHamlet?\",Shakespeare\n";
+        for (int i = 2; i <= 30; ++i)
+            sheet +=
+                "Question " + QByteArray::number(i) + ",Answer " + QByteArray::number(i) + '\n';
+        QStringList sheetQuestions = q25;
+        sheetQuestions.first() = QStringLiteral("Who wrote Hamlet?");
+        QTest::newRow("csv with a cell over two lines")
+            << "Plays.csv" << sheet << QString() << "Plays" << sheetQuestions;
         QTest::newRow("binary")
             << "Picture.txt" << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
             << "The file \"Picture.txt\" could not be imported: not a text file." << QString()

@@ -231,6 +231,29 @@ private Q_SLOTS:
         QCOMPARE(missingGlyphs({QStringLiteral("e\u0301 \t")}), QString()); // marks, spaces
     }
 
+    // The answers and the title print too, so a character there alone is warned of.
+    void charactersNoFontHasAreFoundEverywhere_data()
+    {
+        const QString privateUse = QString::fromUcs4(U"\U0010FFFD");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("in an answer only")
+            << QStringLiteral("Odd") << QStringLiteral("A ") + privateUse + QStringLiteral(" box");
+        QTest::newRow("in the test's name only")
+            << QStringLiteral("Odd ") + privateUse << QStringLiteral("A box");
+    }
+    void charactersNoFontHasAreFoundEverywhere()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, answer);
+        const QString privateUse = QString::fromUcs4(U"\U0010FFFD");
+        const CribTable table = tableOf({QStringLiteral("What is it?")}, {answer});
+        QCOMPARE(missingGlyphWarning(name, table),
+                 QStringLiteral("The test \"%1\" has characters that no installed font can "
+                                "print; they will be left blank: %2 (U+10FFFD)")
+                     .arg(name, privateUse));
+    }
+
     // Every kind of page copies and searches with spaces as spaces: the text maps carry
     // no tab.
     void spacesAreSpaces()

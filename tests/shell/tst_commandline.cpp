@@ -416,6 +416,24 @@ private Q_SLOTS:
         QCOMPARE(snapshotFolder(m_lib->folder()), before); // TestNo not advanced
     }
 
+    // The crib pair's names come from the prefix; a ".pdf" on it, in any letter case, is
+    // dropped rather than doubled.
+    void cribFileNames_data()
+    {
+        QTest::addColumn<QString>("output");
+        QTest::newRow("plain prefix") << "week3";
+        QTest::newRow(".pdf suffix") << "week3.pdf";
+        QTest::newRow(".PDF suffix") << "week3.PDF";
+    }
+    void cribFileNames()
+    {
+        QFETCH(QString, output);
+        const Result r = quillory({"print", "cribs", "--test", "Inventions", "--output", output});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(outputs(), (QStringList{QStringLiteral("week3-students.pdf"),
+                                         QStringLiteral("week3-teacher.pdf")}));
+    }
+
     // A school's class set: the largest count goes through, a ".pdf" prefix is not doubled,
     // and with standard error no terminal nothing is written there.
     void printsAWholeSchoolsSet()

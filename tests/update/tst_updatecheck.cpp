@@ -135,6 +135,11 @@ private Q_SLOTS:
             << 200 << QByteArray() << none << 0 << none << false << none;
         QTest::newRow("not found") << 404 << QByteArray("<html>Not Found</html>") << failure(404)
                                    << 1 << none << false << none;
+        // An error page with no body fails as loudly as one with a body.
+        QTest::newRow("not found, empty body")
+            << 404 << QByteArray() << failure(404) << 1 << none << false << none;
+        QTest::newRow("server error, empty body")
+            << 500 << QByteArray() << failure(500) << 1 << none << false << none;
         QTest::newRow("server error with a document")
             << 500 << document("9.0.0") << failure(500) << 1 << none << false << none;
         QTest::newRow("page without CurrentVersion")
