@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QStringDecoder>
+#include <QTextBoundaryFinder>
 #include <array>
 
 namespace quillory {
@@ -67,15 +68,20 @@ QString cutText(const QString &text, qsizetype n)
 {
     if (text.size() <= n)
         return text;
-    QString out = text.left(n);
-    if (!out.isEmpty() && out.back().isHighSurrogate())
-        out.chop(1);
-    return out;
+    if (n <= 0)
+        return QString();
+    // At the last boundary of a whole character as a reader sees it (a grapheme): an emoji,
+    // a letter with its combining marks or a flag is kept whole or left out whole.
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    finder.setPosition(n);
+    const qsizetype end = finder.isAtBoundary() ? n : finder.toPreviousBoundary();
+    return text.left(qMax<qsizetype>(0, end));
 }
 
 QString importTestName(const QString &fileName)
 {
-    return cutText(fileName.chopped(qMin<qsizetype>(4, fileName.size())), kMaxTestName);
+    // Whole characters both times: "Quiz 😀.md" loses its emoji with the suffix, not half.
+    return cutText(cutText(fileName, fileName.size() - 4), kMaxTestName);
 }
 
 QString fromWindows1252(const QByteArray &bytes)
