@@ -127,6 +127,7 @@ std::optional<QByteArray> LineReader::nextBytes()
     }
     QByteArray line;
     bool overlong = false;
+    m_cutHeldTab = false;
     for (;;) {
         if (m_pos >= m_buffer.size() && !fill()) {
             // End of file: a last line without a line end still counts.
@@ -144,10 +145,12 @@ std::optional<QByteArray> LineReader::nextBytes()
                 ++m_pos;
             return line;
         }
-        if (line.size() < m_maxLineBytes)
+        if (line.size() < m_maxLineBytes) {
             line.append(c);
-        else
+        } else {
             overlong = true;
+            m_cutHeldTab = m_cutHeldTab || c == '\t';
+        }
     }
 }
 

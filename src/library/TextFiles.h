@@ -31,6 +31,9 @@ public:
     bool isOpen() const { return m_file.isOpen(); }
     // Why the file could not be opened, in the system's words.
     QString errorString() const { return m_error; }
+    // Whether the part cut from the line last returned held a tab: a question and answer
+    // line cut there lost its answer.
+    bool cutPartHeldTab() const { return m_cutHeldTab; }
     // True once maxTotalBytes were read: the file may go on past what was read.
     bool budgetSpent() const { return m_left == 0; }
     // The next line's raw bytes, without its line end; nullopt at the end of the file.
@@ -49,6 +52,7 @@ private:
     qsizetype m_pos = 0;
     bool m_atStart = true;
     bool m_eof = false;
+    bool m_cutHeldTab = false;
 };
 
 // The system's words for an error number, such as "No space left on device".

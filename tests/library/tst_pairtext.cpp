@@ -1,5 +1,6 @@
 #include "library/PairText.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -170,6 +171,30 @@ private Q_SLOTS:
         QFETCH(QStringList, questions);
         QFETCH(QStringList, answers);
         checkImport(QStringLiteral("import.txt"), bytes, questions, answers);
+    }
+
+    // Nothing is imported rather than a line without its answer, and a huge file is
+    // refused at once rather than read to its end.
+    void readImportRefusesWhatItCannotReadWhole()
+    {
+        QString why;
+        const QByteArray longQuestion = QByteArray(20 * 1024, 'q') + "\tThe answer\n";
+        QVERIFY(!readImportFile(write(QStringLiteral("long.txt"), "a\t1\n" + longQuestion), &why));
+        QVERIFY2(why.contains(QStringLiteral("line 2")) && why.contains(QStringLiteral("answer")),
+                 qPrintable(why));
+
+        const QString huge = m_dir.filePath(QStringLiteral("huge.txt"));
+        {
+            QFile f(huge);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("a\t1\n");
+            QVERIFY(f.resize(qint64(2) * 1024 * 1024 * 1024)); // sparse: NULs
+        }
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(!readImportFile(huge, &why));
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        QFile::remove(huge);
     }
 
     void readImportMissingFile()

@@ -2,10 +2,14 @@
 #include "library/TestIndex.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 // Copies of the real program that change the library side by side: each change is made
 // on the index as it is on disk, so none is lost to another.
@@ -52,6 +56,9 @@ class TestLibraryWriters : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void importsSideBySideAreAllListed();
+    void damagedLockFilesDoNotHang();
+    void outputIsNeverWrittenThrough_data();
+    void outputIsNeverWrittenThrough();
 };
 
 void TestLibraryWriters::importsSideBySideAreAllListed()
@@ -83,6 +90,86 @@ void TestLibraryWriters::importsSideBySideAreAllListed()
                                     .arg(round)
                                     .arg(f, names.join(u','))));
     }
+}
+
+// A FIFO or a link to an endless device in place of a lock file once hung the program.
+void TestLibraryWriters::damagedLockFilesDoNotHang()
+{
+    TempLibrary lib;
+    lib.make("Yes,Inventions");
+    QTemporaryDir work;
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), lib.path(QStringLiteral("testindex.lock"))));
+    QCOMPARE(
+        ::mkfifo(QFile::encodeName(lib.path(QStringLiteral("preferences.lock"))).constData(), 0600),
+        0);
+    {
+        QFile out(work.filePath(QStringLiteral("Seas.txt")));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(numberedTest("Seas"));
+    }
+    QElapsedTimer clock;
+    clock.start();
+    for (const QStringList &args :
+         {QStringList{QStringLiteral("import"), QStringLiteral("Seas.txt")},
+          QStringList{QStringLiteral("print"), QStringLiteral("cribs"), QStringLiteral("--test"),
+                      QStringLiteral("Seas"), QStringLiteral("--output"),
+                      QStringLiteral("week")}}) {
+        const auto p = start(args, lib.prefsRoot(), work.path());
+        QVERIFY(p->waitForFinished(20000));
+        QVERIFY2(p->exitCode() == 0, p->readAllStandardError().constData());
+    }
+    QVERIFY(clock.elapsed() < 15000);
+    QVERIFY(indexNames(lib.folder()).contains(QStringLiteral("Seas")));
+    QVERIFY(QFileInfo(work.filePath(QStringLiteral("week-teacher.pdf"))).isFile());
+}
+
+void TestLibraryWriters::outputIsNeverWrittenThrough_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::newRow("link to a file") << "link";
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("device") << "device";
+    QTest::newRow("folder") << "folder";
+}
+
+void TestLibraryWriters::outputIsNeverWrittenThrough()
+{
+    QFETCH(QString, target);
+    TempLibrary lib;
+    lib.make("Yes,Inventions");
+    QTemporaryDir work;
+    const QString precious = work.filePath(QStringLiteral("precious.txt"));
+    {
+        QFile f(precious);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("precious");
+    }
+    const QString path = work.filePath(QStringLiteral("cards.pdf"));
+    const QByteArray native = QFile::encodeName(path);
+    if (target == u"link")
+        QVERIFY(QFile::link(precious, path));
+    else if (target == u"fifo")
+        QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+    else if (target == u"device" && ::mknod(native.constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+        QSKIP("only root makes a device node");
+    else if (target == u"folder")
+        QVERIFY(QDir().mkdir(path));
+    const QFileInfo before(path);
+
+    const auto p = start({QStringLiteral("print"), QStringLiteral("cards"),
+                          QStringLiteral("--output"), QStringLiteral("cards.pdf")},
+                         lib.prefsRoot(), work.path());
+    QVERIFY(p->waitForFinished(20000));
+    QCOMPARE(p->exitCode(), 1);
+    QVERIFY(
+        QString::fromLocal8Bit(p->readAllStandardError()).contains(QStringLiteral("cards.pdf")));
+    const QFileInfo after(path);
+    QCOMPARE(after.isSymLink(), before.isSymLink());
+    QCOMPARE(after.isDir(), before.isDir());
+    QCOMPARE(after.isFile(), before.isFile());
+    QFile f(precious);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("precious"));
 }
 
 QTEST_GUILESS_MAIN(TestLibraryWriters)
