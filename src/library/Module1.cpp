@@ -40,7 +40,7 @@ bool saveFileData(const QString &name, const quillory::QAPairs &pairs, quillory:
     quillory::FileBackup backup(quillory::testFilePath(folder, name));
     if (!backup.ok()) {
         if (error)
-            *error = backup.error();
+            *error = quillory::testFilePath(folder, name) + QStringLiteral(": ") + backup.error();
         return false;
     }
     if (!quillory::writeTestFile(folder, name, pairs, error))
