@@ -274,7 +274,7 @@ std::optional<QAPairs> readImportFile(const QString &path, QString *error)
                 *error = QStringLiteral("its first %1 lines run past %2 MB, far more than a "
                                         "test holds")
                              .arg(kMaxImportLines)
-                             .arg(kMaxImportBytes / (1024 * 1024));
+                             .arg(kMaxImportBytes / (qint64(1024) * 1024));
             return std::nullopt;
         }
         lines = decodeImportLines(raw, cut);
