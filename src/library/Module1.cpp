@@ -3,9 +3,11 @@
 #include "library/DefaultTest.h"
 #include "library/FileBackup.h"
 #include "library/LibraryFolder.h"
+#include "library/LibraryLock.h"
 #include "library/TextFiles.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace Module1 {
 
@@ -38,7 +40,7 @@ bool saveFileData(const QString &name, const quillory::QAPairs &pairs, quillory:
     quillory::FileBackup backup(quillory::testFilePath(folder, name));
     if (!backup.ok()) {
         if (error)
-            *error = backup.error();
+            *error = quillory::testFilePath(folder, name) + QStringLiteral(": ") + backup.error();
         return false;
     }
     if (!quillory::writeTestFile(folder, name, pairs, error))
@@ -80,33 +82,71 @@ QStringList sameNameTests(const quillory::TestIndex &index, const QString &name)
     return names;
 }
 
+LibraryChange changeIndex(quillory::TestIndex &index,
+                          const std::function<LibraryChange(quillory::TestIndex &)> &change)
+{
+    const QString folder = quillory::libraryFolder();
+    if (!QFileInfo(folder).isDir())
+        return {quillory::kNoIndexMessage, {}};
+    const quillory::LibraryLock lock;
+    if (!lock.isLocked())
+        return {lock.error(), {}};
+    bool cut = false;
+    quillory::TestIndex current = quillory::readIndex(folder, &cut).value_or(index);
+    if (cut)
+        return {quillory::kIndexTooLongMessage, {}};
+    LibraryChange result = change(current);
+    index = current;
+    return result;
+}
+
+LibraryChange rewriteIndex(quillory::TestIndex &index)
+{
+    return changeIndex(index, [](quillory::TestIndex &current) {
+        LibraryChange change;
+        quillory::writeIndex(quillory::libraryFolder(), current, &change.failure);
+        return change;
+    });
+}
+
 LibraryChange replaceTest(const QString &name, const quillory::QAPairs &pairs,
                           quillory::TestIndex &index, const QStringList &replacedNames)
 {
     if (quillory::isDefaultTestName(name))
         return {quillory::kNoReplaceDefaultMessage, {}};
-    quillory::TestIndex kept;
-    for (const quillory::TestIndexEntry &e : index) {
-        if (!replacedNames.contains(e.name))
-            kept.append(e);
-    }
-    LibraryChange change;
-    if (!saveFileData(name, pairs, kept, &change.failure))
+    return changeIndex(index, [&](quillory::TestIndex &current) {
+        const QStringList onDisk = sameNameTests(current, name);
+        for (const QString &other : onDisk) {
+            if (!replacedNames.contains(other))
+                return LibraryChange{QStringLiteral("a test named \"%1\" was added to the "
+                                                    "library meanwhile. Save again to replace "
+                                                    "it.")
+                                         .arg(other),
+                                     {}};
+        }
+        quillory::TestIndex kept;
+        for (const quillory::TestIndexEntry &e : current) {
+            if (!onDisk.contains(e.name))
+                kept.append(e);
+        }
+        LibraryChange change;
+        if (!saveFileData(name, pairs, kept, &change.failure))
+            return change;
+        current = kept;
+        const QString folder = quillory::libraryFolder();
+        const QString newFile = name + QStringLiteral(".txt");
+        for (const QString &old : onDisk) {
+            const QString oldFile = old + QStringLiteral(".txt");
+            if (old == name || !listsExactly(folder, oldFile) || !listsExactly(folder, newFile))
+                continue;
+            QString error;
+            if (!quillory::removeTestFile(folder, old, &error))
+                change.leftOver.append(QStringLiteral("The test \"%1\" was saved, but the old "
+                                                      "file \"%2.txt\" could not be removed: %3")
+                                           .arg(name, old, error));
+        }
         return change;
-    index = kept;
-    const QString folder = quillory::libraryFolder();
-    const QString newFile = name + QStringLiteral(".txt");
-    for (const QString &old : replacedNames) {
-        const QString oldFile = old + QStringLiteral(".txt");
-        if (old == name || !listsExactly(folder, oldFile) || !listsExactly(folder, newFile))
-            continue;
-        QString error;
-        if (!quillory::removeTestFile(folder, old, &error))
-            change.leftOver.append(QStringLiteral("The test \"%1\" was saved, but the old "
-                                                  "file \"%2.txt\" could not be removed: %3")
-                                       .arg(name, old, error));
-    }
-    return change;
+    });
 }
 
 LibraryChange deleteTest(quillory::TestIndex &index, qsizetype row)
@@ -116,20 +156,26 @@ LibraryChange deleteTest(quillory::TestIndex &index, qsizetype row)
     const QString name = index.at(row).name;
     if (quillory::isDefaultTestName(name))
         return {quillory::kNoDeleteDefaultMessage, {}};
-    const QString folder = quillory::libraryFolder();
-    quillory::TestIndex remaining = index;
-    remaining.removeAt(row);
-    LibraryChange change;
-    if (!quillory::writeIndex(folder, remaining, &change.failure))
+    return changeIndex(index, [&name](quillory::TestIndex &current) {
+        const QString folder = quillory::libraryFolder();
+        quillory::TestIndex remaining;
+        for (const quillory::TestIndexEntry &e : current) {
+            if (e.name != name)
+                remaining.append(e);
+        }
+        LibraryChange change;
+        if (!quillory::writeIndex(folder, remaining, &change.failure))
+            return change;
+        current = remaining;
+        QString error;
+        // A name that cannot be a file name has no file of ours to remove.
+        if (quillory::isSafeTestName(name) && !quillory::removeTestFile(folder, name, &error))
+            change.leftOver.append(
+                QStringLiteral("The test \"%1\" was deleted, but its file could not be removed: "
+                               "%2")
+                    .arg(name, error));
         return change;
-    index = remaining;
-    QString error;
-    // A name that cannot be a file name has no file of ours to remove.
-    if (quillory::isSafeTestName(name) && !quillory::removeTestFile(folder, name, &error))
-        change.leftOver.append(
-            QStringLiteral("The test \"%1\" was deleted, but its file could not be removed: %2")
-                .arg(name, error));
-    return change;
+    });
 }
 
 } // namespace Module1

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 
 // The program-wide state of the test library and the print routines.
 namespace Module1 {
@@ -46,20 +47,34 @@ struct LibraryChange
     bool ok() const { return failure.isEmpty(); }
 };
 
+// Makes change to the index as it is on disk, with the library locked, so that a change
+// made meanwhile by another copy of the program (the command line beside the window, or
+// two imports at once) is kept, not written over. index is the caller's list: change works
+// on it only when there is no index file; afterwards it holds what the library lists, so
+// the caller stays in step. Fails, changing nothing, when the lock cannot be had or the
+// index is longer than can be read whole.
+LibraryChange changeIndex(quillory::TestIndex &index,
+                          const std::function<LibraryChange(quillory::TestIndex &)> &change);
+
+// Writes the index as the library lists it (the Maintenance window's close step).
+LibraryChange rewriteIndex(quillory::TestIndex &index);
+
 // The names in index that name the same test as name, letter case aside: a test saved
 // under name replaces them.
 QStringList sameNameTests(const quillory::TestIndex &index, const QString &name);
 
-// Saves the test as saveFileData does, in place of the entries of index named in
-// replacedNames. Their files go only once the new file and the index are in place, and
+// Saves the test as saveFileData does, through changeIndex, in place of the entries named
+// in replacedNames. Their files go only once the new file and the index are in place, and
 // only a file of its own: where letter case does not tell file names apart, the old name
-// is the very file just written. On failure the library and index are as they were.
+// is the very file just written. A test of the same name that another copy added meanwhile
+// is not written over unasked: the save fails, and index lists it. On failure the library
+// is as it was.
 LibraryChange replaceTest(const QString &name, const quillory::QAPairs &pairs,
                           quillory::TestIndex &index, const QStringList &replacedNames);
 
-// Deletes the test at row of index: first the index without it, so that a failure leaves
-// the test whole, then its file (a file left behind is at worst an unlisted file). On
-// failure the library and index are as they were; the built-in test is never deleted.
+// Deletes the test at row of index, through changeIndex: first the index without it, so
+// that a failure leaves the test whole, then its file (a file left behind is at worst an
+// unlisted file). On failure the library is as it was; the built-in test is never deleted.
 LibraryChange deleteTest(quillory::TestIndex &index, qsizetype row);
 
 } // namespace Module1

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QStringDecoder>
+#include <QTextBoundaryFinder>
 #include <array>
 
 namespace quillory {
@@ -11,6 +12,8 @@ namespace quillory {
 namespace {
 
 constexpr qsizetype kImportLineBytes = qsizetype(16) * 1024;
+// The most of a file an import reads: 25 lines of the longest kind, and to spare.
+constexpr qint64 kMaxImportBytes = qint64(1024) * 1024;
 
 bool breaksLine(QChar c)
 {
@@ -67,15 +70,20 @@ QString cutText(const QString &text, qsizetype n)
 {
     if (text.size() <= n)
         return text;
-    QString out = text.left(n);
-    if (!out.isEmpty() && out.back().isHighSurrogate())
-        out.chop(1);
-    return out;
+    if (n <= 0)
+        return QString();
+    // At the last boundary of a whole character as a reader sees it (a grapheme): an emoji,
+    // a letter with its combining marks or a flag is kept whole or left out whole.
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    finder.setPosition(n);
+    const qsizetype end = finder.isAtBoundary() ? n : finder.toPreviousBoundary();
+    return text.left(qMax<qsizetype>(0, end));
 }
 
 QString importTestName(const QString &fileName)
 {
-    return cutText(fileName.chopped(qMin<qsizetype>(4, fileName.size())), kMaxTestName);
+    // Whole characters both times: "Quiz 😀.md" loses its emoji with the suffix, not half.
+    return cutText(cutText(fileName, fileName.size() - 4), kMaxTestName);
 }
 
 QString fromWindows1252(const QByteArray &bytes)
@@ -227,14 +235,20 @@ std::optional<QAPairs> readImportFile(const QString &path, QString *error)
         lines = *decoded;
     } else {
         file.close();
-        LineReader reader(path, kImportLineBytes);
+        LineReader reader(path, kImportLineBytes, kMaxImportBytes);
         if (!reader.isOpen()) {
             if (error)
                 *error = reader.errorString();
             return std::nullopt;
         }
-        const QList<QByteArray> raw =
-            takeRecordLines<QByteArray>([&reader] { return reader.nextBytes(); }, csv);
+        QList<bool> lostTab;
+        const QList<QByteArray> raw = takeRecordLines<QByteArray>(
+            [&reader, &lostTab] {
+                auto line = reader.nextBytes();
+                lostTab.append(reader.cutPartHeldTab());
+                return line;
+            },
+            csv);
         QList<bool> cut;
         for (const QByteArray &line : raw) {
             // Text has no NUL: this is a program, a picture or UTF-16 without its mark.
@@ -244,6 +258,24 @@ std::optional<QAPairs> readImportFile(const QString &path, QString *error)
                 return std::nullopt;
             }
             cut.append(line.size() >= kImportLineBytes);
+            // Cut before its tab, the line would lose its answer without a word.
+            if (!csv && cut.last() && !line.contains('\t') && lostTab.value(cut.size() - 1)) {
+                if (error)
+                    *error = QStringLiteral("line %1 is longer than %2 bytes, so its answer "
+                                            "cannot be read")
+                                 .arg(cut.size())
+                                 .arg(kImportLineBytes);
+                return std::nullopt;
+            }
+        }
+        // The first 25 lines should be done long before this: what goes on is no test.
+        if (reader.budgetSpent() && raw.size() < kMaxImportLines) {
+            if (error)
+                *error = QStringLiteral("its first %1 lines run past %2 MB, far more than a "
+                                        "test holds")
+                             .arg(kMaxImportLines)
+                             .arg(kMaxImportBytes / (qint64(1024) * 1024));
+            return std::nullopt;
         }
         lines = decodeImportLines(raw, cut);
     }

@@ -19,7 +19,9 @@ inline constexpr int kMaxImportLines = 25;
 // space.
 QString flattenPairText(const QString &text);
 
-// The first n characters of text, never ending in half of a surrogate pair.
+// At most the first n characters (UTF-16 units) of text, cut only between whole characters
+// as a reader sees them: never half a surrogate pair, nor a letter without its combining
+// marks.
 QString cutText(const QString &text, qsizetype n);
 
 // The test name an imported file gives: its file name without the last four characters

@@ -28,13 +28,19 @@ ImportOutcome importTestFile(const QString &path, TestIndex &index)
                           .arg(fileName));
     if (isDefaultTestName(name))
         return refuse(kImportDefaultName);
-    for (const TestIndexEntry &entry : index) {
-        if (entry.name.compare(name, Qt::CaseInsensitive) == 0)
-            return refuse(kImportNameUsed);
-    }
+    auto nameUsed = [&name](const TestIndex &entries) {
+        for (const TestIndexEntry &entry : entries) {
+            if (entry.name.compare(name, Qt::CaseInsensitive) == 0)
+                return true;
+        }
+        return false;
+    };
+    if (nameUsed(index))
+        return refuse(kImportNameUsed);
     if (!isSafeTestName(name))
         return refuse(unsafeNameMessage(name));
     QString why;
+    // Read before the library is locked: a slow file keeps no other copy waiting.
     const auto pairs = readImportFile(path, &why);
     if (!pairs) {
         const QString message =
@@ -42,9 +48,20 @@ ImportOutcome importTestFile(const QString &path, TestIndex &index)
         return {QFileInfo::exists(path) ? ImportOutcome::Refused : ImportOutcome::Vanished, name,
                 message};
     }
-    if (!Module1::saveFileData(name, *pairs, index, &why))
-        return refuse(notSavedMessage(name, why));
-    return {ImportOutcome::Imported, name, QString()};
+    ImportOutcome outcome{ImportOutcome::Imported, name, QString()};
+    const Module1::LibraryChange change = Module1::changeIndex(index, [&](TestIndex &current) {
+        // Looked at again: another copy may have taken the name meanwhile.
+        if (nameUsed(current)) {
+            outcome = refuse(kImportNameUsed);
+            return Module1::LibraryChange{outcome.message, {}};
+        }
+        Module1::LibraryChange saved;
+        Module1::saveFileData(name, *pairs, current, &saved.failure);
+        return saved;
+    });
+    if (!change.ok() && outcome.kind == ImportOutcome::Imported)
+        outcome = refuse(notSavedMessage(name, change.failure));
+    return outcome;
 }
 
 } // namespace quillory

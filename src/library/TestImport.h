@@ -30,8 +30,9 @@ struct ImportOutcome
 // Imports a plain-text (or .csv) file as a new test of the library, as Load Test File does: the
 // name is the file's name less its last four characters, cut to 15; the default test's name, a name
 // already in index (any letter case) and a name that cannot be a test's file are refused; the
-// file's first 25 pairs are saved as the test and its entry is appended to index, which is
-// rewritten. On any refusal or failure the library is as it was.
+// file's first 25 pairs are saved as the test and its entry is appended to the index as it is
+// on disk, under the library lock (Module1::changeIndex); index then holds what the library
+// lists. On any refusal or failure the library is as it was.
 ImportOutcome importTestFile(const QString &path, TestIndex &index);
 
 } // namespace quillory

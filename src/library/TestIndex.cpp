@@ -45,10 +45,12 @@ QString indexPath(const QString &folder)
     return folder + u'/' + kIndexFileName;
 }
 
-std::optional<TestIndex> readIndex(const QString &folder)
+std::optional<TestIndex> readIndex(const QString &folder, bool *cut)
 {
+    if (cut)
+        *cut = false;
     LineReader reader(indexPath(folder), kMaxIndexLineBytes,
-                      kMaxIndexEntries * (kMaxIndexLineBytes + 2));
+                      (kMaxIndexEntries + 1) * (kMaxIndexLineBytes + 2));
     if (!reader.isOpen())
         return std::nullopt;
     TestIndex entries;
@@ -59,6 +61,12 @@ std::optional<TestIndex> readIndex(const QString &folder)
         entries.append(parseIndexLine(
             decodeImportLines({*line}, {line->size() >= kMaxIndexLineBytes}).constFirst()));
     }
+    if (cut && entries.size() == kMaxIndexEntries) {
+        const auto more = reader.nextBytes();
+        *cut = more && !more->isEmpty();
+    }
+    if (cut && reader.budgetSpent())
+        *cut = true;
     return entries;
 }
 

@@ -34,10 +34,15 @@ inline constexpr qsizetype kMaxIndexEntries = 10000;
 
 QString indexPath(const QString &folder);
 // The index of the library folder, or nullopt when the file cannot be opened (or is not a
-// regular file). At most kMaxIndexEntries entries are read. A line that is not valid UTF-8
-// is read as Windows-1252, as imports are, so that its name keeps its letters when the
-// index is written again.
-std::optional<TestIndex> readIndex(const QString &folder);
+// regular file). At most kMaxIndexEntries entries are read; cut (if given) tells whether
+// more were there, so that an index is never written back without them. A line that is not
+// valid UTF-8 is read as Windows-1252, as imports are, so that its name keeps its letters
+// when the index is written again.
+std::optional<TestIndex> readIndex(const QString &folder, bool *cut = nullptr);
+inline const QString kIndexTooLongMessage =
+    QStringLiteral("The test index lists more than 10000 tests, more than Quillory can keep. "
+                   "It was left as it is, so that no test is lost from it.");
+
 // Rewrites the whole index atomically. Fails, writing nothing, when the folder is missing.
 bool writeIndex(const QString &folder, const TestIndex &entries, QString *error = nullptr);
 

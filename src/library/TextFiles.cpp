@@ -127,6 +127,7 @@ std::optional<QByteArray> LineReader::nextBytes()
     }
     QByteArray line;
     bool overlong = false;
+    m_cutHeldTab = false;
     for (;;) {
         if (m_pos >= m_buffer.size() && !fill()) {
             // End of file: a last line without a line end still counts.
@@ -144,10 +145,12 @@ std::optional<QByteArray> LineReader::nextBytes()
                 ++m_pos;
             return line;
         }
-        if (line.size() < m_maxLineBytes)
+        if (line.size() < m_maxLineBytes) {
             line.append(c);
-        else
+        } else {
             overlong = true;
+            m_cutHeldTab = m_cutHeldTab || c == '\t';
+        }
     }
 }
 
@@ -212,11 +215,63 @@ bool commitToDisk(QSaveFile &file, QString *error)
         setError(error, reasonOf(file, errno));
         return false;
     }
+    // The file is in place; a folder that cannot be synced is no reason to undo that.
+    syncFolderOf(file.fileName());
     return true;
+}
+
+QString notAFileReason(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    struct stat info = {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || S_ISREG(info.st_mode))
+        return QString();
+    QString kind = QStringLiteral("not a file");
+    if (S_ISLNK(info.st_mode))
+        kind = QStringLiteral("a link");
+    else if (S_ISDIR(info.st_mode))
+        kind = QStringLiteral("a folder");
+    else if (S_ISFIFO(info.st_mode))
+        kind = QStringLiteral("a FIFO");
+    else if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode))
+        kind = QStringLiteral("a device");
+#else
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return QString();
+    if (info.isFile() && !info.isSymLink())
+        return QString();
+    const QString kind = info.isSymLink() ? QStringLiteral("a link") : QStringLiteral("not a file");
+#endif
+    return QStringLiteral("%1 is %2, not a regular file, and is not replaced").arg(path, kind);
+}
+
+bool syncFolderOf(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    // The rename lives in the folder: until the folder is on the disk, a power cut can
+    // bring the old file back.
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = g_diskCalls.sync(fd) == 0;
+    ::close(fd);
+    return ok;
+#else
+    Q_UNUSED(path);
+    return true;
+#endif
 }
 
 bool writeFileAtomically(const QString &path, const QByteArray &data, QString *error)
 {
+    // Never written through a link, nor over a device, a FIFO or a folder: the save would
+    // land outside the library, or replace what is not ours.
+    if (const QString why = notAFileReason(path); !why.isEmpty()) {
+        setError(error, why);
+        return false;
+    }
     // Unbuffered, so a short write (a full disk) shows in write()'s count: a buffered
     // QSaveFile lets commit() succeed after a short flush, leaving a truncated file.
     QSaveFile file(path);

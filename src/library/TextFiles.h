@@ -31,6 +31,11 @@ public:
     bool isOpen() const { return m_file.isOpen(); }
     // Why the file could not be opened, in the system's words.
     QString errorString() const { return m_error; }
+    // Whether the part cut from the line last returned held a tab: a question and answer
+    // line cut there lost its answer.
+    bool cutPartHeldTab() const { return m_cutHeldTab; }
+    // True once maxTotalBytes were read: the file may go on past what was read.
+    bool budgetSpent() const { return m_left == 0; }
     // The next line's raw bytes, without its line end; nullopt at the end of the file.
     std::optional<QByteArray> nextBytes();
     // The next line decoded as UTF-8.
@@ -47,6 +52,7 @@ private:
     qsizetype m_pos = 0;
     bool m_atStart = true;
     bool m_eof = false;
+    bool m_cutHeldTab = false;
 };
 
 // The system's words for an error number, such as "No space left on device".
@@ -64,10 +70,19 @@ bool syncToDisk(QSaveFile &file, QString *error = nullptr);
 // syncToDisk(), then puts the file in place. On failure the old file is untouched.
 bool commitToDisk(QSaveFile &file, QString *error = nullptr);
 
+// Why path must not be replaced by a save: it is a link (even to a file), a folder, a
+// device or a FIFO. Empty when it is a regular file or not there.
+QString notAFileReason(const QString &path);
+
+// Flushes the folder that holds path to the disk, so that a rename in it survives a power
+// cut. False when that failed.
+bool syncFolderOf(const QString &path);
+
 // Replaces the file at path with data, atomically: the bytes go to a temporary file
 // in the same folder, which is flushed to the disk and renamed over the old file only
-// after every write succeeded. On failure the old file is untouched and error (if given)
-// holds the system's reason.
+// after every write succeeded, and the folder is synced after the rename. A link, a
+// device, a FIFO or a folder at path is refused, never written through or replaced. On
+// failure the old file is untouched and error (if given) holds the reason.
 bool writeFileAtomically(const QString &path, const QByteArray &data, QString *error = nullptr);
 
 // The calls that put a file on the disk, replaceable so that tests can make them fail as

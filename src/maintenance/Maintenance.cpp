@@ -2,6 +2,7 @@
 
 #include "library/DefaultTest.h"
 #include "library/LibraryFolder.h"
+#include "library/Module1.h"
 #include "library/PairText.h"
 #include "platform/Dialogs.h"
 #include "widgets/LimitedTextEdit.h"
@@ -206,12 +207,21 @@ void Maintenance::sayIndexFailure(const QString &failure, const QString &why)
     m_dialogs.message(this, why == kNoIndexMessage ? why : failure + why);
 }
 
+void Maintenance::showList(const TestIndex &index)
+{
+    // Without firing a choice of test on the way; an unchanged list keeps its selection.
+    if (index != testList())
+        Tests->setEntries(index);
+}
+
 bool Maintenance::saveIndex()
 {
-    QString why;
-    if (writeIndex(libraryFolder(), testList(), &why))
+    TestIndex index = testList();
+    const Module1::LibraryChange change = Module1::rewriteIndex(index);
+    showList(index);
+    if (change.ok())
         return true;
-    sayIndexFailure(QStringLiteral("The test index could not be saved: "), why);
+    sayIndexFailure(QStringLiteral("The test index could not be saved: "), change.failure);
     return false;
 }
 

@@ -17,8 +17,10 @@ class Dialogs;
 }
 
 // The editor of the test library: browse the tests, edit one test's pairs, save, delete
-// and import tests. The controls hold the editor's whole state. Closing the window writes
-// the index once more and hands the list of tests to onClosed.
+// and import tests. The controls hold the editor's whole state. Every change is made to the
+// index as it is on disk, so the list follows what other copies of the program change
+// meanwhile. Closing the window writes the index once more and hands the list of tests to
+// onClosed.
 class Maintenance final : public QMainWindow
 {
     Q_OBJECT
@@ -35,7 +37,8 @@ public:
     void getIndex();
     // Loads the pairs of the test selected in Tests (any row but the first).
     void getFileData();
-    // Writes Tests as the index. False, after telling the user, when that failed.
+    // Writes the index as the library lists it, and lists that in Tests: a test another
+    // copy saved meanwhile is kept. False, after telling the user, when that failed.
     bool saveIndex();
     // Writes the test in TestName and TestLB, appending its row to Tests. Rows of
     // replacedNames are dropped from the index and their files removed, but only once
@@ -64,6 +67,8 @@ private:
     void TestLB_CellClick(int row);
     void fieldChanged(bool question);
     void showPairs(const quillory::QAPairs &pairs);
+    // Lists index in Tests, as the library now lists it.
+    void showList(const quillory::TestIndex &index);
     quillory::QAPairs pairs() const;
     bool isDefaultTestShown() const;
     void setDeleteTestDefault(bool on);

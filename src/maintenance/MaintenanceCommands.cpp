@@ -53,14 +53,13 @@ bool Maintenance::saveFileData(const QStringList &replacedNames)
     TestIndex index = testList();
     // A failed save leaves the file and the index as they were.
     const Module1::LibraryChange change = Module1::replaceTest(name, pairs(), index, replacedNames);
+    showList(index);
     if (!change.ok()) {
         m_dialogs.message(this, notSavedMessage(name, change.failure));
         return false;
     }
     for (const QString &message : change.leftOver)
         m_dialogs.message(this, message);
-    // Show the new list without firing a choice of test on the way.
-    Tests->setEntries(index);
     return true;
 }
 
@@ -132,6 +131,7 @@ void Maintenance::DeleteTest_Action()
     TestIndex index = testList();
     const Module1::LibraryChange change = Module1::deleteTest(index, r);
     if (!change.ok()) {
+        showList(index);
         sayIndexFailure(QStringLiteral("The test \"") + name +
                             QStringLiteral("\" was not deleted: the test index "
                                            "could not be saved: "),
@@ -143,7 +143,7 @@ void Maintenance::DeleteTest_Action()
     // The current row goes too: left on the removed row, it would move to a neighbour and
     // select it, offering that test to the next Delete Test though it is not loaded.
     Tests->selectionModel()->clear();
-    Tests->removeRow(r);
+    showList(index);
     setDeleteTestDefault(false);
     DeleteQA->setEnabled(false);
     TestName->clear();
@@ -158,12 +158,10 @@ void Maintenance::getNewFileData()
         return;
     TestIndex index = testList();
     const ImportOutcome outcome = importTestFile(path, index);
+    showList(index);
     // A file that has vanished since it was chosen gives no test, silently.
     if (outcome.kind == ImportOutcome::Refused)
         m_dialogs.message(this, outcome.message);
-    if (outcome.kind != ImportOutcome::Imported)
-        return;
-    Tests->setEntries(index);
 }
 
 void Maintenance::LoadTestFile_Action()

@@ -325,7 +325,16 @@ void Window1::CribPrint_Action()
     if (const QString missing = quillory::missingGlyphWarning(Module1::CurrentTest, SelTest);
         !missing.isEmpty())
         m_dialogs.message(this, missing);
-    prefModule::advanceTestNo();
+    // A number that is not recorded would be printed again by a later run: nothing prints.
+    const qint32 before = prefModule::TestNo;
+    QString why;
+    if (!prefModule::advanceTestNo(&why)) {
+        prefModule::TestNo = before;
+        m_dialogs.message(this, QStringLiteral("The cribs were not printed: the next test number "
+                                               "could not be recorded, because %1.")
+                                    .arg(why));
+        return;
+    }
     Module1::PrintTeacherCrib(m_printDialog, SelTest);
     Module1::PrintStudentCrib(m_printDialog, SelTest);
 }

@@ -39,6 +39,11 @@ std::unique_ptr<PrintSurface> PdfPrintDialog::open()
 {
     drop();
     m_error.clear();
+    // A link, a device or a FIFO named as the output is not written through or replaced.
+    if (const QString why = notAFileReason(m_path); !why.isEmpty()) {
+        m_error = why;
+        return nullptr;
+    }
     m_file = std::make_unique<QSaveFile>(m_path);
     // Unbuffered, so a short write (a full disk) shows in write()'s count instead of
     // being committed as a truncated file.
@@ -116,6 +121,7 @@ bool PdfPrintDialog::commit(QString *error)
     if (!stage(error))
         return false;
     if (m_file->commit()) {
+        syncFolderOf(m_path);
         m_file.reset();
         m_staged = false;
         return true;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QLockFile>
+#include "library/LockFile.h"
+
 #include <QString>
 
 namespace prefModule {
@@ -13,13 +14,12 @@ class PrefsLock final
 public:
     PrefsLock();
 
-    bool isLocked() const { return m_locked; }
-    // Why the lock could not be taken.
+    bool isLocked() const { return m_file.isLocked(); }
+    // Why the lock could not be taken, naming what holds it.
     QString error() const;
 
 private:
-    QLockFile m_file;
-    bool m_locked = false;
+    quillory::LockFile m_file;
 };
 
 // The lock's file, beside the preferences file in the test library.

@@ -49,6 +49,8 @@ TestNoClaim::TestNoClaim() : m_previous(TestNo)
     m_written = formatPrefs(Window1Top, Window1Left, QString::number(NoStudents),
                             QString::number(NoCards), Mode, TestNo);
     m_ok = quillory::writeFileAtomically(path, m_written, &m_error);
+    if (!m_ok)
+        m_error = QStringLiteral("the preferences file could not be written: ") + m_error;
 }
 
 TestNoClaim::~TestNoClaim()

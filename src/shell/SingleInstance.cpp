@@ -61,8 +61,6 @@ QString SingleInstance::serverName(const QString &folder)
 SingleInstance::SingleInstance(const QString &folder, QObject *parent)
     : QObject(parent), m_folder(folder), m_lock(lockPath(folder))
 {
-    // Held for the whole run: only a lock whose process is gone is stale.
-    m_lock.setStaleLockTime(0);
 }
 
 SingleInstance::~SingleInstance() = default;
@@ -74,7 +72,7 @@ SingleInstance::Outcome SingleInstance::claim(int waitMs)
         return Outcome::OnlyCopy;
     }
     // A folder where no lock can be made must not keep the teacher from the program.
-    if (m_lock.error() != QLockFile::LockFailedError)
+    if (m_lock.error() != LockFile::Error::Held)
         return Outcome::OnlyCopy;
     return askRunningCopy(waitMs) ? Outcome::Forwarded : Outcome::Unanswered;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QLockFile>
+#include "library/LockFile.h"
+
 #include <QObject>
 #include <QString>
 
@@ -10,8 +11,8 @@ namespace quillory {
 
 // Keeps to one desktop program per user and machine. The first copy holds a lock file
 // in the test library and listens on a local socket; a later copy finds the lock taken,
-// asks the first to bring its Control Panel to the front, and ends. A copy that crashed
-// leaves a lock whose process is gone, which the next start simply takes over. The
+// asks the first to bring its Control Panel to the front, and ends. The lock goes with
+// the process that held it, so a copy that crashed leaves nothing in the way. The
 // command line takes no part: it may run beside the desktop program.
 class SingleInstance final : public QObject
 {
@@ -45,7 +46,7 @@ private:
     void answer();
 
     QString m_folder;
-    QLockFile m_lock;
+    LockFile m_lock;
     QLocalServer *m_server = nullptr;
 };
 

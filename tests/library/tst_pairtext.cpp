@@ -1,5 +1,6 @@
 #include "library/PairText.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -57,13 +58,34 @@ private Q_SLOTS:
         QCOMPARE(flattenPairText(typed), stored);
     }
 
+    void cutKeepsWholeCharacters_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QString>("cut");
+        const QString x38(38, u'x');
+        QTest::newRow("plain") << QString(45, u'x') << 39 << QString(39, u'x');
+        QTest::newRow("short") << QStringLiteral("short") << 39 << QStringLiteral("short");
+        // What straddles the limit is left out whole, not halved.
+        QTest::newRow("emoji") << x38 + QStringLiteral("\U0001F600") << 39 << x38;
+        QTest::newRow("combining accent") << x38 + QStringLiteral("e\u0301 more") << 39 << x38;
+        QTest::newRow("two combining marks")
+            << QString(37, u'x') + QStringLiteral("a\u0308\u0301") << 39 << QString(37, u'x');
+        QTest::newRow("flag") << x38 + QStringLiteral("\U0001F1EB\U0001F1F7") << 39 << x38;
+        QTest::newRow("emoji with skin tone")
+            << QString(36, u'x') + QStringLiteral("\U0001F44D\U0001F3FD") << 39
+            << QString(36, u'x');
+        QTest::newRow("CJK fills the limit")
+            << QString(41, QChar(0x6F22)) << 39 << QString(39, QChar(0x6F22));
+        QTest::newRow("accent just inside")
+            << x38 + QStringLiteral("\u00E9z") << 39 << x38 + QStringLiteral("\u00E9");
+    }
     void cutKeepsWholeCharacters()
     {
-        QCOMPARE(cutText(QString(45, u'x'), 39), QString(39, u'x'));
-        QCOMPARE(cutText(QStringLiteral("short"), 39), QStringLiteral("short"));
-        // An emoji straddling the limit is left out whole, not halved.
-        const QString text = QString(38, u'x') + QStringLiteral("\U0001F600");
-        QCOMPARE(cutText(text, 39), QString(38, u'x'));
+        QFETCH(QString, text);
+        QFETCH(int, limit);
+        QFETCH(QString, cut);
+        QCOMPARE(cutText(text, limit), cut);
     }
 
     void importName_data()
@@ -76,6 +98,14 @@ private Q_SLOTS:
         QTest::newRow("other suffix") << QStringLiteral("Rivers.text") << QStringLiteral("Rivers.");
         QTest::newRow("four characters") << QStringLiteral(".txt") << QString();
         QTest::newRow("three characters") << QStringLiteral("abc") << QString();
+        QTest::newRow("emoji before a short suffix")
+            << QStringLiteral("Quiz \U0001F600.md") << QStringLiteral("Quiz ");
+        QTest::newRow("emoji at the cut")
+            << QString(14, u'x') + QStringLiteral("\U0001F600.txt") << QString(14, u'x');
+        QTest::newRow("combining mark at the cut")
+            << QString(14, u'x') + QStringLiteral("e\u0301.txt") << QString(14, u'x');
+        QTest::newRow("CJK") << QString(16, QChar(0x6F22)) + QStringLiteral(".txt")
+                             << QString(15, QChar(0x6F22));
     }
     void importName()
     {
@@ -176,6 +206,30 @@ private Q_SLOTS:
         QFETCH(QStringList, questions);
         QFETCH(QStringList, answers);
         checkImport(QStringLiteral("import.txt"), bytes, questions, answers);
+    }
+
+    // Nothing is imported rather than a line without its answer, and a huge file is
+    // refused at once rather than read to its end.
+    void readImportRefusesWhatItCannotReadWhole()
+    {
+        QString why;
+        const QByteArray longQuestion = QByteArray(20 * 1024, 'q') + "\tThe answer\n";
+        QVERIFY(!readImportFile(write(QStringLiteral("long.txt"), "a\t1\n" + longQuestion), &why));
+        QVERIFY2(why.contains(QStringLiteral("line 2")) && why.contains(QStringLiteral("answer")),
+                 qPrintable(why));
+
+        const QString huge = m_dir.filePath(QStringLiteral("huge.txt"));
+        {
+            QFile f(huge);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("a\t1\n");
+            QVERIFY(f.resize(qint64(2) * 1024 * 1024 * 1024)); // sparse: NULs
+        }
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(!readImportFile(huge, &why));
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        QFile::remove(huge);
     }
 
     void readImportMissingFile()

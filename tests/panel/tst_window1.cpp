@@ -5,12 +5,15 @@
 #include "WindowDriver.h"
 
 #include "library/DefaultTest.h"
+#include "library/LockFile.h"
 #include "library/Module1.h"
 #include "panel/Window1.h"
 #include "settings/CountLimits.h"
+#include "settings/PrefsLock.h"
 #include "settings/prefModule.h"
 #include "widgets/UpDownArrows.h"
 
+#include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -148,6 +151,8 @@ private Q_SLOTS:
     void offScreenPositionComesBack();
     void testNumbersCountOnFromOtherCopies();
     void countsFromTheFileHeldToTheRange();
+    void unrecordedNumberPrintsNothing_data();
+    void unrecordedNumberPrintsNothing();
 };
 
 void TestWindow1::firstStart()
@@ -721,6 +726,49 @@ void TestWindow1::countsFromTheFileHeldToTheRange()
     p.printer.jobs.cancelAnswers = {true, true};
     p.click("CribPrint");
     QCOMPARE(p.printer.seen.last().batchSize, quillory::kMaxCount);
+}
+
+void TestWindow1::unrecordedNumberPrintsNothing_data()
+{
+    QTest::addColumn<bool>("heldLock");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("lock held by another copy") << true << "keeps the preferences locked";
+    QTest::newRow("preferences cannot be written") << false << "preferences";
+}
+
+// Printed without being recorded, a number would be printed again by the next run.
+void TestWindow1::unrecordedNumberPrintsNothing()
+{
+    QFETCH(bool, heldLock);
+    QFETCH(QString, reason);
+    const QByteArray prefs = "#Mode True\n#NoStudents 25\n#NoCards 1\n#TestNo 4\n";
+    Panel p(QByteArrayLiteral("Yes,Inventions"), prefs);
+    p.open();
+    p.clickRow(0);
+    const int oldCap = quillory::setLockWaitForTesting(100);
+    quillory::LockFile other(prefModule::prefsLockPath());
+    if (heldLock) {
+        QVERIFY(other.tryLock(0));
+    } else {
+        // A folder in the file's place: the file cannot be replaced.
+        QFile::remove(p.lib.path(prefModule::prefsFileName()));
+        QVERIFY(QDir(p.lib.folder()).mkdir(prefModule::prefsFileName()));
+    }
+    p.click("CribPrint");
+    quillory::setLockWaitForTesting(oldCap);
+    QCOMPARE(p.printer.seen.size(), 0);
+    QCOMPARE(p.dialogs.messages.size(), 1);
+    QVERIFY2(p.dialogs.messages.first().startsWith(QStringLiteral("The cribs were not printed")) &&
+                 p.dialogs.messages.first().contains(reason),
+             qPrintable(p.dialogs.messages.first()));
+    QCOMPARE(prefModule::TestNo, 4);
+
+    // Once the number can be recorded, it is the next one: none was used up.
+    other.unlock();
+    QDir(p.lib.folder()).rmdir(prefModule::prefsFileName());
+    p.click("CribPrint");
+    QCOMPARE(p.printer.seen.size(), 2);
+    QCOMPARE(p.printer.seen.first().testNo, 5);
 }
 
 QTEST_MAIN(TestWindow1)
