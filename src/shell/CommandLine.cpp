@@ -216,8 +216,7 @@ int printHelp(const CommandArguments &args)
     QTextDocument text;
     text.setPlainText(helpTextLines());
     PdfPrintDialog dialog(*output, QStringLiteral("Quillory Help"));
-    if (std::unique_ptr<PrintSurface> surface = dialog.open())
-        drawHelpPages(*surface, text, footer);
+    dialog.print([&](PrintSurface &surface) { drawHelpPages(surface, text, footer); });
     QString error;
     if (!dialog.commit(&error))
         return reportFailure(QStringLiteral("could not write %1: %2").arg(*output, error));
