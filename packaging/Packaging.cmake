@@ -32,6 +32,9 @@ add_custom_command(OUTPUT ${packaging_bin}/quillory.1.gz
   WORKING_DIRECTORY ${packaging_bin} VERBATIM)
 install(FILES ${packaging_bin}/quillory.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
+# The licence, where a Debian package keeps it (the full text is LICENSE).
+install(FILES ${packaging_src}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quillory)
+
 # The icon is drawn once as SVG; the fixed sizes are rendered from it.
 set(icon_dir ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 install(FILES ${packaging_src}/quillory.svg DESTINATION ${icon_dir}/scalable/apps)
@@ -61,6 +64,7 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "quiz cribs and bingo-style game cards for
 set(CPACK_PACKAGE_DESCRIPTION "Quillory keeps a library of tests of 25 questions with their answers,
 and from any test prints a Teacher's Crib, Student's Cribs and Game Cards
 (four bingo-style games a page) for a quiz game in class, on paper or as PDF.")
+set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)

@@ -20,6 +20,7 @@ files=(
   share/icons/hicolor/48x48/apps/quillory.png
   share/icons/hicolor/256x256/apps/quillory.png
   share/man/man1/quillory.1.gz
+  share/doc/quillory/copyright
 )
 
 cmake --build "$build" -j2 --target quillory quillory_desktop_files >/dev/null

@@ -14,6 +14,10 @@ if [ "${1:-}" = "--sanitize" ]; then
   export LSAN_OPTIONS="suppressions=$PWD/.ci/lsan.supp:print_suppressions=0"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 fi
+# CI sets QUILLORY_WERROR=ON to make every warning an error; a user's build only warns.
+if [ -n "${QUILLORY_WERROR:-}" ]; then
+  flags+=(-DQUILLORY_WERROR="$QUILLORY_WERROR")
+fi
 cmake -S . -B "$build" "${flags[@]}" >/dev/null
 cmake --build "$build" -j2
 QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j2

@@ -1,3 +1,4 @@
+// Module1: the test library's set-up and the globals the print routines read.
 #pragma once
 
 #include "library/TestFile.h"

@@ -1,3 +1,4 @@
+// Maintenance: the Maintenance window, the editor of the test library.
 #pragma once
 
 #include "library/TestFile.h"

@@ -1,3 +1,4 @@
+// Window1: the Control Panel, the main window where a test is chosen and printed.
 #pragma once
 
 #include "library/TestFile.h"

@@ -1,3 +1,4 @@
+// MenuBar1 and MenuBar2: the menu bars of the windows and of the Help window.
 #pragma once
 
 #include <QHash>

@@ -156,16 +156,22 @@ private:
     void walk(uint32_t index, uint32_t to, Text &&text, Reference &&ref) const
     {
         const Object &o = m_doc.objects[index];
+        // At most three edits, kept in text order as they are added: a general sort of a
+        // range the compiler cannot bound reads to it as if it could outgrow the array.
         std::array<Edit, 3> edits;
         size_t count = 0;
+        const auto add = [&](const Span &span, EditKind kind) {
+            size_t i = count++;
+            for (; i > 0 && edits[i - 1].span.begin > span.begin; --i)
+                edits[i] = edits[i - 1];
+            edits[i] = {span, kind};
+        };
         if (o.isStream)
-            edits[count++] = {o.lengthEntry, EditKind::Drop};
+            add(o.lengthEntry, EditKind::Drop);
         if (index == m_tree && !m_kids.empty()) {
-            edits[count++] = {o.kidsValue, EditKind::Kids};
-            edits[count++] = {o.countValue, EditKind::Count};
+            add(o.kidsValue, EditKind::Kids);
+            add(o.countValue, EditKind::Count);
         }
-        std::sort(edits.begin(), edits.begin() + qsizetype(count),
-                  [](const Edit &a, const Edit &b) { return a.span.begin < b.span.begin; });
         uint32_t at = o.value.begin;
         size_t e = 0;
         const auto applyEdit = [&](const Edit &edit) {

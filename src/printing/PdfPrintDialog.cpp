@@ -32,7 +32,8 @@ void PdfPrintDialog::drop()
         m_file->cancelWriting();
     m_file.reset();
     m_repeats.clear();
-    m_drew = m_ended = m_ok = m_staged = false;
+    m_output.reset();
+    m_drew = m_ended = m_ok = m_staged = m_refused = false;
 }
 
 std::unique_ptr<PrintSurface> PdfPrintDialog::open()
@@ -72,10 +73,45 @@ std::unique_ptr<PrintSurface> PdfPrintDialog::open()
         m_ended = true;
         m_ok = ok;
     });
-    surface->setPageRepeater([this](int page, int copies) {
-        m_repeats.append(PageRepeat{page, copies});
-    });
+    if (!m_drawEveryCopy) {
+        surface->setPageRepeater([this](int page, int copies) {
+            m_repeats.append(PageRepeat{page, copies});
+        });
+    }
     return surface;
+}
+
+void PdfPrintDialog::print(const std::function<void(PrintSurface &)> &drawJob)
+{
+    if (std::unique_ptr<PrintSurface> surface = open())
+        drawJob(*surface);
+    else
+        return;
+    if (!problem().isEmpty() || finish())
+        return;
+    // Only the copies the finisher was to write are missing: draw them all.
+    m_drawEveryCopy = true;
+    if (std::unique_ptr<PrintSurface> surface = open())
+        drawJob(*surface);
+    m_drawEveryCopy = false;
+    if (problem().isEmpty())
+        finish();
+}
+
+bool PdfPrintDialog::finish()
+{
+    if (m_output)
+        return true;
+    m_writer.reset(); // the file is complete once the surface has ended the job
+    m_output = m_finisher(m_pages->data(), m_repeats);
+    m_refused = !m_output;
+    // Should the file not be finished, Qt's own will do, unless it lacks the copies of
+    // a repeated page.
+    if (!m_output && m_repeats.isEmpty())
+        m_output = m_pages->data();
+    if (m_output)
+        m_pages.reset();
+    return m_output.has_value();
 }
 
 QString PdfPrintDialog::problem() const
@@ -97,15 +133,10 @@ bool PdfPrintDialog::stage(QString *error)
         return true;
     QString message = problem();
     if (message.isEmpty()) {
-        m_writer.reset();
-        // Should the file not be finished, Qt's own will do, unless it lacks the copies of
-        // a repeated page.
-        std::optional<QByteArray> finished = finishPdf(m_pages->data(), m_repeats);
-        if (!finished && m_repeats.isEmpty())
-            finished = m_pages->data();
-        if (!finished) {
+        if (!finish()) {
+            // A job drawn on open()'s surface alone cannot be drawn again.
             message = QStringLiteral("the copies could not be written");
-        } else if (writeAll(*m_file, *finished, &message) && syncToDisk(*m_file, &message)) {
+        } else if (writeAll(*m_file, *m_output, &message) && syncToDisk(*m_file, &message)) {
             m_staged = true;
             return true;
         }

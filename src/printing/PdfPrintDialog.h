@@ -5,6 +5,7 @@
 
 #include <QPageSize>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -28,6 +29,10 @@ public:
     // made, as if the user had cancelled. The surface draws on this dialog's writer, so
     // it must be gone before the dialog is, and before the next open().
     std::unique_ptr<PrintSurface> open() override;
+    // Draws the job and finishes its file. Should the finisher not read what Qt wrote,
+    // and the job have repeated a page for its copies, the job is drawn again with every
+    // copy drawn, and the file is Qt's own: the job prints all the same.
+    void print(const std::function<void(PrintSurface &)> &drawJob) override;
 
     // Writes the finished job to its temporary file beside the path and makes sure it is
     // on the disk, without putting it in place: a full disk shows here. False, with the
@@ -43,8 +48,16 @@ public:
     // use (Letter where it is the custom, A4 elsewhere).
     void setPaper(QPageSize::PageSizeId paper) { m_paper = paper; }
 
+    // What finishes a job's file: finishPdf unless a test puts another in its place.
+    using Finisher =
+        std::function<std::optional<QByteArray>(const QByteArray &, const QList<PageRepeat> &)>;
+    void setFinisher(Finisher finisher) { m_finisher = std::move(finisher); }
+    // Whether the finisher refused the last job, which then went out as Qt wrote it.
+    bool finisherRefused() const { return m_refused; }
+
 private:
     void drop();
+    bool finish();
 
     QString m_path;
     QString m_title;
@@ -54,6 +67,10 @@ private:
     QString m_error;
     std::optional<QPageSize::PageSizeId> m_paper;
     QList<PageRepeat> m_repeats;
+    Finisher m_finisher = finishPdf;
+    std::optional<QByteArray> m_output; // the file as it will be written
+    bool m_drawEveryCopy = false;
+    bool m_refused = false;
     bool m_drew = false;
     bool m_ended = false;
     bool m_ok = false;

@@ -2,6 +2,7 @@
 
 #include "printing/PrintSurface.h"
 
+#include <functional>
 #include <memory>
 
 namespace quillory {
@@ -14,6 +15,15 @@ public:
     virtual ~PrintDialog() = default;
     // A surface for a new job, or nullptr when the user cancels.
     virtual std::unique_ptr<PrintSurface> open() = 0;
+
+    // Runs one job: drawJob draws it on a surface of this dialog, and nothing happens
+    // when the user cancels. A dialog may run drawJob again, should its first way of
+    // writing the job fail.
+    virtual void print(const std::function<void(PrintSurface &)> &drawJob)
+    {
+        if (const std::unique_ptr<PrintSurface> surface = open())
+            drawJob(*surface);
+    }
 };
 
 } // namespace quillory

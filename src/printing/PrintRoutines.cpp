@@ -9,30 +9,28 @@
 namespace Module1 {
 
 // Each routine draws only once the dialog has handed out a surface: a cancelled dialog
-// draws nothing and changes nothing. The job goes out when the surface is destroyed.
+// draws nothing and changes nothing. The job goes out when the surface is destroyed; a
+// dialog may ask for it once more (a PDF whose copies must be drawn one by one).
 
 void PrintTeacherCrib(quillory::PrintDialog &dialog, const quillory::CribTable &SelTest)
 {
-    const std::unique_ptr<quillory::PrintSurface> surface = dialog.open();
-    if (!surface)
-        return;
-    quillory::drawTeacherCrib(*surface, SelTest, CurrentTest, prefModule::TestNo);
+    dialog.print([&](quillory::PrintSurface &surface) {
+        quillory::drawTeacherCrib(surface, SelTest, CurrentTest, prefModule::TestNo);
+    });
 }
 
 void PrintStudentCrib(quillory::PrintDialog &dialog, const quillory::CribTable &SelTest)
 {
-    const std::unique_ptr<quillory::PrintSurface> surface = dialog.open();
-    if (!surface)
-        return;
-    quillory::drawStudentCrib(*surface, SelTest, CurrentTest, prefModule::TestNo, BatchSize);
+    dialog.print([&](quillory::PrintSurface &surface) {
+        quillory::drawStudentCrib(surface, SelTest, CurrentTest, prefModule::TestNo, BatchSize);
+    });
 }
 
 void PrintGameCards(quillory::PrintDialog &dialog)
 {
-    const std::unique_ptr<quillory::PrintSurface> surface = dialog.open();
-    if (!surface)
-        return;
-    quillory::drawGameCards(*surface, BatchSize, quillory::programRng());
+    dialog.print([&](quillory::PrintSurface &surface) {
+        quillory::drawGameCards(surface, BatchSize, quillory::programRng());
+    });
 }
 
 } // namespace Module1

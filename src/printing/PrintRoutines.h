@@ -1,3 +1,4 @@
+// Module1's print routines: Print Cribs (Teacher's and Student's) and Print Cards.
 #pragma once
 
 #include "printing/CribTable.h"

@@ -1,3 +1,4 @@
+// prefModule: the preferences, the Control Panel's settings kept between runs.
 #pragma once
 
 #include <QByteArray>

@@ -1,3 +1,4 @@
+// AboutBox: the About window (Help > About...).
 #pragma once
 
 #include <QMainWindow>

@@ -1,3 +1,4 @@
+// App: the running program: start-up, the menus and their commands, shutdown.
 #pragma once
 
 #include "platform/Browser.h"

@@ -1,50 +1,60 @@
 #include "shell/DesktopStart.h"
 
-#include <array>
-#include <cerrno>
-#include <climits>
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QString>
 #include <cstdio>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
 #include <cstring>
-#include <string>
 #include <unistd.h>
+#endif
 
 namespace quillory {
 
 namespace {
 
-// The folder of this program's own file, with a trailing slash: never taken from the
+// The folder of this program's own file, as Qt finds it: never taken from the
 // arguments or the environment, so nothing outside can choose what is started.
-std::string ownFolder()
+QString ownFolder(char **argv)
 {
-    std::string path(PATH_MAX, '\0');
-    const ssize_t n = readlink("/proc/self/exe", path.data(), path.size());
-    if (n <= 0 || size_t(n) >= path.size())
-        return {};
-    path.resize(size_t(n));
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    int argc = 1;
+    const QCoreApplication app(argc, argv);
+    return QCoreApplication::applicationDirPath();
 }
 
 } // namespace
 
 int startDesktop(char **argv)
 {
-    const std::string folder = ownFolder();
-    if (folder.empty()) {
-        std::fprintf(stderr, "quillory: cannot tell where the program is installed: %s\n",
-                     std::strerror(errno));
+    const QString folder = ownFolder(argv);
+    if (folder.isEmpty()) {
+        std::fputs("quillory: cannot tell where the program is installed\n", stderr);
         return 1;
     }
-    const std::array<std::string, 2> places{folder + QUILLORY_DESKTOP_FROM_BIN,
-                                            folder + "quillory-desktop"};
+    const QByteArray installed =
+        QFile::encodeName(QDir(folder).filePath(QStringLiteral(QUILLORY_DESKTOP_FROM_BIN)));
+    const QByteArray beside =
+        QFile::encodeName(QDir(folder).filePath(QStringLiteral("quillory-desktop")));
+#ifdef Q_OS_UNIX
     int error = ENOENT;
-    for (const std::string &path : places) {
-        execv(path.c_str(), argv); // returns only when it fails
+    for (const QByteArray &path : {installed, beside}) {
+        execv(path.constData(), argv); // returns only when it fails
         if (errno != ENOENT)
             error = errno;
     }
-    std::fprintf(stderr, "quillory: cannot start the desktop program %s: %s\n", places[0].c_str(),
-                 std::strerror(error));
+    std::fprintf(stderr, "quillory: cannot start the desktop program %s: %s\n",
+                 installed.constData(), std::strerror(error));
+#else
+    // Taking this process's place is a POSIX call; elsewhere the windows' program is
+    // started on its own.
+    Q_UNUSED(beside);
+    std::fprintf(stderr, "quillory: start the desktop program %s itself on this system\n",
+                 installed.constData());
+#endif
     return 1;
 }
 

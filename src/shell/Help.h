@@ -1,3 +1,4 @@
+// Help: the Help window, the user guide on screen (F1).
 #pragma once
 
 #include "platform/MenuBars.h"

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cstdio>
+
+#ifdef Q_OS_UNIX
 #include <unistd.h>
+#endif
 
 namespace quillory {
 
@@ -17,8 +20,12 @@ constexpr qint64 kRefreshMs = 100; // at most ten updates a second
 class CountingSurface final : public PrintSurface
 {
 public:
+    CountingSurface(PrintSurface &inner, std::function<void(int)> onPage)
+        : m_inner(&inner), m_onPage(std::move(onPage))
+    {
+    }
     CountingSurface(std::unique_ptr<PrintSurface> inner, std::function<void(int)> onPage)
-        : m_inner(std::move(inner)), m_onPage(std::move(onPage))
+        : m_owned(std::move(inner)), m_inner(m_owned.get()), m_onPage(std::move(onPage))
     {
     }
 
@@ -56,14 +63,29 @@ public:
     }
 
 private:
-    std::unique_ptr<PrintSurface> m_inner;
+    std::unique_ptr<PrintSurface> m_owned;
+    PrintSurface *m_inner;
     std::function<void(int)> m_onPage;
     int m_page = 1;
 };
 
 } // namespace
 
-PrintProgress::PrintProgress() : m_terminal(isatty(fileno(stderr)) != 0)
+namespace {
+
+// Progress is shown on a terminal only; where that cannot be told, never.
+bool stderrIsTerminal()
+{
+#ifdef Q_OS_UNIX
+    return isatty(fileno(stderr)) != 0;
+#else
+    return false;
+#endif
+}
+
+} // namespace
+
+PrintProgress::PrintProgress() : m_terminal(stderrIsTerminal())
 {
     m_clock.start();
 }
@@ -102,9 +124,22 @@ std::unique_ptr<PrintSurface> ProgressPrintDialog::open()
     std::unique_ptr<PrintSurface> inner = m_inner.open();
     if (!inner)
         return nullptr;
-    return std::make_unique<CountingSurface>(std::move(inner), [this](int page) {
-        m_progress.show(QStringLiteral("%1: page %2 of %3").arg(m_what).arg(page).arg(m_pages));
+    return std::make_unique<CountingSurface>(std::move(inner),
+                                             [this](int page) { showPage(page); });
+}
+
+void ProgressPrintDialog::print(const std::function<void(PrintSurface &)> &drawJob)
+{
+    // The inner dialog runs the job, and may run it twice.
+    m_inner.print([&](PrintSurface &inner) {
+        CountingSurface counting(inner, [this](int page) { showPage(page); });
+        drawJob(counting);
     });
+}
+
+void ProgressPrintDialog::showPage(int page)
+{
+    m_progress.show(QStringLiteral("%1: page %2 of %3").arg(m_what).arg(page).arg(m_pages));
 }
 
 } // namespace quillory

@@ -38,8 +38,11 @@ public:
     {
     }
     std::unique_ptr<PrintSurface> open() override;
+    void print(const std::function<void(PrintSurface &)> &drawJob) override;
 
 private:
+    void showPage(int page);
+
     PrintDialog &m_inner;
     PrintProgress &m_progress;
     QString m_what;

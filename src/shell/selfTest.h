@@ -1,3 +1,4 @@
+// selfTest: the version window of Check Now, with its Check for Updates button.
 #pragma once
 
 #include <QMainWindow>

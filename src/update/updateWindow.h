@@ -1,3 +1,4 @@
+// updateWindow: the Update window, which asks the web server for a newer version.
 #pragma once
 
 #include <QByteArray>

@@ -1,3 +1,4 @@
+// LimitedTextEdit: the question and answer fields of the Maintenance window.
 #pragma once
 
 #include <QPlainTextEdit>

@@ -1,3 +1,4 @@
+// TwoColumnList: the two-column list of tests (Tests) and of questions (TestLB).
 #pragma once
 
 #include "library/TestIndex.h"

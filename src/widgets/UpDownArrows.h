@@ -1,3 +1,4 @@
+// UpDownArrows: the little up/down arrows beside # Students and # Game Cards.
 #pragma once
 
 #include <QAbstractSpinBox>

@@ -1,6 +1,13 @@
 #include "PdfTools.h"
+#include "library/DefaultTest.h"
+#include "library/Module1.h"
+#include "printing/CribShuffle.h"
+#include "printing/HelpPages.h"
+#include "printing/HelpText.h"
 #include "printing/PdfCompactor.h"
 #include "printing/PdfObjects.h"
+#include "printing/PdfPrintDialog.h"
+#include "printing/PrintRoutines.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -11,6 +18,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <array>
 
 using namespace quillory;
@@ -300,6 +308,69 @@ private Q_SLOTS:
         QVERIFY(!finishPdf(makePdf(nested), {{0, 2}}));
     }
 
+    // Every kind of page, as Qt's own writer makes it, is finished: a Qt whose writer
+    // changes shape fails here instead of in a teacher's print run.
+    void finishesEveryPageKindQtWrites_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("game cards") << "cards" << 3;
+        QTest::newRow("teacher's crib") << "teacher" << 1;
+        QTest::newRow("student's cribs, copies") << "students" << 4;
+        QTest::newRow("help") << "help" << 0;
+    }
+    void finishesEveryPageKindQtWrites()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, pages);
+        const QString path = m_dir.filePath(kind + QStringLiteral(".pdf"));
+        PdfPrintDialog dialog(path);
+        QByteArray written;
+        dialog.setFinisher([&](const QByteArray &pdf, const QList<PageRepeat> &repeats) {
+            written = pdf;
+            return finishPdf(pdf, repeats);
+        });
+        printKind(dialog, kind, pages);
+        QVERIFY2(!dialog.finisherRefused(), "the finisher could not read what Qt wrote");
+        QString error;
+        QVERIFY2(dialog.commit(&error), qPrintable(error));
+        QVERIFY(!written.isEmpty());
+        QVERIFY(pdftools::checks(path));
+        // The finished file, not Qt's: its objects sit in object streams.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("/ObjStm"));
+        if (pages > 0)
+            QCOMPARE(pdftools::pageCount(path), pages);
+    }
+
+    // A finisher that cannot read the file costs the size, never the print: copies of a
+    // crib are drawn one by one into Qt's own file.
+    void cribCopiesPrintWhenTheFinisherRefuses()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("refused.pdf"));
+        PdfPrintDialog dialog(path);
+        int asked = 0;
+        dialog.setFinisher([&](const QByteArray &, const QList<PageRepeat> &) {
+            ++asked;
+            return std::optional<QByteArray>();
+        });
+        printKind(dialog, QStringLiteral("students"), 5);
+        QVERIFY(asked > 0);
+        QVERIFY(dialog.finisherRefused());
+        QString error;
+        QVERIFY2(dialog.commit(&error), qPrintable(error));
+        QCOMPARE(pdftools::pageCount(path), 5);
+        QVERIFY(pdftools::checks(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(!file.readAll().contains("/ObjStm"));
+        const QString first = pdftools::layoutText(path, 1);
+        QVERIFY(first.contains(QStringLiteral("Student Crib for Test Titled: Inventions")));
+        for (int page = 2; page <= 5; ++page)
+            QCOMPARE(pdftools::layoutText(path, page), first);
+    }
+
     void leavesWhatItCannotReadCleanly_data()
     {
         QTest::addColumn<QByteArray>("pdf");
@@ -412,6 +483,27 @@ private:
         out.objects = objects;
         out.trailer = objects["trailer"].toObject()["value"].toObject();
         return out;
+    }
+
+    // Prints one kind of job as the program does; cards and cribs in `pages` pages.
+    static void printKind(PrintDialog &dialog, const QString &kind, int pages)
+    {
+        Module1::BatchSize = pages;
+        Module1::CurrentTest = kDefaultTestName;
+        const CribTable table = cribShuffle(DefaultTest());
+        if (kind == u"cards") {
+            Module1::PrintGameCards(dialog);
+        } else if (kind == u"teacher") {
+            Module1::PrintTeacherCrib(dialog, table);
+        } else if (kind == u"students") {
+            Module1::PrintStudentCrib(dialog, table);
+        } else {
+            QTextDocument text;
+            text.setPlainText(helpTextLines());
+            dialog.print([&](PrintSurface &surface) {
+                drawHelpPages(surface, text, QStringLiteral("footer"));
+            });
+        }
     }
 
     QTemporaryDir m_dir;
