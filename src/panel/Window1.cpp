@@ -6,6 +6,7 @@
 #include "library/Module1.h"
 #include "panel/ScreenPosition.h"
 #include "platform/Dialogs.h"
+#include "platform/WindowFrame.h"
 #include "printing/CribShuffle.h"
 #include "printing/MissingGlyphs.h"
 #include "printing/PrintRoutines.h"
@@ -94,8 +95,10 @@ QPushButton *button(QWidget *client, const char *text)
 
 } // namespace
 
-Window1::Window1(quillory::Dialogs &dialogs, quillory::PrintDialog &printDialog, QWidget *parent)
-    : QMainWindow(parent), m_dialogs(dialogs), m_printDialog(printDialog),
+Window1::Window1(quillory::Dialogs &dialogs, quillory::PrintDialog &printDialog, QWidget *parent,
+                 quillory::WindowFrame *frame)
+    : QMainWindow(parent), m_dialogs(dialogs),
+      m_frame(frame ? *frame : quillory::QtWindowFrame::instance()), m_printDialog(printDialog),
       DefaultTest(quillory::DefaultTest())
 {
     setObjectName(QStringLiteral("Window1"));
@@ -115,10 +118,12 @@ Window1::Window1(quillory::Dialogs &dialogs, quillory::PrintDialog &printDialog,
     getIndex();
     ClassSize->setText(QString::number(prefModule::NoStudents));
     CardSize->setText(QString::number(prefModule::NoCards));
-    // A place saved on a screen unplugged since is brought back where it can be seen.
-    move(quillory::visiblePosition({prefModule::Window1Left, prefModule::Window1Top},
-                                   {kClientSize.width(), kTitleBarHeight},
-                                   quillory::availableScreenAreas()));
+    // The saved place is the frame's corner. A place saved on a screen unplugged since is
+    // brought back where its title bar can be seen.
+    m_placeAt = quillory::visiblePosition({prefModule::Window1Left, prefModule::Window1Top},
+                                          {kClientSize.width(), kTitleBarHeight},
+                                          quillory::availableScreenAreas());
+    m_frame.moveCorner(*this, *m_placeAt);
     if (prefModule::Mode.compare(u"True", Qt::CaseInsensitive) == 0)
         RB1->setChecked(true);
     else
@@ -336,6 +341,33 @@ void Window1::PrintGameCards_Action()
     Module1::PrintGameCards(m_printDialog);
 }
 
+bool Window1::event(QEvent *event)
+{
+    // The window manager frames the window around the time it is first shown and
+    // activated; until then the frame's corner may not be where it was put.
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Paint:
+    case QEvent::WindowActivate:
+        keepPlace();
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::event(event);
+}
+
+void Window1::keepPlace()
+{
+    if (!m_placeAt || !m_frame.framed(*this))
+        return;
+    const QPoint target = *m_placeAt;
+    m_placeAt.reset();
+    if (m_frame.corner(*this) != target)
+        m_frame.moveCorner(*this, target);
+}
+
 void Window1::closeEvent(QCloseEvent *event)
 {
     event->accept();
@@ -356,5 +388,7 @@ void Window1::closeStep(bool quit)
 
 void Window1::savePreferences()
 {
-    prefModule::savePrefs(y(), x(), ClassSize->text(), CardSize->text());
+    // The frame's corner, where the window was put at the start.
+    const QPoint corner = m_frame.corner(*this);
+    prefModule::savePrefs(corner.y(), corner.x(), ClassSize->text(), CardSize->text());
 }
