@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <utility>
 
 namespace {
 
@@ -203,16 +204,22 @@ void Window1::buildControls(QWidget *client)
     connect(UpDownArrows2, &UpDownArrows::down, this, &Window1::UpDownArrows2_Down);
     connect(PrintGameCards, &QPushButton::clicked, this, &Window1::PrintGameCards_Action);
 
+    // Each count is one stop of the keyboard order: its field, whose arrow keys (Up,
+    // Down, Page Up, Page Down) work its arrows; the arrows take clicks only.
+    for (const auto &[count, arrows] : {std::pair{ClassSize, UpDownArrows1},
+                                        std::pair{CardSize, UpDownArrows2}}) {
+        arrows->setFocusPolicy(Qt::NoFocus);
+        arrows->setKeysFrom(count);
+    }
+
     // Keyboard order follows the window from top to bottom.
     setTabOrder(Tests, TestSelected);
     setTabOrder(TestSelected, RB1);
     setTabOrder(RB1, RB2);
     setTabOrder(RB2, ClassSize);
-    setTabOrder(ClassSize, UpDownArrows1);
-    setTabOrder(UpDownArrows1, CribPrint);
+    setTabOrder(ClassSize, CribPrint);
     setTabOrder(CribPrint, CardSize);
-    setTabOrder(CardSize, UpDownArrows2);
-    setTabOrder(UpDownArrows2, PrintGameCards);
+    setTabOrder(CardSize, PrintGameCards);
 }
 
 void Window1::getIndex()

@@ -233,7 +233,7 @@ void App::HelpShow()
 void App::HelpAbout()
 {
     showWindow(m_about, [this] {
-        auto *window = new AboutBox(*m_browser);
+        auto *window = new AboutBox(*m_browser, *m_dialogs);
         window->setMenuBar(quillory::makeMenuBar1(window));
         return window;
     });
