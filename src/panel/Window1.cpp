@@ -206,8 +206,8 @@ void Window1::buildControls(QWidget *client)
 
     // Each count is one stop of the keyboard order: its field, whose arrow keys (Up,
     // Down, Page Up, Page Down) work its arrows; the arrows take clicks only.
-    for (const auto &[count, arrows] : {std::pair{ClassSize, UpDownArrows1},
-                                        std::pair{CardSize, UpDownArrows2}}) {
+    for (const auto &[count, arrows] :
+         {std::pair{ClassSize, UpDownArrows1}, std::pair{CardSize, UpDownArrows2}}) {
         arrows->setFocusPolicy(Qt::NoFocus);
         arrows->setKeysFrom(count);
     }

@@ -49,7 +49,8 @@ template <typename Edit> void editText(Edit *e, const QString &item)
         e->cut();
     else if (item == u"EditCopy")
         e->copy();
-    else if (item == u"EditPaste" && writable && bringsText(QGuiApplication::clipboard()->mimeData()))
+    else if (item == u"EditPaste" && writable &&
+             bringsText(QGuiApplication::clipboard()->mimeData()))
         e->paste();
     else if (item == u"EditClear" && writable)
         deleteSelection(e);

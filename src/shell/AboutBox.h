@@ -8,7 +8,7 @@ class QPushButton;
 namespace quillory {
 class Browser;
 class Dialogs;
-}
+} // namespace quillory
 
 // The About window: the program's name, the running version, the credits, and two
 // buttons that write to the author or visit the maker's web site. It stays open after

@@ -81,8 +81,9 @@ QByteArray gzip(const QByteArray &text)
 {
     QProcess packer;
     if (text.isEmpty())
-        packer.start(QStringLiteral("sh"),
-                     {QStringLiteral("-c"), QStringLiteral("head -c 200000000 /dev/zero | gzip -c")});
+        packer.start(
+            QStringLiteral("sh"),
+            {QStringLiteral("-c"), QStringLiteral("head -c 200000000 /dev/zero | gzip -c")});
     else
         packer.start(QStringLiteral("gzip"), {QStringLiteral("-c")});
     packer.write(text);
@@ -243,8 +244,8 @@ private Q_SLOTS:
         QTest::addColumn<DialogButton>("answer");
         QTest::addColumn<QString>("address");
         QTest::newRow("download") << DialogButton::Action << QString(quillory::kDownloadPage);
-        QTest::newRow("Go to Website") << DialogButton::Alternate
-                                       << QString(quillory::kMakerWebSite);
+        QTest::newRow("Go to Website")
+            << DialogButton::Alternate << QString(quillory::kMakerWebSite);
     }
     void noBrowser()
     {
@@ -269,10 +270,10 @@ private Q_SLOTS:
         QString description;
         while (description.size() < 15000)
             description += QStringLiteral("New games and better cards for every class. ");
-        const auto box = quillory::QtDialogs::questionBox(
-            nullptr, QStringLiteral("New version available!"),
-            QStringLiteral("Version 9.0.0 is now available."), description,
-            QStringLiteral("Go to Website"));
+        const auto box =
+            quillory::QtDialogs::questionBox(nullptr, QStringLiteral("New version available!"),
+                                             QStringLiteral("Version 9.0.0 is now available."),
+                                             description, QStringLiteral("Go to Website"));
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         QVERIFY2(box->sizeHint().height() <= screen.height(),
                  qPrintable(QString::number(box->sizeHint().height())));

@@ -139,9 +139,9 @@ void TestPaste::initTestCase()
     m_maintenance->setMenuBar(quillory::makeMenuBar1(m_maintenance.get()));
     m_help = std::make_unique<Help>(m_dialogs, [] {});
     m_help->setMenuBar(quillory::makeMenuBar2(m_help.get()));
-    for (QWidget *w : {static_cast<QWidget *>(m_panel.get()),
-                       static_cast<QWidget *>(m_maintenance.get()),
-                       static_cast<QWidget *>(m_help.get())}) {
+    for (QWidget *w :
+         {static_cast<QWidget *>(m_panel.get()), static_cast<QWidget *>(m_maintenance.get()),
+          static_cast<QWidget *>(m_help.get())}) {
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
     }
@@ -160,7 +160,8 @@ void TestPaste::everyField_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<Way>("way");
 
-    const QString longText = QStringLiteral("Which river flows through Cairo on its way to the sea?");
+    const QString longText =
+        QStringLiteral("Which river flows through Cairo on its way to the sea?");
     const struct
     {
         const char *name;
@@ -175,7 +176,8 @@ void TestPaste::everyField_data()
     {
         const char *name;
         Way way;
-    } ways[] = {{"Ctrl+V", Way::Keys}, {"Edit menu", Way::EditMenu}, {"context menu", Way::ContextMenu}};
+    } ways[] = {
+        {"Ctrl+V", Way::Keys}, {"Edit menu", Way::EditMenu}, {"context menu", Way::ContextMenu}};
     for (const auto &c : clipboards)
         for (const auto &w : ways)
             QTest::addRow("%s, %s", c.name, w.name) << c.kind << c.text << w.way;
@@ -217,11 +219,10 @@ void TestPaste::everyField()
         paste(field, way);
 
         QVERIFY2(f.window->isVisible(), f.name);
-        const QString expected = readOnly(field) ? before
-                                 : f.limit < 0   ? text
-                                                 : text.left(f.limit);
-        QVERIFY2(textOf(field) == expected,
-                 qPrintable(QStringLiteral("%1: \"%2\"").arg(QLatin1String(f.name), textOf(field))));
+        const QString expected = readOnly(field) ? before : f.limit < 0 ? text : text.left(f.limit);
+        QVERIFY2(
+            textOf(field) == expected,
+            qPrintable(QStringLiteral("%1: \"%2\"").arg(QLatin1String(f.name), textOf(field))));
     }
 }
 
