@@ -40,13 +40,17 @@ fi
 # Every menu title of the window's menu bar lies inside the window: none is left behind
 # an overflow button. WINDOW-TITLE ID COUNT
 menus_inside() {
-  local title=$1 wid=$2 count=$3 n=0 x y w h name _ ww wh wx wy
+  local title=$1 wid=$2 count=$3 n=0 x y w h name _ ww wh wx wy out=
   read -r _ ww wh wx wy < <("${x11[@]}" wait "$title" 5)
   while read -r x y w h name; do
     n=$((n + 1))
     ((w > 0 && h > 0 && x >= wx && y >= wy && x + w <= wx + ww && y + h <= wy + wh)) \
       || fail "\"$title\": the menu title \"$name\" at ${x},${y} ${w}x${h} is not inside the window at ${wx},${wy} ${ww}x${wh}"
-  done < <("${x11[@]}" menus "$title")
+  done < <(for _ in $(seq 20); do # the program joins the accessibility bus a moment after it shows
+    out=$("${x11[@]}" menus "$title" 2>/dev/null) && [ -n "$out" ] && break
+    sleep 0.5
+  done
+  echo "${out:-}")
   [ "$n" -eq "$count" ] || fail "\"$title\": $n menu titles, expected $count"
   echo "window-check: \"$title\" shows all its $count menu titles"
 }
