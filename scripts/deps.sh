@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   fontconfig fonts-urw-base35 fonts-liberation2
   poppler-utils qpdf xvfb xauth python3 python3-xlib time
+  openbox dbus-daemon at-spi2-core python3-pyatspi
   libhunspell-dev hunspell-en-us pkg-config
   librsvg2-bin desktop-file-utils appstream groff-base
   zlib1g-dev fonts-wqy-microhei fonts-symbola

@@ -1,27 +1,75 @@
 #!/usr/bin/env bash
 # Starts the real program on the X display (run it under xvfb-run) with an empty
-# preferences folder, checks the Control Panel's window, closes it as a window manager
-# would, and checks that it saved exactly the preferences of a first run.
+# preferences folder, under a window manager as on a teacher's desktop (it starts
+# openbox when the display has none), checks the Control Panel's window and its menu
+# titles, closes it as a window manager would, and checks that it saved exactly the
+# preferences of a first run; then that the window opens where it was left, run after
+# run, and on the screen whatever position was saved.
 #   scripts/window-check.sh [program] [screenshot.png] [help-screenshot.png]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# The menu titles are read through AT-SPI, which needs a session bus.
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+  exec dbus-run-session -- "$0" "$@"
+fi
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 exe=${1:-build/quillory}
 shot=${2:-}
 x11=(/usr/bin/python3 scripts/x11window.py)
 
 home=$(mktemp -d)
 pid=
+wm_pid=
 cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+  if [ -n "$pid" ]; then
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  fi
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
   rm -rf "$home"
 }
 trap cleanup EXIT
 fail() { echo "window-check: $*" >&2; exit 1; }
 
-XDG_CONFIG_HOME="$home" "$exe" &
-pid=$!
-read -r id width height left top < <("${x11[@]}" wait Quillory 30) || fail "no window \"Quillory\""
-echo "window-check: \"Quillory\" is ${width}x${height} at ${left},${top}"
+if ! "${x11[@]}" wm 0 2>/dev/null; then
+  openbox --sm-disable >/dev/null 2>&1 &
+  wm_pid=$!
+  "${x11[@]}" wm 10 || fail "openbox did not start"
+fi
+
+# Every menu title of the window's menu bar lies inside the window: none is left behind
+# an overflow button. WINDOW-TITLE ID COUNT
+menus_inside() {
+  local title=$1 wid=$2 count=$3 n=0 x y w h name _ ww wh wx wy out=
+  read -r _ ww wh wx wy < <("${x11[@]}" wait "$title" 5)
+  while read -r x y w h name; do
+    n=$((n + 1))
+    ((w > 0 && h > 0 && x >= wx && y >= wy && x + w <= wx + ww && y + h <= wy + wh)) \
+      || fail "\"$title\": the menu title \"$name\" at ${x},${y} ${w}x${h} is not inside the window at ${wx},${wy} ${ww}x${wh}"
+  done < <(for _ in $(seq 20); do # the program joins the accessibility bus a moment after it shows
+    out=$("${x11[@]}" menus "$title" 2>/dev/null) && [ -n "$out" ] && break
+    sleep 0.5
+  done
+  echo "${out:-}")
+  [ "$n" -eq "$count" ] || fail "\"$title\": $n menu titles, expected $count"
+  echo "window-check: \"$title\" shows all its $count menu titles"
+}
+
+# Starts the program and waits for the Control Panel: id, size, client area's and
+# frame's corners.
+start() {
+  XDG_CONFIG_HOME="$home" "$exe" &
+  pid=$!
+  read -r id width height left top < <("${x11[@]}" wait Quillory 30) || fail "no window \"Quillory\""
+  # The window manager may frame the window a moment after it shows.
+  sleep 0.5
+  read -r frame_left frame_top _ < <("${x11[@]}" frame "$id")
+}
+
+start
+echo "window-check: \"Quillory\" is ${width}x${height} at ${left},${top}, its frame at ${frame_left},${frame_top}"
+[ "$frame_left,$frame_top" = "150,150" ] || fail "the frame is at ${frame_left},${frame_top}, expected 150,150"
+menus_inside Quillory "$id" 5
 # The library was made before the window opened: an index of the default test alone.
 index="$home/Quillory/testindex.txt"
 [ "$(wc -c < "$index")" -eq 14 ] && [ "$(cat "$index")" = "Yes,Inventions" ] \
@@ -72,6 +120,7 @@ opens() { # TITLE WIDTH HEIGHT KEY...
   [ "$ww" -eq "$w" ] && [ "$wh" -eq $((h + bar)) ] \
     || fail "\"$title\" is ${ww}x${wh}, expected ${w}x$((h + bar))"
   echo "window-check: \"$title\" is ${ww}x${wh}"
+  menus_inside "$title" "$wid" 5
   "${x11[@]}" close "$wid"
 }
 opens "About..." 259 258 alt+f Right Right Right Right Down Return
@@ -102,25 +151,52 @@ WINDOWS
 echo "window-check: window titles are as designed"
 # --- end of window titles
 
-"${x11[@]}" close "$id"
-for _ in $(seq 300); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then
-  if "${x11[@]}" wait Quillory 1 >/dev/null 2>&1; then
-    fail "the window did not close when asked to"
+# Closes the Control Panel as the window manager's close box does; the program ends.
+quit() {
+  "${x11[@]}" close "$id"
+  for _ in $(seq 300); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$pid" 2>/dev/null; then
+    if "${x11[@]}" wait Quillory 1 >/dev/null 2>&1; then
+      fail "the window did not close when asked to"
+    fi
+    fail "the window closed but the program did not end"
   fi
-  fail "the window closed but the program did not end"
-fi
-status=0
-wait "$pid" || status=$?
-pid=
-[ "$status" -eq 0 ] || fail "exit status $status, expected 0"
+  status=0
+  wait "$pid" || status=$?
+  pid=
+  [ "$status" -eq 0 ] || fail "exit status $status, expected 0"
+}
+quit
 
 prefs="$home/Quillory/quillory.txt"$'\r'
 [ -f "$prefs" ] || fail "no preferences file was written"
 expected=$'#Window1Position 150,150\n#NoStudents 25\n#NoCards 1\n#Mode True\n#TestNo 1'
 [ "$(cat "$prefs")" = "$expected" ] && [ "$(wc -l < "$prefs")" -eq 5 ] \
   || fail "unexpected preferences: $(cat -A "$prefs")"
+
+# --- Position: start and quit ten times; the frame stays where it was, and so does the
+# saved position (top,left), which is the frame's corner.
+position() { sed -n 's/^#Window1Position //p' "$prefs"; }
+printf '#Window1Position 200,300\n#NoStudents 25\n#NoCards 1\n#Mode True\n#TestNo 1' >"$prefs"
+for run in $(seq 10); do
+  start
+  [ "$frame_left,$frame_top" = "300,200" ] \
+    || fail "run $run: the frame is at ${frame_left},${frame_top}, expected 300,200"
+  quit
+  [ "$(position)" = "200,300" ] || fail "run $run: saved position $(position), expected 200,300"
+done
+echo "window-check: ten runs left the window where it was"
+# A saved place off the screen: the title bar comes back onto it.
+for saved in -500,-500 5000,5000 -10000,300; do
+  sed -i "s/^#Window1Position .*/#Window1Position $saved/" "$prefs"
+  start
+  ((frame_left >= 0 && frame_top >= 0 && frame_left + 48 <= 1024 && frame_top + 20 <= 768)) \
+    || fail "saved $saved: the frame is at ${frame_left},${frame_top}, its title bar off the screen"
+  quit
+done
+echo "window-check: windows saved off the screen come back with their title bar"
+# --- end of position
 echo "window-check: passed"

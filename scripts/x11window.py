@@ -9,6 +9,14 @@
                                     X keysym names with modifiers: F1, alt+f, Right
   x11window.py names                prints WM_NAME, a tab and _NET_WM_NAME of every shown
                                     window, one a line
+  x11window.py frame ID             prints "x y" of the window's frame, the outermost
+                                    window the window manager put around it
+  x11window.py wm SECONDS           waits until a window manager runs
+  x11window.py menus TITLE          prints "x y width height name" of every menu title of
+                                    the window's menu bar, read through AT-SPI
+
+Under a window manager the program's windows sit inside frames, so windows are looked
+for through the whole tree, not only among the root's children.
 """
 import struct
 import sys
@@ -27,14 +35,92 @@ def title_of(d, w):
     return name.decode('latin-1') if isinstance(name, bytes) else name
 
 
-def find(d, title):
-    for w in d.screen().root.query_tree().children:
+def shown(d, w=None, depth=0):
+    """The shown windows that carry a title, inside frames as well."""
+    w = w or d.screen().root
+    try:
+        children = w.query_tree().children
+    except Exception:
+        return
+    for c in children:
         try:
-            if w.get_attributes().map_state == X.IsViewable and title_of(d, w) == title:
+            if c.get_attributes().map_state != X.IsViewable:
+                continue
+            named = (c.get_full_property(Xatom.WM_NAME, X.AnyPropertyType) is not None or
+                     c.get_full_property(d.intern_atom('_NET_WM_NAME'),
+                                         X.AnyPropertyType) is not None)
+        except Exception:
+            continue
+        if named:
+            yield c
+        elif depth < 3:
+            yield from shown(d, c, depth + 1)
+
+
+def find(d, title):
+    for w in shown(d):
+        try:
+            if title_of(d, w) == title:
                 return w
         except Exception:
             continue
     return None
+
+
+def frame(d, wid):
+    root = d.screen().root
+    w = d.create_resource_object('window', wid)
+    while True:
+        parent = w.query_tree().parent
+        if parent.id == root.id:
+            break
+        w = parent
+    g = w.get_geometry()
+    pos = w.translate_coords(root, 0, 0)
+    print(-pos.x, -pos.y, g.width, g.height)
+    return 0
+
+
+def wm(d, seconds):
+    check = d.intern_atom('_NET_SUPPORTING_WM_CHECK')
+    end = time.time() + seconds
+    while time.time() < end:
+        if d.screen().root.get_full_property(check, X.AnyPropertyType) is not None:
+            return 0
+        time.sleep(0.1)
+    print('no window manager runs', file=sys.stderr)
+    return 1
+
+
+def menus(title):
+    import pyatspi  # only this command needs it
+    desktop = pyatspi.Registry.getDesktop(0)
+
+    def frames(node, depth=0):
+        if node is None or depth > 2:
+            return
+        try:
+            if node.getRole() == pyatspi.ROLE_FRAME and node.name == title:
+                yield node
+            for i in range(node.childCount):
+                yield from frames(node.getChildAtIndex(i), depth + 1)
+        except Exception:
+            return
+
+    for window in frames(desktop):
+        for i in range(window.childCount):
+            bar = window.getChildAtIndex(i)
+            if bar.getRole() != pyatspi.ROLE_MENU_BAR:
+                continue
+            for j in range(bar.childCount):
+                item = bar.getChildAtIndex(j)
+                if item.getRole() == pyatspi.ROLE_SEPARATOR:
+                    continue
+                r = item.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                print(r.x, r.y, r.width, r.height, item.name)
+            return 0
+    print('no menu bar in a window titled %r' % title, file=sys.stderr)
+    return 1
 
 
 def wait(d, title, seconds):
@@ -106,16 +192,17 @@ def names(d):
         value = prop.value
         return value.decode(codec, 'replace') if isinstance(value, bytes) else value
 
-    for w in d.screen().root.query_tree().children:
+    lines = []
+    for w in shown(d):
         try:
-            if w.get_attributes().map_state != X.IsViewable:
-                continue
             wm_name = w.get_full_property(Xatom.WM_NAME, X.AnyPropertyType)
             net_name = w.get_full_property(net_wm_name, X.AnyPropertyType)
         except Exception:
             continue
         if wm_name is not None or net_name is not None:
-            print('%s\t%s' % (text(wm_name), text(net_name)))
+            lines.append('%s\t%s\n' % (text(wm_name), text(net_name)))
+    # At once: a reader that stops at the first match leaves nothing half written.
+    sys.stdout.write(''.join(lines))
     return 0
 
 
@@ -156,7 +243,13 @@ def keys(d, wid, names):
 
 
 def main(argv):
+    if len(argv) == 3 and argv[1] == 'menus':
+        return menus(argv[2])
     d = display.Display()
+    if len(argv) == 3 and argv[1] == 'frame':
+        return frame(d, int(argv[2]))
+    if len(argv) == 3 and argv[1] == 'wm':
+        return wm(d, float(argv[2]))
     if len(argv) == 4 and argv[1] == 'wait':
         return wait(d, argv[2], float(argv[3]))
     if len(argv) == 4 and argv[1] == 'shot':

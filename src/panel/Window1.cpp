@@ -6,6 +6,7 @@
 #include "library/Module1.h"
 #include "panel/ScreenPosition.h"
 #include "platform/Dialogs.h"
+#include "platform/WindowFrame.h"
 #include "printing/CribShuffle.h"
 #include "printing/MissingGlyphs.h"
 #include "printing/PrintRoutines.h"
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <utility>
 
 namespace {
 
@@ -94,8 +96,10 @@ QPushButton *button(QWidget *client, const char *text)
 
 } // namespace
 
-Window1::Window1(quillory::Dialogs &dialogs, quillory::PrintDialog &printDialog, QWidget *parent)
-    : QMainWindow(parent), m_dialogs(dialogs), m_printDialog(printDialog),
+Window1::Window1(quillory::Dialogs &dialogs, quillory::PrintDialog &printDialog, QWidget *parent,
+                 quillory::WindowFrame *frame)
+    : QMainWindow(parent), m_dialogs(dialogs),
+      m_frame(frame ? *frame : quillory::QtWindowFrame::instance()), m_printDialog(printDialog),
       DefaultTest(quillory::DefaultTest())
 {
     setObjectName(QStringLiteral("Window1"));
@@ -115,10 +119,12 @@ Window1::Window1(quillory::Dialogs &dialogs, quillory::PrintDialog &printDialog,
     getIndex();
     ClassSize->setText(QString::number(prefModule::NoStudents));
     CardSize->setText(QString::number(prefModule::NoCards));
-    // A place saved on a screen unplugged since is brought back where it can be seen.
-    move(quillory::visiblePosition({prefModule::Window1Left, prefModule::Window1Top},
-                                   {kClientSize.width(), kTitleBarHeight},
-                                   quillory::availableScreenAreas()));
+    // The saved place is the frame's corner. A place saved on a screen unplugged since is
+    // brought back where its title bar can be seen.
+    m_placeAt = quillory::visiblePosition({prefModule::Window1Left, prefModule::Window1Top},
+                                          {kClientSize.width(), kTitleBarHeight},
+                                          quillory::availableScreenAreas());
+    m_frame.moveCorner(*this, *m_placeAt);
     if (prefModule::Mode.compare(u"True", Qt::CaseInsensitive) == 0)
         RB1->setChecked(true);
     else
@@ -198,16 +204,22 @@ void Window1::buildControls(QWidget *client)
     connect(UpDownArrows2, &UpDownArrows::down, this, &Window1::UpDownArrows2_Down);
     connect(PrintGameCards, &QPushButton::clicked, this, &Window1::PrintGameCards_Action);
 
+    // Each count is one stop of the keyboard order: its field, whose arrow keys (Up,
+    // Down, Page Up, Page Down) work its arrows; the arrows take clicks only.
+    for (const auto &[count, arrows] :
+         {std::pair{ClassSize, UpDownArrows1}, std::pair{CardSize, UpDownArrows2}}) {
+        arrows->setFocusPolicy(Qt::NoFocus);
+        arrows->setKeysFrom(count);
+    }
+
     // Keyboard order follows the window from top to bottom.
     setTabOrder(Tests, TestSelected);
     setTabOrder(TestSelected, RB1);
     setTabOrder(RB1, RB2);
     setTabOrder(RB2, ClassSize);
-    setTabOrder(ClassSize, UpDownArrows1);
-    setTabOrder(UpDownArrows1, CribPrint);
+    setTabOrder(ClassSize, CribPrint);
     setTabOrder(CribPrint, CardSize);
-    setTabOrder(CardSize, UpDownArrows2);
-    setTabOrder(UpDownArrows2, PrintGameCards);
+    setTabOrder(CardSize, PrintGameCards);
 }
 
 void Window1::getIndex()
@@ -345,6 +357,33 @@ void Window1::PrintGameCards_Action()
     Module1::PrintGameCards(m_printDialog);
 }
 
+bool Window1::event(QEvent *event)
+{
+    // The window manager frames the window around the time it is first shown and
+    // activated; until then the frame's corner may not be where it was put.
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Paint:
+    case QEvent::WindowActivate:
+        keepPlace();
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::event(event);
+}
+
+void Window1::keepPlace()
+{
+    if (!m_placeAt || !m_frame.framed(*this))
+        return;
+    const QPoint target = *m_placeAt;
+    m_placeAt.reset();
+    if (m_frame.corner(*this) != target)
+        m_frame.moveCorner(*this, target);
+}
+
 void Window1::closeEvent(QCloseEvent *event)
 {
     event->accept();
@@ -365,5 +404,7 @@ void Window1::closeStep(bool quit)
 
 void Window1::savePreferences()
 {
-    prefModule::savePrefs(y(), x(), ClassSize->text(), CardSize->text());
+    // The frame's corner, where the window was put at the start.
+    const QPoint corner = m_frame.corner(*this);
+    prefModule::savePrefs(corner.y(), corner.x(), ClassSize->text(), CardSize->text());
 }

@@ -6,6 +6,8 @@
 #include "printing/CribTable.h"
 
 #include <QMainWindow>
+#include <QPoint>
+#include <optional>
 
 class QGroupBox;
 class QLineEdit;
@@ -17,6 +19,7 @@ class UpDownArrows;
 namespace quillory {
 class Dialogs;
 class PrintDialog;
+class WindowFrame;
 } // namespace quillory
 
 // The Control Panel: choose a test, the crib mode and the counts, print cribs and game
@@ -26,8 +29,9 @@ class Window1 final : public QMainWindow
 {
     Q_OBJECT
 public:
+    // frame: the window manager's frame (by default the platform's).
     Window1(quillory::Dialogs &dialogs, quillory::PrintDialog &printDialog,
-            QWidget *parent = nullptr);
+            QWidget *parent = nullptr, quillory::WindowFrame *frame = nullptr);
     ~Window1() override;
 
     // Replaces the list of tests (after the Maintenance window has edited the index):
@@ -47,6 +51,7 @@ public:
     void getFileData();
 
 protected:
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -64,8 +69,13 @@ private:
     // Saves the preferences and ends the program (unless it is ending already), once,
     // however the window is closed.
     void closeStep(bool quit);
+    // Once the window manager has framed the window, puts the frame where it belongs.
+    void keepPlace();
 
     quillory::Dialogs &m_dialogs;
+    quillory::WindowFrame &m_frame;
+    // Where the frame's corner goes, until the window has been framed and placed.
+    std::optional<QPoint> m_placeAt;
     quillory::PrintDialog &m_printDialog;
     bool m_closed = false;
 

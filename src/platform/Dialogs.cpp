@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 
 namespace quillory {
 
@@ -13,6 +14,8 @@ void QtDialogs::message(QWidget *parent, const QString &text)
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text,
                     QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
+    // So that an address in it can be copied.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box.exec();
 }
 
@@ -54,6 +57,18 @@ std::unique_ptr<QMessageBox> QtDialogs::questionBox(QWidget *parent, const QStri
     for (QLabel *label : box->findChildren<QLabel *>()) {
         label->setTextFormat(Qt::PlainText);
         label->setOpenExternalLinks(false);
+    }
+    // However long the explanation, the box and its buttons stay within the screen: what
+    // does not fit is cut, with an ellipsis.
+    const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const int room = screen ? screen->availableGeometry().height() * 3 / 4 : 600;
+    QString shown = explanation;
+    while (box->sizeHint().height() > room && shown.size() > 1) {
+        qsizetype keep = shown.size() * 3 / 4;
+        if (keep > 0 && shown.at(keep - 1).isHighSurrogate())
+            --keep;
+        shown = shown.left(keep).trimmed() + QChar(0x2026);
+        box->setInformativeText(shown);
     }
     return box;
 }

@@ -1,12 +1,16 @@
 #include "platform/MenuBars.h"
 
+#include "widgets/PlainPaste.h"
+
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QTextEdit>
 
 namespace quillory {
@@ -45,7 +49,8 @@ template <typename Edit> void editText(Edit *e, const QString &item)
         e->cut();
     else if (item == u"EditCopy")
         e->copy();
-    else if (item == u"EditPaste" && writable)
+    else if (item == u"EditPaste" && writable &&
+             bringsText(QGuiApplication::clipboard()->mimeData()))
         e->paste();
     else if (item == u"EditClear" && writable)
         deleteSelection(e);
@@ -53,7 +58,7 @@ template <typename Edit> void editText(Edit *e, const QString &item)
         e->selectAll();
 }
 
-void addSeparator(QMenu *menu, const QString &name)
+template <typename Menu> void addSeparator(Menu *menu, const QString &name)
 {
     QAction *s = menu->addSeparator();
     s->setObjectName(name);
@@ -79,6 +84,40 @@ void addEditMenu(QMenuBar *bar, const QString &separator1, const QString &separa
     addSeparator(edit, separator2);
     edit->addAction(a.action(QStringLiteral("EditSelectAll")));
 }
+
+// Puts the menus after the bar's separator on a second row when the window is too narrow
+// for all the titles, rather than behind an overflow button where nobody sees them (the
+// Control Panel is 270 points wide). In a wide window they sit at the right end.
+class MenuRowsStyle final : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_DrawMenuBarSeparator)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+class WrappingMenuBar final : public QMenuBar
+{
+public:
+    explicit WrappingMenuBar(QWidget *parent) : QMenuBar(parent)
+    {
+        auto *style = new MenuRowsStyle;
+        style->setParent(this);
+        setStyle(style);
+    }
+
+    bool hasHeightForWidth() const override { return true; }
+    // Two rows when the titles do not fit on one.
+    int heightForWidth(int width) const override
+    {
+        const int row = QMenuBar::heightForWidth(width);
+        return QMenuBar::sizeHint().width() > width ? 2 * row : row;
+    }
+};
 
 } // namespace
 
@@ -109,8 +148,7 @@ MenuActions::MenuActions()
     // Where there is an application menu, Check Now belongs in it.
     make(QStringLiteral("CheckforUpdateCheckNow"), QStringLiteral("Check Now"))
         ->setMenuRole(QAction::ApplicationSpecificRole);
-    // F1 as well: in the narrow Control Panel the Help menu sits behind the overflow
-    // button, and F1 is where people look for help.
+    // F1 as well: it is where people look for help.
     make(QStringLiteral("HelpShow"), QStringLiteral("Show Help"))
         ->setShortcuts(QKeySequence::HelpContents);
     make(QStringLiteral("HelpAbout"), QStringLiteral("About..."))->setMenuRole(QAction::AboutRole);
@@ -173,7 +211,7 @@ void MenuActions::edit(const QString &itemName)
 QMenuBar *makeMenuBar1(QWidget *parent)
 {
     MenuActions &a = MenuActions::instance();
-    auto *bar = new QMenuBar(parent);
+    auto *bar = new WrappingMenuBar(parent);
     bar->setObjectName(QStringLiteral("MenuBar1"));
     QMenu *file = addMenu(bar, QStringLiteral("FileMenu"), QStringLiteral("&File"));
     file->addAction(a.action(QStringLiteral("FilePrintHelp")));
@@ -184,6 +222,8 @@ QMenuBar *makeMenuBar1(QWidget *parent)
     addEditMenu(bar, QStringLiteral("UntitledMenu1"), QStringLiteral("UntitledMenu0"));
     addMenu(bar, QStringLiteral("MaintenanceMenu"), QStringLiteral("Maintenance"))
         ->addAction(a.action(QStringLiteral("MaintenanceShowMaintenance")));
+    // Where the titles wrap onto the second row.
+    addSeparator(bar, QStringLiteral("MenuBar1Rows"));
     addMenu(bar, QStringLiteral("CheckforUpdateMenu"), QStringLiteral("Check for Update"))
         ->addAction(a.action(QStringLiteral("CheckforUpdateCheckNow")));
     QMenu *help = addMenu(bar, QStringLiteral("HelpMenu"), QStringLiteral("Help "));

@@ -36,9 +36,11 @@ const char *const kLines[] = {
     "",
     "Choose a crib mode on the Control Panel. \"1 Teacher and 1 Student\" prints one "
     "teacher crib and one student crib for you to copy. \"1 Teacher and # Student\" prints "
-    "one teacher crib and a student crib for every student; enter the number of students "
-    "before you press \"Print Cribs\". Then set the number of game cards and press \"Print "
-    "Cards\".",
+    "one teacher crib and a student crib for every student: set the number of students, "
+    "10 to 99, before you press \"Print Cribs\". Then set the number of game cards, 1 to "
+    "99, and press \"Print Cards\". A number is set with the arrows beside it, or from "
+    "the keyboard: Tab to the number, then Up and Down step it by one, Page Up and Page "
+    "Down by ten.",
     "",
     "To make a test, choose the menu \"Maintenance\", item \"Show Maintenance\", and in the "
     "Maintenance window:",

@@ -1,6 +1,7 @@
 #include "shell/AboutBox.h"
 
 #include "platform/Browser.h"
+#include "platform/Dialogs.h"
 #include "printing/Maker.h"
 #include "quillory/Addresses.h"
 #include "quillory/Version.h"
@@ -24,8 +25,8 @@ QFont arial(int pixels, bool bold)
 
 } // namespace
 
-AboutBox::AboutBox(quillory::Browser &browser, QWidget *parent)
-    : QMainWindow(parent), m_browser(browser)
+AboutBox::AboutBox(quillory::Browser &browser, quillory::Dialogs &dialogs, QWidget *parent)
+    : QMainWindow(parent), m_browser(browser), m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("About..."));
@@ -81,10 +82,11 @@ AboutBox::AboutBox(quillory::Browser &browser, QWidget *parent)
 
 void AboutBox::PushButton1_Action()
 {
-    m_browser.open(QUrl(QStringLiteral("mailto:") + quillory::kAuthorMail));
+    quillory::openOrShowAddress(m_browser, m_dialogs, this,
+                                QUrl(QStringLiteral("mailto:") + quillory::kAuthorMail));
 }
 
 void AboutBox::PushButton2_Action()
 {
-    m_browser.open(QUrl(quillory::kMakerWebSite));
+    quillory::openOrShowAddress(m_browser, m_dialogs, this, QUrl(quillory::kMakerWebSite));
 }

@@ -8,7 +8,8 @@ class QPushButton;
 
 namespace quillory {
 class Browser;
-}
+class Dialogs;
+} // namespace quillory
 
 // The About window: the program's name, the running version, the credits, and two
 // buttons that write to the author or visit the maker's web site. It stays open after
@@ -17,13 +18,14 @@ class AboutBox final : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit AboutBox(quillory::Browser &browser, QWidget *parent = nullptr);
+    AboutBox(quillory::Browser &browser, quillory::Dialogs &dialogs, QWidget *parent = nullptr);
 
     void PushButton1_Action();
     void PushButton2_Action();
 
 private:
     quillory::Browser &m_browser;
+    quillory::Dialogs &m_dialogs;
 
     // The controls, by their designer names.
     QLabel *StaticText1 = nullptr;

@@ -20,6 +20,7 @@
 #include "update/UpdateDocument.h"
 #include "update/updateWindow.h"
 
+#include <QDialog>
 #include <QIcon>
 #include <QMenuBar>
 #include <QSessionManager>
@@ -89,25 +90,30 @@ int App::run()
 {
     watchShutdownSignals();
     if (!becomeOnlyCopy())
-        return 0;
+        return m_refused ? 1 : 0;
     startUp();
     return runEventLoop();
 }
 
-bool App::becomeOnlyCopy()
+bool App::becomeOnlyCopy(int waitMs)
 {
     // The lock lives in the test library, which must be there first; the open step then
     // finds it in place.
     Module1::CheckFolder();
     m_instance = std::make_unique<quillory::SingleInstance>(quillory::libraryFolder());
-    switch (m_instance->claim()) {
+    switch (m_instance->claim(waitMs)) {
     case quillory::SingleInstance::Outcome::Forwarded:
         return false;
-    case quillory::SingleInstance::Outcome::Unanswered:
-        std::fputs("quillory: another copy seems to be running but does not answer; "
-                   "starting all the same\n",
-                   stderr);
-        return true;
+    case quillory::SingleInstance::Outcome::Unanswered: {
+        // A second Control Panel on the same library could undo the other's changes.
+        const QString text = QStringLiteral(
+            "Quillory is already running on this test library but does not answer. Close "
+            "that copy, or end it, and start Quillory again.");
+        std::fputs(qPrintable(QStringLiteral("quillory: ") + text + u'\n'), stderr);
+        m_refused = true;
+        m_dialogs->message(nullptr, text);
+        return false;
+    }
     case quillory::SingleInstance::Outcome::OnlyCopy:
         break;
     }
@@ -120,10 +126,14 @@ void App::watchShutdownSignals()
 {
     auto *pipe = new quillory::SignalPipe(this);
     connect(pipe, &quillory::SignalPipe::received, this, [this] {
-        if (m_window1)
+        if (m_window1) {
             FileQuit();
-        else
-            m_quitPending = true;
+            return;
+        }
+        m_quitPending = true;
+        // A message box of the start (no test index, say) would hold up the end.
+        if (auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            box->done(0);
     });
 }
 
@@ -233,7 +243,7 @@ void App::HelpShow()
 void App::HelpAbout()
 {
     showWindow(m_about, [this] {
-        auto *window = new AboutBox(*m_browser);
+        auto *window = new AboutBox(*m_browser, *m_dialogs);
         window->setMenuBar(quillory::makeMenuBar1(window));
         return window;
     });

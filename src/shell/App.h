@@ -36,8 +36,10 @@ public:
     // event loop. Returns the exit status.
     int run();
     // Makes this the one desktop program on this machine. False when another copy runs:
-    // it has been asked to bring its Control Panel to the front, and this one should end.
-    bool becomeOnlyCopy();
+    // it has been asked to bring its Control Panel to the front, or it does not answer
+    // (said in a message box), and this one should end. waitMs: how long the other copy
+    // is given to answer.
+    bool becomeOnlyCopy(int waitMs = 8000);
     // From now on SIGTERM, SIGINT and SIGHUP end the program as the Control Panel's close
     // box does: every window's close step, the preferences saved, exit status 0.
     void watchShutdownSignals();
@@ -90,4 +92,5 @@ private:
     std::unique_ptr<QMenuBar> m_menuBar1; // the menu bar shown with no window, on macOS
     std::unique_ptr<quillory::SingleInstance> m_instance;
     bool m_quitPending = false; // a shutdown signal came before the Control Panel opened
+    bool m_refused = false;     // another copy holds the library and does not answer
 };

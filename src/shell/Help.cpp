@@ -5,6 +5,7 @@
 #include "printing/HelpText.h"
 #include "printing/PrintDialog.h"
 #include "widgets/Placement.h"
+#include "widgets/PlainPaste.h"
 #include "widgets/SpellHighlighter.h"
 
 #include <QDateTime>
@@ -19,10 +20,10 @@ using quillory::place;
 namespace {
 
 // A text area that hides its selection while another control has the focus.
-class HelpTextArea final : public QTextEdit
+class HelpTextArea final : public quillory::PlainPaste<QTextEdit>
 {
 public:
-    using QTextEdit::QTextEdit;
+    using PlainPaste::PlainPaste;
 
     void setColours()
     {

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QStandardPaths>
 #include <QSysInfo>
 #include <QThread>
 #include <algorithm>
@@ -50,12 +51,14 @@ QString SingleInstance::serverName(const QString &folder)
         QCryptographicHash::hash(QDir(folder).absolutePath().toUtf8(), QCryptographicHash::Sha256)
             .toHex()
             .left(16);
-    QString name = QStringLiteral("quillory-") + QString::fromLatin1(key);
-    // The user's own runtime folder where there is one; elsewhere Qt's temporary folder.
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QFileInfo(runtime).isDir())
-        return runtime + u'/' + name;
-    return name;
+    const QString name = QStringLiteral("quillory-") + QString::fromLatin1(key);
+    // A folder only the user can reach, never a name anyone could take first in the
+    // shared temporary folder: the runtime folder, which Qt makes and checks when the
+    // session names none; failing that, the library folder, in the user's preferences.
+    QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (runtime.isEmpty() || !QFileInfo(runtime).isDir())
+        runtime = QDir(folder).absolutePath();
+    return runtime + u'/' + name;
 }
 
 SingleInstance::SingleInstance(const QString &folder, QObject *parent)

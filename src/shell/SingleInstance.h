@@ -21,7 +21,7 @@ public:
     enum class Outcome {
         OnlyCopy,   // this copy runs; it holds the lock and answers later starts
         Forwarded,  // another copy runs and was asked to come to the front: end now
-        Unanswered, // another copy holds the lock but did not answer: run all the same
+        Unanswered, // another copy holds the lock but did not answer: do not run
     };
 
     // folder: the test library, which must exist.

@@ -72,16 +72,31 @@ void updateWindow::startRequest(const QUrl &document)
         QTimer::singleShot(0, this, [this] { hp_Error(QNetworkReply::ProtocolUnknownError); });
         return;
     }
-    QNetworkReply *reply = hp->get(QNetworkRequest(document));
+    QNetworkRequest request(document);
+    // The document is short: asked for as it is, nothing has to be unpacked, and no
+    // packed answer can swell to any size on unpacking.
+    request.setRawHeader("Accept-Encoding", "identity");
+    QNetworkReply *reply = hp->get(request);
     reply->setReadBufferSize(kMaxAnswer);
     m_reply = reply;
     connect(reply, &QNetworkReply::readyRead, this, &updateWindow::readAnswer);
     connect(reply, &QNetworkReply::finished, this, &updateWindow::answerEnded);
 }
 
+bool updateWindow::packedAnswer()
+{
+    const QByteArray coding = m_reply->rawHeader("Content-Encoding").trimmed().toLower();
+    if (coding.isEmpty() || coding == "identity")
+        return false;
+    // Packed all the same: it cannot be read, the communication failed.
+    dropRequest();
+    hp_Error(QNetworkReply::ProtocolFailure);
+    return true;
+}
+
 void updateWindow::readAnswer()
 {
-    if (!m_reply)
+    if (!m_reply || packedAnswer())
         return;
     m_answer += m_reply->read(kMaxAnswer - m_answer.size());
     // Enough: what came so far is the answer.
@@ -91,7 +106,7 @@ void updateWindow::readAnswer()
 
 void updateWindow::answerEnded()
 {
-    if (!m_reply)
+    if (!m_reply || packedAnswer())
         return;
     const bool cut = m_answer.size() >= kMaxAnswer;
     if (!cut)
@@ -138,7 +153,7 @@ void updateWindow::hp_PageReceived(int status, const QByteArray &content)
     const QString document = QString::fromUtf8(content);
     const QString version = quillory::returnValue(document, QStringLiteral("CurrentVersion"));
     if (version.isEmpty()) {
-        hp_Error(status);
+        notAnUpdate();
         return;
     }
     const QString description = quillory::returnValue(document, QStringLiteral("Description"));
@@ -172,6 +187,18 @@ void updateWindow::hp_Error(int code)
         close();
 }
 
+void updateWindow::notAnUpdate()
+{
+    // The server answered, but not with an update document (a wrong page, a portal's
+    // sign-in page): no code, which would read like a success.
+    m_dialogs.beep();
+    const QPointer<updateWindow> self(this);
+    m_dialogs.message(this, QStringLiteral("The server's answer is not an update document. "
+                                           "Please try again later."));
+    if (self)
+        close();
+}
+
 void updateWindow::askUpgrade(const QString &version, const QString &description,
                               const QString &address, bool free)
 {
@@ -183,12 +210,13 @@ void updateWindow::askUpgrade(const QString &version, const QString &description
         return;
     switch (answer) {
     case quillory::DialogButton::Action:
-        m_browser.open(QUrl(address));
-        close();
+        // Where no browser starts, the window stays, with the address shown to copy.
+        if (quillory::openOrShowAddress(m_browser, m_dialogs, this, QUrl(address)) && self)
+            close();
         break;
     case quillory::DialogButton::Alternate:
         // The window waits, bar hidden, until the user closes it.
-        m_browser.open(QUrl(quillory::kMakerWebSite));
+        quillory::openOrShowAddress(m_browser, m_dialogs, this, QUrl(quillory::kMakerWebSite));
         break;
     case quillory::DialogButton::Cancel:
         close();

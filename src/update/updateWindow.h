@@ -46,8 +46,12 @@ protected:
     void reject() override;
 
 private:
+    // The server answered with something else than an update document.
+    void notAnUpdate();
     void startRequest(const QUrl &document);
     void readAnswer();
+    // True (and the failure reported) when the server packed its answer.
+    bool packedAnswer();
     void answerEnded();
     void dropRequest();
 

@@ -4,7 +4,7 @@
 #include <QTextCursor>
 
 LimitedTextEdit::LimitedTextEdit(int maxLength, QWidget *parent)
-    : QPlainTextEdit(parent), m_maxLength(maxLength)
+    : PlainPaste(parent), m_maxLength(maxLength)
 {
     setTabChangesFocus(true);
     connect(this, &QPlainTextEdit::textChanged, this, &LimitedTextEdit::enforceLimit);

@@ -1,11 +1,14 @@
 // LimitedTextEdit: the question and answer fields of the Maintenance window.
 #pragma once
 
+#include "widgets/PlainPaste.h"
+
 #include <QPlainTextEdit>
 
 // A multi-line plain-text field that holds at most maxLength characters, as a one-line
 // field's limit does: what would go past the limit is not taken. Tab moves the focus.
-class LimitedTextEdit final : public QPlainTextEdit
+// Pastes and drops bring plain text only.
+class LimitedTextEdit final : public quillory::PlainPaste<QPlainTextEdit>
 {
     Q_OBJECT
 public:

@@ -89,6 +89,40 @@ void TwoColumnList::setEntries(const quillory::TestIndex &entries)
     selectionModel()->clear();
 }
 
+QModelIndex TwoColumnList::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    const int rows = rowCount();
+    if (rows == 0)
+        return QTableWidget::moveCursor(action, modifiers);
+    const int column = currentIndex().isValid() ? currentIndex().column() : 1;
+    const auto row = [this, column](int r) { return model()->index(r, column); };
+    // Home and End go to the first and the last row, as in any list, not along the row.
+    if (action == MoveHome)
+        return row(0);
+    if (action == MoveEnd)
+        return row(rows - 1);
+    // With no row selected a key moves from above the first row, so that no row is
+    // chosen on the way: down and up land on the first row, a page down on the last one
+    // in view.
+    if (selectedRow() < 0) {
+        switch (action) {
+        case MoveDown:
+        case MoveNext:
+        case MoveUp:
+        case MovePrevious:
+        case MovePageUp:
+            return row(0);
+        case MovePageDown: {
+            const int last = rowAt(viewport()->height() - 1);
+            return row(last < 0 ? rows - 1 : last);
+        }
+        default:
+            break;
+        }
+    }
+    return QTableWidget::moveCursor(action, modifiers);
+}
+
 QItemSelectionModel::SelectionFlags TwoColumnList::selectionCommand(const QModelIndex &index,
                                                                     const QEvent *event) const
 {

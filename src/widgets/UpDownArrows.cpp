@@ -1,6 +1,7 @@
 #include "widgets/UpDownArrows.h"
 
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -24,6 +25,37 @@ void UpDownArrows::stepBy(int steps)
         Q_EMIT up();
     for (int i = 0; i > steps; --i)
         Q_EMIT down();
+}
+
+void UpDownArrows::setKeysFrom(QWidget *field)
+{
+    field->installEventFilter(this);
+}
+
+bool UpDownArrows::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress || !isEnabled())
+        return QAbstractSpinBox::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (key->modifiers() & ~Qt::KeypadModifier)
+        return QAbstractSpinBox::eventFilter(watched, event);
+    // A page is ten steps, as in a spin box.
+    switch (key->key()) {
+    case Qt::Key_Up:
+        stepBy(1);
+        return true;
+    case Qt::Key_Down:
+        stepBy(-1);
+        return true;
+    case Qt::Key_PageUp:
+        stepBy(10);
+        return true;
+    case Qt::Key_PageDown:
+        stepBy(-10);
+        return true;
+    default:
+        return QAbstractSpinBox::eventFilter(watched, event);
+    }
 }
 
 QValidator::State UpDownArrows::validate(QString &input, int &) const
@@ -71,7 +103,8 @@ void UpDownArrows::mousePressEvent(QMouseEvent *event)
         event->ignore();
         return;
     }
-    setFocus(Qt::MouseFocusReason);
+    if (focusPolicy() & Qt::ClickFocus)
+        setFocus(Qt::MouseFocusReason);
     m_pressed = true;
     m_pressedUp = event->position().y() < height() / 2.0;
     update();

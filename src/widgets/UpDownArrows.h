@@ -13,6 +13,9 @@ public:
     explicit UpDownArrows(QWidget *parent = nullptr);
 
     void stepBy(int steps) override;
+    // Lets the arrow keys pressed in field (Up, Down, Page Up, Page Down) step the
+    // arrows, so that a count and its arrows are one stop of the keyboard order.
+    void setKeysFrom(QWidget *field);
     QValidator::State validate(QString &input, int &pos) const override;
 
 Q_SIGNALS:
@@ -20,6 +23,7 @@ Q_SIGNALS:
     void down();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     StepEnabled stepEnabled() const override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;

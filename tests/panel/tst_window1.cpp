@@ -305,7 +305,14 @@ void TestWindow1::windowAndNames()
         {"UpDownArrows2", QStringLiteral("# Game Cards:")}};
     for (const auto &[name, accessible] : names)
         QCOMPARE(p.get<QWidget>(name)->accessibleName(), accessible);
-    QCOMPARE(p.get<QWidget>("UpDownArrows2")->focusPolicy(), Qt::StrongFocus);
+    // A count is one Tab stop, its field; the field's arrow keys work the arrows.
+    QCOMPARE(p.get<QWidget>("UpDownArrows2")->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(p.get<QWidget>("CardSize")->focusPolicy(), Qt::StrongFocus);
+    const QString before = p.text("CardSize");
+    QTest::keyClick(p.get<QWidget>("CardSize"), Qt::Key_Up);
+    QCOMPARE(p.text("CardSize").toInt(), before.toInt() + 1);
+    QTest::keyClick(p.get<QWidget>("CardSize"), Qt::Key_Down);
+    QCOMPARE(p.text("CardSize"), before);
 }
 
 void TestWindow1::arrows_data()
@@ -349,8 +356,9 @@ void TestWindow1::arrows()
     auto *field = p.get<QLineEdit>(students ? "ClassSize" : "CardSize");
     QVERIFY(control->isEnabled());
     if (keyboard) {
-        control->setFocus();
-        QTest::keyClick(control, up ? Qt::Key_Up : Qt::Key_Down);
+        // From the count's field, the one Tab stop of the count.
+        field->setFocus();
+        QTest::keyClick(field, up ? Qt::Key_Up : Qt::Key_Down);
     } else {
         const QPoint where(control->width() / 2, up ? 3 : control->height() - 3);
         QTest::mouseClick(control, Qt::LeftButton, {}, where);

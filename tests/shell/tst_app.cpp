@@ -48,6 +48,8 @@ QStringList outline(const QMenuBar *bar)
 {
     QStringList out;
     for (const QAction *a : bar->actions()) {
+        if (a->isSeparator())
+            continue;
         const QMenu *menu = a->menu();
         out.append(menu->objectName() + u'|' + menu->title() + u'|' + itemNames(menu).join(u' '));
     }
@@ -168,9 +170,9 @@ void TestApp::menuBar1()
     QMainWindow other;
     other.setMenuBar(quillory::makeMenuBar1(&other));
     QCOMPARE(outline(other.menuBar()), expected);
-    QCOMPARE(other.menuBar()->actions()[4]->menu()->actions()[1],
-             panel()->menuBar()->actions()[4]->menu()->actions()[1]);
-    QCOMPARE(other.menuBar()->actions()[4]->menu()->actions()[1],
+    QCOMPARE(other.menuBar()->actions()[5]->menu()->actions()[1],
+             panel()->menuBar()->actions()[5]->menu()->actions()[1]);
+    QCOMPARE(other.menuBar()->actions()[5]->menu()->actions()[1],
              item(QStringLiteral("HelpAbout")));
 }
 

@@ -183,6 +183,29 @@ private Q_SLOTS:
         QCOMPARE(runningLocks(), QStringList());
     }
 
+    // The start's message box (a library without its index) gives way to the signal too.
+    void shutdownSignalsCloseTheStartMessage_data()
+    {
+        QTest::addColumn<int>("signalNumber");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+    }
+    void shutdownSignalsCloseTheStartMessage()
+    {
+        QFETCH(int, signalNumber);
+        m_lib->make(); // the folder without its test index
+        QProcess *desktop = start({});
+        QDeadlineTimer deadline(20000);
+        while (runningLocks().isEmpty() && !deadline.hasExpired() &&
+               desktop->state() == QProcess::Running)
+            QTest::qWait(20);
+        QTest::qWait(1500); // the message box is up
+        QCOMPARE(desktop->state(), QProcess::Running);
+        send(desktop, signalNumber);
+        QCOMPARE(statusOf(desktop, 20000), 0);
+        QCOMPARE(runningLocks(), QStringList());
+    }
+
     // Started at the same moment (a double click too many): one stays, the others end.
     void simultaneousStartsLeaveOne()
     {

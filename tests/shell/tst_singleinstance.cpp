@@ -8,8 +8,10 @@
 #include "shell/App.h"
 #include "shell/SingleInstance.h"
 
+#include <QLockFile>
 #include <QThread>
 #include <QtTest>
+#include <unistd.h>
 
 using quillory::SingleInstance;
 
@@ -40,6 +42,40 @@ public:
     explicit TestSingleInstance(App &app) : m_app(app) {}
 
 private Q_SLOTS:
+    // A copy that holds the library's lock but does not answer (a hung one, or one of
+    // another session): this start says so and ends, no second Control Panel.
+    void liveLockWithoutAnswerEnds()
+    {
+        QVERIFY(QDir().mkpath(quillory::libraryFolder()));
+        QLockFile held(SingleInstance::lockPath(quillory::libraryFolder()));
+        QVERIFY(held.tryLock(0));
+        auto &dialogs = static_cast<FakeDialogs &>(m_app.dialogs());
+        QVERIFY(!m_app.becomeOnlyCopy(300));
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY(dialogs.messages.first().startsWith(QStringLiteral(
+            "Quillory is already running on this test library but does not answer.")));
+        QVERIFY(!m_app.controlPanel());
+        dialogs.messages.clear();
+    }
+
+    // With no runtime folder named, the socket lies in a folder of the user's alone.
+    void socketInAFolderOfTheUsersOwn()
+    {
+        const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+        qunsetenv("XDG_RUNTIME_DIR");
+        const QFileInfo socket(SingleInstance::serverName(QStringLiteral("/some/library")));
+        if (!saved.isNull())
+            qputenv("XDG_RUNTIME_DIR", saved);
+        QVERIFY2(socket.isAbsolute(), qPrintable(socket.filePath()));
+        const QFileInfo folder(socket.path());
+        QVERIFY(folder.isDir());
+        QVERIFY(folder.canonicalFilePath() != QFileInfo(QDir::tempPath()).canonicalFilePath());
+        QCOMPARE(folder.ownerId(), uint(::getuid()));
+        QCOMPARE(folder.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                         QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
+                 QFile::Permissions());
+    }
+
     void secondStartFrontsTheControlPanel()
     {
         QVERIFY(m_app.becomeOnlyCopy());

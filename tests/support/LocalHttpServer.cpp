@@ -47,7 +47,8 @@ void LocalHttpServer::read(QTcpSocket *socket)
     socket->setProperty("answered", true);
     const QByteArray head = "HTTP/1.1 " + QByteArray::number(m_status) +
                             " Status\r\nContent-Type: text/xml\r\nContent-Length: " +
-                            QByteArray::number(m_body.size()) + "\r\nConnection: close\r\n\r\n";
+                            QByteArray::number(m_body.size()) + "\r\n" + extraHeaders +
+                            "Connection: close\r\n\r\n";
     socket->write(head + m_body);
     socket->disconnectFromHost();
 }

@@ -24,6 +24,8 @@ public:
     // Reads requests and leaves them waiting.
     void neverAnswer() { m_silent = true; }
 
+    // Header lines sent with every answer, each ending in CRLF ("Content-Encoding: gzip\r\n").
+    QByteArray extraHeaders;
     int requests = 0;
     int dropped = 0; // connections closed by the client before an answer
     QByteArray lastRequest;

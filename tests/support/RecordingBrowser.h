@@ -5,11 +5,17 @@
 #include <QList>
 #include <QUrl>
 
-// Keeps the addresses the program asked to open, and opens nothing.
+// Keeps the addresses the program asked to open, and opens nothing; says it could not
+// when told to, as on a computer with no browser or mail program.
 class RecordingBrowser final : public quillory::Browser
 {
 public:
-    void open(const QUrl &address) override { opened.append(address); }
+    bool open(const QUrl &address) override
+    {
+        opened.append(address);
+        return !fails;
+    }
 
     QList<QUrl> opened;
+    bool fails = false;
 };

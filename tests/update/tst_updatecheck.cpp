@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QNetworkReply>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QtTest>
@@ -29,6 +30,9 @@ QString failure(int code)
                           "later. (Code: %1)")
         .arg(code);
 }
+
+const QString kNotAnUpdate =
+    QStringLiteral("The server's answer is not an update document. Please try again later.");
 
 QByteArray version(int revisionStep)
 {
@@ -71,6 +75,22 @@ struct Check
     RecordingBrowser browser;
     std::unique_ptr<updateWindow> window;
 };
+
+// text packed by gzip; with no text, 200 MB of zeros.
+QByteArray gzip(const QByteArray &text)
+{
+    QProcess packer;
+    if (text.isEmpty())
+        packer.start(
+            QStringLiteral("sh"),
+            {QStringLiteral("-c"), QStringLiteral("head -c 200000000 /dev/zero | gzip -c")});
+    else
+        packer.start(QStringLiteral("gzip"), {QStringLiteral("-c")});
+    packer.write(text);
+    packer.closeWriteChannel();
+    packer.waitForFinished(60000);
+    return packer.readAllStandardOutput();
+}
 
 } // namespace
 
@@ -143,8 +163,10 @@ private Q_SLOTS:
         QTest::newRow("server error with a document")
             << 500 << document("9.0.0") << failure(500) << 1 << none << false << none;
         QTest::newRow("page without CurrentVersion")
-            << 200 << QByteArray("<html><body>Welcome</body></html>") << failure(200) << 1 << none
+            << 200 << QByteArray("<html><body>Welcome</body></html>") << kNotAnUpdate << 1 << none
             << false << none;
+        QTest::newRow("plain text") << 200 << QByteArray("Service temporarily moved.\n")
+                                    << kNotAnUpdate << 1 << none << false << none;
     }
     void answers()
     {
@@ -221,6 +243,75 @@ private Q_SLOTS:
         QVERIFY(check.dialogs.messages.isEmpty());
     }
 
+    // With no browser or mail program, the address is shown to copy and the window stays.
+    void noBrowser_data()
+    {
+        QTest::addColumn<DialogButton>("answer");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("download") << DialogButton::Action << QString(quillory::kDownloadPage);
+        QTest::newRow("Go to Website")
+            << DialogButton::Alternate << QString(quillory::kMakerWebSite);
+    }
+    void noBrowser()
+    {
+        QFETCH(DialogButton, answer);
+        QFETCH(QString, address);
+        LocalHttpServer server;
+        server.answer(200, document("9.0.0"));
+        Check check(server.url());
+        check.browser.fails = true;
+        check.dialogs.askAnswers = {answer};
+        QTRY_COMPARE(check.dialogs.messages.size(), 1);
+        QCOMPARE(check.dialogs.messages.first(),
+                 QStringLiteral("No web browser could be started. The address is: ") +
+                     QUrl(address).toString());
+        QTest::qWait(50);
+        QVERIFY(!check.finished());
+    }
+
+    // A description of any length leaves the offer's buttons on the screen.
+    void aLongDescriptionFitsTheScreen()
+    {
+        QString description;
+        while (description.size() < 15000)
+            description += QStringLiteral("New games and better cards for every class. ");
+        const auto box =
+            quillory::QtDialogs::questionBox(nullptr, QStringLiteral("New version available!"),
+                                             QStringLiteral("Version 9.0.0 is now available."),
+                                             description, QStringLiteral("Go to Website"));
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY2(box->sizeHint().height() <= screen.height(),
+                 qPrintable(QString::number(box->sizeHint().height())));
+        QVERIFY(box->informativeText().endsWith(QChar(0x2026)));
+        QVERIFY(description.startsWith(box->informativeText().chopped(1)));
+    }
+
+    // An answer that cannot be unpacked is a failure of the communication, and the
+    // window does not stay at "Checking for update...".
+    void badCompression_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("not gzip") << QByteArray("<CurrentVersion>9.0.0</CurrentVersion>");
+        QTest::newRow("cut gzip") << gzip(document("9.0.0")).chopped(12);
+        // 200 MB of nothing, packed into a few hundred kilobytes.
+        QTest::newRow("bomb") << gzip(QByteArray());
+    }
+    void badCompression()
+    {
+        QFETCH(QByteArray, body);
+        QVERIFY(!body.isEmpty());
+        LocalHttpServer server;
+        server.extraHeaders = "Content-Encoding: gzip\r\n";
+        server.answer(200, body);
+        Check check(server.url());
+        QTRY_VERIFY_WITH_TIMEOUT(check.finished(), 20000);
+        QCOMPARE(check.dialogs.messages.size(), 1);
+        QVERIFY2(check.dialogs.messages.first().startsWith(
+                     QStringLiteral("There was a communication error with the website.")),
+                 qPrintable(check.dialogs.messages.first()));
+        QVERIFY(check.dialogs.questions.isEmpty());
+    }
+
     void refusedConnection()
     {
         Check check(refusingUrl());
@@ -294,7 +385,7 @@ private Q_SLOTS:
         QTest::newRow("end tag one byte beyond")
             << head + inside + " </Description>" << QString() << 1 << QString();
         QTest::newRow("version beyond the limit")
-            << QByteArray(limit, ' ') + document("9.0.0") << failure(200) << 0 << QString();
+            << QByteArray(limit, ' ') + document("9.0.0") << kNotAnUpdate << 0 << QString();
     }
     void aLongAnswerIsCut()
     {

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QPoint>
+
+class QWidget;
+
+namespace quillory {
+
+// The window manager's part in placing a top-level window: the frame it draws around the
+// window (title bar and borders). The frame's corner is the window's place as the user
+// sees it; the frame comes only once the window is shown, and under no window manager
+// there is none. A seam, so that tests can stand in for a window manager.
+class WindowFrame
+{
+public:
+    virtual ~WindowFrame() = default;
+    // True once the window manager has put its frame around the window.
+    virtual bool framed(const QWidget &window) const = 0;
+    // The frame's top-left corner on the screen; the window's own while it has no frame.
+    virtual QPoint corner(const QWidget &window) const = 0;
+    // Puts the frame's corner at point.
+    virtual void moveCorner(QWidget &window, QPoint point) = 0;
+};
+
+class QtWindowFrame final : public WindowFrame
+{
+public:
+    // The one the windows use unless told otherwise.
+    static QtWindowFrame &instance();
+
+    bool framed(const QWidget &window) const override;
+    QPoint corner(const QWidget &window) const override;
+    void moveCorner(QWidget &window, QPoint point) override;
+};
+
+} // namespace quillory
