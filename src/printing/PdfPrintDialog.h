@@ -28,6 +28,7 @@ public:
     // made, as if the user had cancelled. The surface draws on this dialog's writer, so
     // it must be gone before the dialog is, and before the next open().
     std::unique_ptr<PrintSurface> open() override;
+    void setJobTitle(const QString &title) override { m_title = title; }
 
     // Writes the finished job to its temporary file beside the path and makes sure it is
     // on the disk, without putting it in place: a full disk shows here. False, with the
@@ -39,8 +40,8 @@ public:
     // Why commit() would fail now; empty when the job is ready to be put in place.
     QString problem() const;
 
-    // The paper of the jobs opened from now on; by default the one a printer here would
-    // use (Letter where it is the custom, A4 elsewhere).
+    // The paper of the jobs opened from now on; by default the system's (PAPERSIZE, the
+    // paper file, the locale's country).
     void setPaper(QPageSize::PageSizeId paper) { m_paper = paper; }
 
 private:
@@ -54,6 +55,7 @@ private:
     QString m_error;
     std::optional<QPageSize::PageSizeId> m_paper;
     QList<PageRepeat> m_repeats;
+    QList<QStringList> m_glyphTexts; // what the job's glyphs stand for, font by font
     bool m_drew = false;
     bool m_ended = false;
     bool m_ok = false;

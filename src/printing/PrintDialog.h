@@ -2,6 +2,7 @@
 
 #include "printing/PrintSurface.h"
 
+#include <QString>
 #include <memory>
 
 namespace quillory {
@@ -14,6 +15,8 @@ public:
     virtual ~PrintDialog() = default;
     // A surface for a new job, or nullptr when the user cancels.
     virtual std::unique_ptr<PrintSurface> open() = 0;
+    // What the next job is called: a saved PDF's title, a printer queue's job name.
+    virtual void setJobTitle(const QString &title) { Q_UNUSED(title); }
 };
 
 } // namespace quillory

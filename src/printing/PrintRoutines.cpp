@@ -13,6 +13,7 @@ namespace Module1 {
 
 void PrintTeacherCrib(quillory::PrintDialog &dialog, const quillory::CribTable &SelTest)
 {
+    dialog.setJobTitle(QStringLiteral("Teacher Crib: ") + CurrentTest);
     const std::unique_ptr<quillory::PrintSurface> surface = dialog.open();
     if (!surface)
         return;
@@ -21,6 +22,7 @@ void PrintTeacherCrib(quillory::PrintDialog &dialog, const quillory::CribTable &
 
 void PrintStudentCrib(quillory::PrintDialog &dialog, const quillory::CribTable &SelTest)
 {
+    dialog.setJobTitle(QStringLiteral("Student Crib: ") + CurrentTest);
     const std::unique_ptr<quillory::PrintSurface> surface = dialog.open();
     if (!surface)
         return;
@@ -29,6 +31,7 @@ void PrintStudentCrib(quillory::PrintDialog &dialog, const quillory::CribTable &
 
 void PrintGameCards(quillory::PrintDialog &dialog)
 {
+    dialog.setJobTitle(QStringLiteral("Game Cards"));
     const std::unique_ptr<quillory::PrintSurface> surface = dialog.open();
     if (!surface)
         return;

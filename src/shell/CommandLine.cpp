@@ -154,6 +154,7 @@ struct GuiForPrinting
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         g_qtHandler = qInstallMessageHandler(quietHandler);
+        quietFontNotes();
         return 1;
     }
     int argc = offscreenUnlessChosen(); // before the application object is made

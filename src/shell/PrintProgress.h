@@ -38,6 +38,7 @@ public:
     {
     }
     std::unique_ptr<PrintSurface> open() override;
+    void setJobTitle(const QString &title) override { m_inner.setJobTitle(title); }
 
 private:
     PrintDialog &m_inner;
