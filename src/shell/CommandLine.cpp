@@ -264,7 +264,7 @@ int printHelp(const CommandArguments &args)
 Command printCardsCommand()
 {
     return {QStringLiteral("print cards"),
-            QStringLiteral("[--count N] [--paper SIZE] --output FILE.pdf"),
+            QStringLiteral("[--count N] --output FILE.pdf"),
             QStringLiteral("Writes N Game Cards (default 1), one per page, to FILE.pdf."),
             {valueOption(kCount, QStringLiteral("N"),
                          QStringLiteral("How many Game Cards: a whole number from %1 to %2 "
@@ -282,7 +282,7 @@ Command printCardsCommand()
 Command printCribsCommand()
 {
     return {QStringLiteral("print cribs"),
-            QStringLiteral("--test NAME [--students N] [--paper SIZE] --output PREFIX"),
+            QStringLiteral("--test NAME [--students N] --output PREFIX"),
             QStringLiteral("Advances the test number and writes the test's Teacher's Crib to\n"
                            "PREFIX-teacher.pdf and one Student's Crib (or N copies) to\n"
                            "PREFIX-students.pdf, both from the same shuffle (a PREFIX ending in\n"
@@ -306,7 +306,7 @@ Command printCribsCommand()
 Command printHelpCommand()
 {
     return {QStringLiteral("print help"),
-            QStringLiteral("[--paper SIZE] --output FILE.pdf"),
+            QStringLiteral("--output FILE.pdf"),
             QStringLiteral("Writes the user guide to FILE.pdf, as Print Help prints it."),
             {valueOption(kOutput, QStringLiteral("FILE.pdf"),
                          QStringLiteral("The PDF file to write, replaced whole or not at all.")),
