@@ -72,8 +72,13 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${QUILLORY_HOMEPAGE})
 # The libraries come from the binary; the window system plug-in and the fonts the
 # printed pages are drawn in do not.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Beyond Latin: Chinese, Japanese and Korean, symbols and emoji in outline, Hebrew and
+# Arabic, the scripts of the Indian subcontinent, Thai, Khmer and Sinhala.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "qt6-qpa-plugins, fonts-urw-base35, fonts-liberation2, fonts-wqy-microhei, fonts-symbola")
+  "qt6-qpa-plugins, fonts-urw-base35, fonts-liberation2, fonts-wqy-microhei, fonts-symbola, \
+fonts-dejavu-core, fonts-lohit-deva, fonts-lohit-beng-bengali, fonts-lohit-taml, \
+fonts-lohit-gujr, fonts-lohit-guru, fonts-lohit-knda, fonts-lohit-mlym, fonts-lohit-orya, \
+fonts-lohit-telu, fonts-tlwg-loma, fonts-khmeros, fonts-lklug-sinhala")
 # The spelling dictionary of the Help window; another language's may replace it.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hunspell-en-us | hunspell-dictionary")
 include(CPack)

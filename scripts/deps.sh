@@ -11,7 +11,10 @@ packages=(
   openbox dbus-daemon at-spi2-core python3-pyatspi
   libhunspell-dev hunspell-en-us pkg-config
   librsvg2-bin desktop-file-utils appstream groff-base
-  zlib1g-dev fonts-wqy-microhei fonts-symbola
+  zlib1g-dev fonts-wqy-microhei fonts-symbola fonts-dejavu-core
+  fonts-lohit-deva fonts-lohit-beng-bengali fonts-lohit-taml fonts-lohit-gujr
+  fonts-lohit-guru fonts-lohit-knda fonts-lohit-mlym fonts-lohit-orya fonts-lohit-telu
+  fonts-tlwg-loma fonts-khmeros fonts-lklug-sinhala
   clang-format clang-tidy
 )
 missing=()

@@ -19,8 +19,17 @@ std::unique_ptr<PrintSurface> QtPrintDialog::open()
     QPrintDialog dialog(printer.get());
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    // The pages are drawn whole, one after the other: a range of them is not offered.
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    // The name and the maker a saved PDF carries, as the command line's do.
+    printer->setDocName(m_title);
+    printer->setCreator(QStringLiteral("Quillory"));
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;
+    // The pages are designed portrait: a landscape choice would cut off their lower
+    // part, so they go on the sheet upright whatever was chosen.
+    printer->setPageOrientation(QPageLayout::Portrait);
+    printer->setPrintRange(QPrinter::AllPages);
     // Points on the whole page: the pages are laid out from the paper's corner, and an
     // unscaled painter keeps the text of a PDF searchable.
     printer->setFullPage(true);
@@ -31,15 +40,16 @@ std::unique_ptr<PrintSurface> QtPrintDialog::open()
     if (!pdfFile.isEmpty()) {
         // A saved PDF gets the same compaction as the command line's, so copies of a
         // crib share their page content there too. Should that fail, Qt's file stays.
-        surface->setOnEnd([pdfFile](bool drew, bool ok) {
+        surface->setOnEnd([pdfFile, drawn = surface.get()](bool drew, bool ok) {
             if (!drew || !ok)
                 return;
+            const QList<QStringList> glyphTexts = drawn->glyphTexts();
             QFile file(pdfFile);
             if (!file.open(QIODevice::ReadOnly))
                 return;
             const QByteArray pdf = file.readAll();
             file.close();
-            const QByteArray compact = compactPdf(pdf);
+            const QByteArray compact = compactPdf(pdf, glyphTexts);
             if (compact.size() < pdf.size())
                 writeFileAtomically(pdfFile, compact);
         });

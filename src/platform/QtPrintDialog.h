@@ -2,6 +2,8 @@
 
 #include "printing/PrintDialog.h"
 
+#include <QString>
+
 class QWidget;
 
 namespace quillory {
@@ -12,6 +14,10 @@ class QtPrintDialog final : public PrintDialog
 {
 public:
     std::unique_ptr<PrintSurface> open() override;
+    void setJobTitle(const QString &title) override { m_title = title; }
+
+private:
+    QString m_title;
 };
 
 } // namespace quillory

@@ -115,7 +115,7 @@ void PainterSurface::drawText(const QString &text, int x, int y, int wrapWidth)
     // Most texts fit on one line, or are a single word that is drawn whole anyway.
     const bool oneLine = wrapWidth <= 0 || !text.contains(u' ') || advance(text) <= wrapWidth;
     if (oneLine) {
-        drawLine(text, x, y);
+        drawLine(text, QPointF(x, y));
         return;
     }
     // Break between words only: a word wider than the width overflows it, whole.
@@ -134,52 +134,80 @@ void PainterSurface::drawText(const QString &text, int x, int y, int wrapWidth)
     layout.endLayout();
     if (layout.lineCount() == 0)
         return;
-    layout.draw(&m_painter, QPointF(x, y - layout.lineAt(0).ascent()));
+    // Each line goes on paper as a one-line text would, from the first line's baseline.
+    // Right-to-left lines stand flush right under the widest, which starts at x.
+    const bool rtl = text.isRightToLeft();
+    qreal widest = 0;
+    for (int i = 0; i < layout.lineCount(); ++i)
+        widest = qMax(widest, layout.lineAt(i).naturalTextWidth());
+    const qreal firstBaseline = layout.lineAt(0).ascent();
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        const QString part = text.mid(line.textStart(), line.textLength()).trimmed();
+        if (part.isEmpty())
+            continue;
+        const qreal shift = rtl ? widest - line.naturalTextWidth() : 0;
+        drawLine(part, QPointF(x + shift, y + line.y() + line.ascent() - firstBaseline));
+    }
 }
 
-void PainterSurface::drawLine(const QString &text, int x, int y)
+void PainterSurface::drawLine(const QString &text, const QPointF &at)
 {
     auto it = m_cache->shaped.constFind(text);
     if (it == m_cache->shaped.constEnd()) {
-        // Laid out left to right as one line, as QPainter::drawText(point, text) does.
-        QTextLayout layout(text, m_font, m_device);
-        QTextOption option;
-        option.setWrapMode(QTextOption::NoWrap);
-        option.setTextDirection(Qt::LeftToRight);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        QTextLine line = layout.createLine();
-        layout.endLayout();
-        QList<QGlyphRun> runs;
-        if (line.isValid()) {
-            line.setPosition(QPointF(0, 0));
-            runs = line.glyphRuns();
-            // From the line's top to its baseline.
-            for (QGlyphRun &run : runs) {
-                QList<QPointF> positions = run.positions();
-                for (QPointF &p : positions)
-                    p.ry() -= line.ascent();
-                run.setPositions(positions);
-            }
-        }
         if (m_cache->shaped.size() >= 4096)
             m_cache->shaped.clear();
-        it = m_cache->shaped.insert(text, runs);
+        it = m_cache->shaped.insert(text, shapeForPrint(text, m_font, m_device));
+        for (char32_t c : it->missing.toUcs4()) {
+            const QString character = QString::fromUcs4(&c, 1);
+            if (!m_missing.contains(character))
+                m_missing += character;
+        }
     }
     if (!m_boxes.isEmpty())
         flush();
-    for (const QGlyphRun &run : *it) {
+    for (qsizetype r = 0; r < it->runs.size(); ++r) {
+        const QGlyphRun &run = it->runs[r];
         if (run.rawFont() != m_runFont || run.flags() != m_runFlags) {
             flush();
             m_runFont = run.rawFont();
             m_runFlags = run.flags();
         }
+        logGlyphs(run, it->glyphTexts.value(r));
         const QList<quint32> glyphs = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
         m_runGlyphs.append(glyphs);
         // The same sums the painter would make from the text's own position.
         for (const QPointF &p : positions)
-            m_runPositions.append(QPointF(x, y) + p);
+            m_runPositions.append(at + p);
+    }
+}
+
+void PainterSurface::logGlyphs(const QGlyphRun &run, const QStringList &texts)
+{
+    const QRawFont font = run.rawFont();
+    if (!font.isValid() || font.pixelSize() <= 0)
+        return;
+    const QString family = font.familyName();
+    const QString style = font.styleName();
+    FaceGlyphs *face = nullptr;
+    for (FaceGlyphs &f : m_glyphLog) {
+        if (f.family == family && f.style == style) {
+            face = &f;
+            break;
+        }
+    }
+    if (!face) {
+        m_glyphLog.append(FaceGlyphs{family, style, {}, {}, {}});
+        face = &m_glyphLog.last();
+    }
+    const QList<quint32> glyphs = run.glyphIndexes();
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+        if (face->seen.contains(glyphs[i]))
+            continue;
+        face->seen.insert(glyphs[i]);
+        face->glyphs.append(glyphs[i]);
+        face->texts.append(texts.value(i));
     }
 }
 
@@ -257,8 +285,11 @@ void PainterSurface::printTextBlock(TextBlockPrinter &block, int x, int y, int h
             // Lines may overlap by a fraction: a line is the block's when it lies wholly
             // inside it.
             const qreal top = origin.y() + line.rect().top();
-            if (top >= b.top - 0.01 && top + line.rect().height() <= b.bottom + 0.01)
+            if (top >= b.top - 0.01 && top + line.rect().height() <= b.bottom + 0.01) {
+                for (const QGlyphRun &run : line.glyphRuns())
+                    logGlyphs(run, {});
                 line.draw(&m_painter, QPointF(x + origin.x(), y - b.top + origin.y()));
+            }
         }
     }
 }

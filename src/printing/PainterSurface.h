@@ -1,5 +1,6 @@
 #pragma once
 
+#include "printing/MissingGlyphs.h"
 #include "printing/PrintSurface.h"
 
 #include <QFont>
@@ -9,6 +10,7 @@
 #include <QPainter>
 #include <QRawFont>
 #include <QRectF>
+#include <QSet>
 #include <functional>
 #include <map>
 #include <memory>
@@ -59,12 +61,36 @@ public:
     // The surface's font when no other is set.
     static QString defaultFontFamily() { return QStringLiteral("Helvetica"); }
 
+    // The glyphs of one font face, in the order the job first drew them, and the
+    // characters each stands for (empty where the surface cannot tell): what a PDF's
+    // text mapping of that face should say.
+    struct FaceGlyphs
+    {
+        QString family;
+        QString style;
+        QList<quint32> glyphs;
+        QStringList texts;
+        QSet<quint32> seen;
+    };
+    const QList<FaceGlyphs> &glyphLog() const { return m_glyphLog; }
+    // The texts of the log alone, face by face: what the PDF finisher takes.
+    QList<QStringList> glyphTexts() const
+    {
+        QList<QStringList> texts;
+        for (const FaceGlyphs &face : m_glyphLog)
+            texts.append(face.texts);
+        return texts;
+    }
+    // The characters drawn texts had that came out blank, each once.
+    QString missingCharacters() const { return m_missing; }
+
 private:
     bool begin();
     void applyFont();
     void applyPen();
     qreal advance(const QString &text);
-    void drawLine(const QString &text, int x, int y);
+    void logGlyphs(const QGlyphRun &run, const QStringList &texts);
+    void drawLine(const QString &text, const QPointF &at);
     void flush();
 
     std::unique_ptr<QPagedPaintDevice> m_owned;
@@ -79,7 +105,7 @@ private:
     {
         QHash<QString, qreal> advances;
         // Glyphs placed from the text's baseline at its left end.
-        QHash<QString, QList<QGlyphRun>> shaped;
+        QHash<QString, PrintedLine> shaped;
     };
     std::map<QString, FontCache> m_caches; // by font key; the map keeps each one in place
     FontCache *m_cache = nullptr;          // the current font's
@@ -91,6 +117,8 @@ private:
     QGlyphRun::GlyphRunFlags m_runFlags;
     QList<quint32> m_runGlyphs;
     QList<QPointF> m_runPositions;
+    QList<FaceGlyphs> m_glyphLog;
+    QString m_missing;
     std::function<void(bool, bool)> m_onEnd;
     std::function<void(int, int)> m_repeat;
     int m_page = 0;

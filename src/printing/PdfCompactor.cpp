@@ -6,9 +6,13 @@
 #include <QHash>
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
+#include <cstdio>
 #include <cstring>
+#include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -72,6 +76,145 @@ std::string spacesForTabs(const std::string &cmap)
     return out;
 }
 
+// The text a code of a ToUnicode map stands for, "<0041>" style, as UTF-16.
+QString fromHex(const std::string &hex)
+{
+    QString out;
+    for (size_t i = 0; i + 4 <= hex.size(); i += 4)
+        out.append(QChar(char16_t(std::stoul(hex.substr(i, 4), nullptr, 16))));
+    return out;
+}
+
+std::string toHex(const QString &text)
+{
+    std::string out;
+    char buf[5];
+    for (QChar c : text) {
+        std::snprintf(buf, sizeof buf, "%04X", unsigned(c.unicode()));
+        out += buf;
+    }
+    return out;
+}
+
+// Qt's writer maps a glyph back only to a character below U+10000 that the font maps
+// straight to it: emoji, rarer CJK and the glyphs a script's shaping makes (conjuncts,
+// contextual forms) copy as nothing. Where the surface knew what each glyph stood for,
+// the map says that instead. Nothing changes when the two disagree on most glyphs
+// (the fonts were not matched up as drawn).
+std::string withGlyphTexts(const std::string &cmap, const QStringList &texts)
+{
+    const size_t head = cmap.find("endcodespacerange");
+    const size_t tail = cmap.rfind("endcmap");
+    if (head == std::string::npos || tail == std::string::npos || tail < head)
+        return cmap;
+    const size_t bodyStart = cmap.find('\n', head);
+    if (bodyStart == std::string::npos || bodyStart > tail)
+        return cmap;
+    std::map<uint32_t, QString> codes;
+    // Sections: "n beginbfchar <code> <text> ... endbfchar" and "n beginbfrange <first>
+    // <last> <text> | [<text> ...] ... endbfrange".
+    const std::string body = cmap.substr(bodyStart, tail - bodyStart);
+    std::vector<std::string> tokens;
+    for (size_t i = 0; i < body.size();) {
+        const char c = body[i];
+        if (c == '<') {
+            const size_t close = body.find('>', i);
+            if (close == std::string::npos)
+                return cmap;
+            tokens.push_back(body.substr(i, close - i + 1));
+            i = close + 1;
+        } else if (c == '[' || c == ']') {
+            tokens.emplace_back(1, c);
+            ++i;
+        } else if (std::isalpha(static_cast<unsigned char>(c))) {
+            size_t end = i;
+            while (end < body.size() && std::isalpha(static_cast<unsigned char>(body[end])))
+                ++end;
+            tokens.push_back(body.substr(i, end - i));
+            i = end;
+        } else {
+            ++i;
+        }
+    }
+    auto hexOf = [](const std::string &t) { return t.substr(1, t.size() - 2); };
+    auto number = [&](const std::string &t) { return uint32_t(std::stoul(hexOf(t), nullptr, 16)); };
+    try {
+        std::string section;
+        for (size_t i = 0; i < tokens.size();) {
+            const std::string &t = tokens[i];
+            if (t == "beginbfchar" || t == "beginbfrange") {
+                section = t;
+                ++i;
+            } else if (t == "endbfchar" || t == "endbfrange") {
+                section.clear();
+                ++i;
+            } else if (section == "beginbfchar" && i + 1 < tokens.size() && t[0] == '<') {
+                codes[number(t)] = fromHex(hexOf(tokens[i + 1]));
+                i += 2;
+            } else if (section == "beginbfrange" && i + 2 < tokens.size() && t[0] == '<') {
+                const uint32_t first = number(t);
+                const uint32_t last = number(tokens[i + 1]);
+                if (last < first || last - first > 0xFFFF)
+                    return cmap;
+                if (tokens[i + 2] == "[") {
+                    size_t k = i + 3;
+                    for (uint32_t code = first;
+                         code <= last && k < tokens.size() && tokens[k] != "]"; ++code, ++k)
+                        codes[code] = fromHex(hexOf(tokens[k]));
+                    while (k < tokens.size() && tokens[k] != "]")
+                        ++k;
+                    i = k + 1;
+                } else {
+                    QString target = fromHex(hexOf(tokens[i + 2]));
+                    for (uint32_t code = first; code <= last && !target.isEmpty(); ++code) {
+                        codes[code] = target;
+                        target.back() = QChar(char16_t(target.back().unicode() + 1));
+                    }
+                    i += 3;
+                }
+            } else {
+                ++i;
+            }
+        }
+    } catch (const std::exception &) {
+        return cmap;
+    }
+    int agree = 0;
+    int differ = 0;
+    for (qsizetype k = 0; k < texts.size(); ++k) {
+        const auto it = codes.find(uint32_t(k + 1));
+        if (it == codes.end() || texts[k].isEmpty() || it->second.isEmpty())
+            continue;
+        const QString ours = texts[k].normalized(QString::NormalizationForm_KC);
+        const QString qts = it->second.normalized(QString::NormalizationForm_KC);
+        (ours.startsWith(qts) || qts.startsWith(ours) ? agree : differ) += 1;
+    }
+    if (differ > agree)
+        return cmap;
+    for (qsizetype k = 0; k < texts.size(); ++k) {
+        if (!texts[k].isEmpty())
+            codes[uint32_t(k + 1)] = texts[k];
+    }
+    std::string out = cmap.substr(0, bodyStart + 1);
+    std::vector<std::pair<uint32_t, QString>> entries;
+    for (const auto &[code, text] : codes) {
+        if (!text.isEmpty() && code <= 0xFFFF)
+            entries.emplace_back(code, text);
+    }
+    char buf[16];
+    for (size_t i = 0; i < entries.size(); i += 100) {
+        const size_t n = std::min<size_t>(100, entries.size() - i);
+        out += std::to_string(n) + " beginbfchar\n";
+        for (size_t j = i; j < i + n; ++j) {
+            std::snprintf(buf, sizeof buf, "<%04X> <", unsigned(entries[j].first));
+            out += buf + toHex(entries[j].second) + ">\n";
+        }
+        out += "endbfchar\n";
+    }
+    out += cmap.substr(tail);
+    return out;
+}
+
 void appendNumber(QByteArray &out, uint64_t n)
 {
     std::array<char, 24> buf{};
@@ -116,12 +259,13 @@ class Finisher
 public:
     explicit Finisher(Document &doc) : m_doc(doc) {}
 
-    std::optional<QByteArray> run(const QList<PageRepeat> &repeats)
+    std::optional<QByteArray> run(const QList<PageRepeat> &repeats,
+                                  const QList<QStringList> &glyphTexts)
     {
         if (!findPageTree())
             return std::nullopt;
         merge();
-        if (!mendTextMaps() || !repeatPages(repeats))
+        if (!mendTextMaps(glyphTexts) || !repeatPages(repeats))
             return std::nullopt;
         number();
         return write();
@@ -304,12 +448,23 @@ private:
         return d;
     }
 
-    // Maps the space glyph back to a space in every font's ToUnicode map.
-    bool mendTextMaps()
+    // Maps the space glyph back to a space in every font's ToUnicode map, and each glyph
+    // to the characters it was drawn for when those are known, font by font in the
+    // order the fonts were first drawn in (the order of their objects).
+    bool mendTextMaps(const QList<QStringList> &glyphTexts)
     {
-        for (const Object &font : m_doc.objects) {
-            if (font.toUnicode < 0)
+        qsizetype fonts = 0;
+        for (uint32_t i = 0; i < m_doc.objects.size(); ++i) {
+            if (m_doc.objects[i].toUnicode >= 0 && m_canonical[i] == i)
+                ++fonts;
+        }
+        const bool matched = fonts == glyphTexts.size();
+        qsizetype fontNo = -1;
+        for (uint32_t i = 0; i < m_doc.objects.size(); ++i) {
+            const Object &font = m_doc.objects[i];
+            if (font.toUnicode < 0 || m_canonical[i] != i)
                 continue;
+            ++fontNo;
             const uint32_t index = m_canonical[size_t(font.toUnicode)];
             const Object &map = m_doc.objects[index];
             if (!map.isStream || m_plain.count(index) != 0)
@@ -326,7 +481,8 @@ private:
             if (!data)
                 return false;
             const std::string text(data->constData(), size_t(data->size()));
-            std::string mended = spacesForTabs(text);
+            std::string mended =
+                spacesForTabs(matched ? withGlyphTexts(text, glyphTexts[fontNo]) : text);
             if (mended != text)
                 m_plain.emplace(index, QByteArray(mended.data(), qsizetype(mended.size())));
         }
@@ -583,19 +739,20 @@ private:
 
 } // namespace
 
-std::optional<QByteArray> finishPdf(const QByteArray &pdf, const QList<PageRepeat> &repeats)
+std::optional<QByteArray> finishPdf(const QByteArray &pdf, const QList<PageRepeat> &repeats,
+                                    const QList<QStringList> &glyphTexts)
 {
     if (pdf.isEmpty())
         return std::nullopt;
     std::optional<Document> doc = Document::parse(pdf);
     if (!doc)
         return std::nullopt;
-    return Finisher(*doc).run(repeats);
+    return Finisher(*doc).run(repeats, glyphTexts);
 }
 
-QByteArray compactPdf(const QByteArray &pdf)
+QByteArray compactPdf(const QByteArray &pdf, const QList<QStringList> &glyphTexts)
 {
-    return finishPdf(pdf).value_or(pdf);
+    return finishPdf(pdf, {}, glyphTexts).value_or(pdf);
 }
 
 } // namespace quillory

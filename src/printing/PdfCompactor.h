@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QStringList>
 #include <optional>
 
 namespace quillory {
@@ -19,9 +20,13 @@ struct PageRepeat
 // that stand for copies (each copy a page object of its own over the one content
 // stream), and writes it with object streams and compression. Nothing when it cannot
 // read the file cleanly.
-std::optional<QByteArray> finishPdf(const QByteArray &pdf, const QList<PageRepeat> &repeats = {});
+// `glyphTexts`, when given, holds for each font in the order the job first drew them the
+// characters its glyphs stand for, by glyph in the order first drawn (what
+// PainterSurface::glyphLog() records); the text maps then give those back.
+std::optional<QByteArray> finishPdf(const QByteArray &pdf, const QList<PageRepeat> &repeats = {},
+                                    const QList<QStringList> &glyphTexts = {});
 
 // The same with no page repeated; anything it cannot read cleanly comes back unchanged.
-QByteArray compactPdf(const QByteArray &pdf);
+QByteArray compactPdf(const QByteArray &pdf, const QList<QStringList> &glyphTexts = {});
 
 } // namespace quillory

@@ -2,10 +2,10 @@
 
 #include "library/TextFiles.h"
 #include "printing/PainterSurface.h"
+#include "printing/PaperChoice.h"
 #include "printing/PdfCompactor.h"
 
 #include <QBuffer>
-#include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -33,6 +33,7 @@ void PdfPrintDialog::drop()
     m_file.reset();
     m_repeats.clear();
     m_output.reset();
+    m_glyphTexts.clear();
     m_drew = m_ended = m_ok = m_staged = m_refused = false;
 }
 
@@ -57,10 +58,9 @@ std::unique_ptr<PrintSurface> PdfPrintDialog::open()
     m_pages->open(QIODevice::WriteOnly);
     m_writer = std::make_unique<QPdfWriter>(m_pages.get());
     m_writer->setResolution(72);
-    // The paper a printer here would default to: Letter where it is the custom.
-    const bool letter = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
+    // The paper the system's printing tools would take here, unless one was chosen.
     const QPageSize::PageSizeId paper =
-        m_paper.value_or(letter ? QPageSize::Letter : QPageSize::A4);
+        m_paper.value_or(choosePaper(systemPaperSettings()).value_or(QPageSize::A4));
     m_writer->setPageLayout(
         QPageLayout(QPageSize(paper), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     m_writer->setCreator(QStringLiteral("Quillory"));
@@ -68,7 +68,8 @@ std::unique_ptr<PrintSurface> PdfPrintDialog::open()
         m_writer->setTitle(m_title);
 
     auto surface = std::make_unique<PainterSurface>(m_writer.get());
-    surface->setOnEnd([this](bool drew, bool ok) {
+    surface->setOnEnd([this, drawn = surface.get()](bool drew, bool ok) {
+        m_glyphTexts = drawn->glyphTexts();
         m_drew = drew;
         m_ended = true;
         m_ok = ok;
@@ -103,7 +104,8 @@ bool PdfPrintDialog::finish()
     if (m_output)
         return true;
     m_writer.reset(); // the file is complete once the surface has ended the job
-    m_output = m_finisher(m_pages->data(), m_repeats);
+    m_output = m_finisher ? m_finisher(m_pages->data(), m_repeats)
+                          : finishPdf(m_pages->data(), m_repeats, m_glyphTexts);
     m_refused = !m_output;
     // Should the file not be finished, Qt's own will do, unless it lacks the copies of
     // a repeated page.

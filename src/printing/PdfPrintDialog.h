@@ -33,6 +33,7 @@ public:
     // and the job have repeated a page for its copies, the job is drawn again with every
     // copy drawn, and the file is Qt's own: the job prints all the same.
     void print(const std::function<void(PrintSurface &)> &drawJob) override;
+    void setJobTitle(const QString &title) override { m_title = title; }
 
     // Writes the finished job to its temporary file beside the path and makes sure it is
     // on the disk, without putting it in place: a full disk shows here. False, with the
@@ -44,8 +45,8 @@ public:
     // Why commit() would fail now; empty when the job is ready to be put in place.
     QString problem() const;
 
-    // The paper of the jobs opened from now on; by default the one a printer here would
-    // use (Letter where it is the custom, A4 elsewhere).
+    // The paper of the jobs opened from now on; by default the system's (PAPERSIZE, the
+    // paper file, the locale's country).
     void setPaper(QPageSize::PageSizeId paper) { m_paper = paper; }
 
     // What finishes a job's file: finishPdf unless a test puts another in its place.
@@ -67,10 +68,11 @@ private:
     QString m_error;
     std::optional<QPageSize::PageSizeId> m_paper;
     QList<PageRepeat> m_repeats;
-    Finisher m_finisher = finishPdf;
+    Finisher m_finisher;                // finishPdf with the job's text maps when empty
     std::optional<QByteArray> m_output; // the file as it will be written
     bool m_drawEveryCopy = false;
     bool m_refused = false;
+    QList<QStringList> m_glyphTexts; // what the job's glyphs stand for, font by font
     bool m_drew = false;
     bool m_ended = false;
     bool m_ok = false;

@@ -2,6 +2,7 @@
 
 #include "printing/PrintSurface.h"
 
+#include <QString>
 #include <functional>
 #include <memory>
 
@@ -24,6 +25,8 @@ public:
         if (const std::unique_ptr<PrintSurface> surface = open())
             drawJob(*surface);
     }
+    // What the next job is called: a saved PDF's title, a printer queue's job name.
+    virtual void setJobTitle(const QString &title) { Q_UNUSED(title); }
 };
 
 } // namespace quillory

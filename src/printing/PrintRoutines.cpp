@@ -14,6 +14,7 @@ namespace Module1 {
 
 void PrintTeacherCrib(quillory::PrintDialog &dialog, const quillory::CribTable &SelTest)
 {
+    dialog.setJobTitle(QStringLiteral("Teacher Crib: ") + CurrentTest);
     dialog.print([&](quillory::PrintSurface &surface) {
         quillory::drawTeacherCrib(surface, SelTest, CurrentTest, prefModule::TestNo);
     });
@@ -21,6 +22,7 @@ void PrintTeacherCrib(quillory::PrintDialog &dialog, const quillory::CribTable &
 
 void PrintStudentCrib(quillory::PrintDialog &dialog, const quillory::CribTable &SelTest)
 {
+    dialog.setJobTitle(QStringLiteral("Student Crib: ") + CurrentTest);
     dialog.print([&](quillory::PrintSurface &surface) {
         quillory::drawStudentCrib(surface, SelTest, CurrentTest, prefModule::TestNo, BatchSize);
     });
@@ -28,6 +30,7 @@ void PrintStudentCrib(quillory::PrintDialog &dialog, const quillory::CribTable &
 
 void PrintGameCards(quillory::PrintDialog &dialog)
 {
+    dialog.setJobTitle(QStringLiteral("Game Cards"));
     dialog.print([&](quillory::PrintSurface &surface) {
         quillory::drawGameCards(surface, BatchSize, quillory::programRng());
     });

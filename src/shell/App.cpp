@@ -1,5 +1,7 @@
 #include "shell/App.h"
 
+#include "printing/MissingGlyphs.h"
+
 #include "library/LibraryFolder.h"
 #include "library/Module1.h"
 #include "library/SaveLeftovers.h"
@@ -39,6 +41,7 @@ App::App(int &argc, char **argv, std::unique_ptr<quillory::Dialogs> dialogs,
       m_printDialog(std::move(printDialog)),
       m_browser(browser ? std::move(browser) : std::make_unique<quillory::QtBrowser>())
 {
+    quillory::quietFontNotes();
     setApplicationName(QStringLiteral("Quillory"));
     // No display name: the platform would add it to every window's title.
     // The desktop file and the installed icon identify the program to the desktop.

@@ -10,6 +10,7 @@
 #include "printing/HelpPages.h"
 #include "printing/HelpText.h"
 #include "printing/MissingGlyphs.h"
+#include "printing/PaperChoice.h"
 #include "printing/PdfPrintDialog.h"
 #include "printing/PrintRoutines.h"
 #include "quillory/Version.h"
@@ -36,6 +37,28 @@ const QString kCount = QStringLiteral("count");
 const QString kStudents = QStringLiteral("students");
 const QString kTest = QStringLiteral("test");
 const QString kOutput = QStringLiteral("output");
+const QString kPaper = QStringLiteral("paper");
+
+// --paper, else the paper the system's printing tools would take; nothing when --paper
+// names no size.
+std::optional<QPageSize::PageSizeId> paperOf(const CommandArguments &args)
+{
+    return choosePaper(systemPaperSettings(args.value(kPaper).value_or(QString())));
+}
+
+QString badPaper(const CommandArguments &args)
+{
+    return QStringLiteral("--paper must be a paper size such as a4 or letter, not '%1'")
+        .arg(args.value(kPaper).value_or(QString()));
+}
+
+QCommandLineOption paperOption()
+{
+    return valueOption(kPaper, QStringLiteral("SIZE"),
+                       QStringLiteral("The paper: a4, letter, legal, a5 or any size Qt names, in "
+                                      "any letter case (default: PAPERSIZE, then /etc/papersize, "
+                                      "then the locale's country)."));
+}
 
 // A whole number from 1 to kMaxCount, written in plain digits.
 std::optional<qint32> parseCount(const QString &text)
@@ -70,6 +93,7 @@ struct GuiForPrinting
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         g_qtHandler = qInstallMessageHandler(quietHandler);
+        quietFontNotes();
         return 1;
     }
     int argc = offscreenUnlessChosen(); // before the application object is made
@@ -90,10 +114,14 @@ int printCards(const CommandArguments &args)
     const std::optional<QString> output = args.value(kOutput);
     if (!output || output->isEmpty())
         return args.usageError(QStringLiteral("print cards needs --output FILE.pdf"));
+    const std::optional<QPageSize::PageSizeId> paper = paperOf(args);
+    if (!paper)
+        return args.usageError(badPaper(args));
 
     GuiForPrinting gui;
     Module1::BatchSize = *count;
     PdfPrintDialog dialog(*output, QStringLiteral("Game Cards"));
+    dialog.setPaper(*paper);
     PrintProgress progress;
     ProgressPrintDialog shown(dialog, progress, QStringLiteral("Game Cards"), *count);
     Module1::PrintGameCards(shown);
@@ -124,6 +152,9 @@ int printCribs(const CommandArguments &args)
     const std::optional<QString> output = args.value(kOutput);
     if (!output || output->isEmpty())
         return args.usageError(QStringLiteral("print cribs needs --output PREFIX"));
+    const std::optional<QPageSize::PageSizeId> paper = paperOf(args);
+    if (!paper)
+        return args.usageError(badPaper(args));
 
     // As the desktop program starts: the library (made on first use), then the
     // preferences.
@@ -175,6 +206,8 @@ int printCribs(const CommandArguments &args)
     const QString studentsPath = prefix + QStringLiteral("-students.pdf");
     PdfPrintDialog teacher(teacherPath, QStringLiteral("Teacher Crib: ") + entry.name);
     PdfPrintDialog students(studentsPath, QStringLiteral("Student Crib: ") + entry.name);
+    teacher.setPaper(*paper);
+    students.setPaper(*paper);
     PrintProgress progress;
     ProgressPrintDialog shownStudents(students, progress, QStringLiteral("Student's Cribs"),
                                       copies);
@@ -210,12 +243,16 @@ int printHelp(const CommandArguments &args)
     const std::optional<QString> output = args.value(kOutput);
     if (!output || output->isEmpty())
         return args.usageError(QStringLiteral("print help needs --output FILE.pdf"));
+    const std::optional<QPageSize::PageSizeId> paper = paperOf(args);
+    if (!paper)
+        return args.usageError(badPaper(args));
 
     GuiForPrinting gui;
     const QString footer = helpFooter(QDateTime::currentDateTime());
     QTextDocument text;
     text.setPlainText(helpTextLines());
     PdfPrintDialog dialog(*output, QStringLiteral("Quillory Help"));
+    dialog.setPaper(*paper);
     dialog.print([&](PrintSurface &surface) { drawHelpPages(surface, text, footer); });
     QString error;
     if (!dialog.commit(&error))
@@ -234,7 +271,8 @@ Command printCardsCommand()
                              .arg(kMinCount)
                              .arg(kMaxCount)),
              valueOption(kOutput, QStringLiteral("FILE.pdf"),
-                         QStringLiteral("The PDF file to write, replaced whole or not at all."))},
+                         QStringLiteral("The PDF file to write, replaced whole or not at all.")),
+             paperOption()},
             {},
             {},
             printCards};
@@ -257,7 +295,8 @@ Command printCribsCommand()
                              .arg(kMaxCount)),
              valueOption(kOutput, QStringLiteral("PREFIX"),
                          QStringLiteral("Where the two PDF files go, each replaced whole or not "
-                                        "at all."))},
+                                        "at all.")),
+             paperOption()},
             {},
             {},
             printCribs};
@@ -269,7 +308,8 @@ Command printHelpCommand()
             QStringLiteral("--output FILE.pdf"),
             QStringLiteral("Writes the user guide to FILE.pdf, as Print Help prints it."),
             {valueOption(kOutput, QStringLiteral("FILE.pdf"),
-                         QStringLiteral("The PDF file to write, replaced whole or not at all."))},
+                         QStringLiteral("The PDF file to write, replaced whole or not at all.")),
+             paperOption()},
             {},
             {},
             printHelp};

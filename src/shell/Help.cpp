@@ -121,6 +121,7 @@ void PrintHelp(PrintDialog &dialog, const QPointer<QWidget> &help,
 {
     // The moment the command was chosen, on every page.
     const QString footer = helpFooter(QDateTime::currentDateTime());
+    dialog.setJobTitle(QStringLiteral("Quillory Help"));
     if (std::unique_ptr<PrintSurface> surface = dialog.open()) {
         Help *window = openHelp();
         drawHelpPages(*surface, *window->textArea()->document(), footer);

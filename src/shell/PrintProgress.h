@@ -39,6 +39,7 @@ public:
     }
     std::unique_ptr<PrintSurface> open() override;
     void print(const std::function<void(PrintSurface &)> &drawJob) override;
+    void setJobTitle(const QString &title) override { m_inner.setJobTitle(title); }
 
 private:
     void showPage(int page);

@@ -1,11 +1,15 @@
 #include "PdfTools.h"
+#include "library/Module1.h"
 #include "platform/QtPrintDialog.h"
+#include "printing/PrintRoutines.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPrintDialog>
+#include <QPrinter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -90,6 +94,57 @@ private Q_SLOTS:
         QCOMPARE(words[0].xMin, 20.0);
         QVERIFY(words[0].yMax > 30 && words[0].yMax < 36);
         QCOMPARE(words[5].text, QStringLiteral("Inventions"));
+    }
+
+    // Landscape chosen in the dialog: the portrait pages still go on the sheet whole;
+    // no page range is offered; the saved file carries its title and maker.
+    void landscapeRangeAndTitle()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("cards.pdf"));
+        bool rangeOffered = true;
+        bool rangeFound = false;
+        DialogAnswer answer([&](QPrintDialog &dialog) {
+            auto *printers = dialog.findChild<QComboBox *>(QStringLiteral("printers"));
+            auto *file = dialog.findChild<QLineEdit *>(QStringLiteral("filename"));
+            auto *range = dialog.findChild<QWidget *>(QStringLiteral("printRange"));
+            rangeFound = range != nullptr;
+            rangeOffered = range && range->isEnabled() && range->isVisibleTo(&dialog);
+            if (!printers || !file) {
+                dialog.reject();
+                return;
+            }
+            printers->setCurrentIndex(printers->findText(QStringLiteral("PDF"), Qt::MatchContains));
+            file->setText(path);
+            dialog.printer()->setPageOrientation(QPageLayout::Landscape);
+            dialog.accept();
+        });
+        QtPrintDialog dialog;
+        Module1::BatchSize = 1;
+        Module1::PrintGameCards(dialog);
+        QVERIFY(answer.seen);
+        QVERIFY(rangeFound);
+        QVERIFY(!rangeOffered);
+        QVERIFY(pdftools::checks(path));
+        QCOMPARE(pdftools::pageCount(path), 1);
+        const QString size = pdftools::pageSize(path);
+        const QStringList wh = size.split(u' ');
+        QVERIFY2(wh.size() > 2 && wh[0].toDouble() < wh[2].toDouble(), qPrintable(size));
+        // Every game's numbers on the sheet: 4 x 25 numbers and the letters above.
+        const QList<pdftools::Word> words = pdftools::words(path);
+        int numbers = 0;
+        for (const pdftools::Word &w : words) {
+            QVERIFY2(w.yMax <= wh[2].toDouble(), qPrintable(w.text));
+            bool isNumber = false;
+            w.text.toInt(&isNumber);
+            numbers += isNumber ? 1 : 0;
+        }
+        QCOMPARE(numbers, 100);
+        const QString info = pdftools::run(QStringLiteral("pdfinfo"), {path});
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Title: +Game Cards\n"))),
+                 qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Creator: +Quillory\n"))),
+                 qPrintable(info));
     }
 
     void cancelGivesNoSurface()

@@ -4,11 +4,13 @@
 #include "printing/CribPages.h"
 #include "printing/GameCardPages.h"
 #include "printing/MissingGlyphs.h"
+#include "printing/PainterSurface.h"
 #include "printing/PdfPrintDialog.h"
 #include "printing/RecordingSurface.h"
 #include "printing/TextWidth.h"
 
 #include <QFileInfo>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -217,6 +219,124 @@ private Q_SLOTS:
         QVERIFY(text.contains(QStringLiteral("Smile")));
     }
 
+    // One entry a script: each is shaped by a font that can (no box, nothing blank),
+    // comes out of an embedded font and reads back as written.
+    void eachScriptReadsBack_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("Hindi") << QStringLiteral("भारत की राजधानी?");
+        QTest::newRow("Hindi conjunct") << QStringLiteral("उत्तर पल्लव");
+        QTest::newRow("Bengali") << QStringLiteral("বাংলা ভাষা");
+        QTest::newRow("Tamil") << QStringLiteral("தமிழ்நாடு");
+        QTest::newRow("Gujarati") << QStringLiteral("ગુજરાત");
+        QTest::newRow("Thai") << QStringLiteral("สวัสดีครับ");
+        QTest::newRow("Khmer") << QStringLiteral("ភាសា");
+        QTest::newRow("Hebrew") << QStringLiteral("מה בירת ישראל");
+        QTest::newRow("Arabic") << QStringLiteral("ما عاصمة مصر");
+        QTest::newRow("Chinese") << QStringLiteral("中国的首都是哪里");
+        QTest::newRow("emoji") << QStringLiteral("Apple 🍎");
+    }
+    void eachScriptReadsBack()
+    {
+        QFETCH(QString, entry);
+        QFont font(PainterSurface::defaultFontFamily());
+        font.setPointSize(12);
+        const PrintedLine line = shapeForPrint(entry, font, nullptr);
+        QCOMPARE(line.missing, QString());
+        QVERIFY(!line.runs.isEmpty());
+
+        const QString path = m_dir.filePath(
+            QStringLiteral("script-%1.pdf").arg(QString::fromLatin1(QTest::currentDataTag())));
+        PdfPrintDialog dialog(path);
+        {
+            auto s = dialog.open();
+            s->drawText(entry, 80, 120, 500);
+        }
+        QVERIFY(dialog.commit());
+        QVERIFY(pdftools::checks(path));
+        const QString fonts = pdftools::run(QStringLiteral("pdffonts"), {path});
+        int faces = 0;
+        for (const QString &row : fonts.split(u'\n').mid(2)) {
+            if (row.trimmed().isEmpty())
+                continue;
+            const QStringList cols = row.simplified().split(u' ');
+            QVERIFY2(cols.size() > 5 && cols[cols.size() - 5] == u"yes", qPrintable(row)); // emb
+            ++faces;
+        }
+        QVERIFY2(faces >= 1, qPrintable(fonts));
+        // Arabic comes back in its shaped forms, a right-to-left line with direction marks.
+        QString text =
+            pdftools::run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")})
+                .normalized(QString::NormalizationForm_KC)
+                .remove(QRegularExpression(QStringLiteral("[\u200e\u200f\u202a-\u202e]")))
+                .trimmed();
+        QCOMPARE(text, entry);
+    }
+
+    // A Hebrew question reads from the right: its question mark ends the line on the
+    // left, and the line still starts where the column does.
+    void rightToLeftEntriesStartAtTheirColumn()
+    {
+        QFont font(PainterSurface::defaultFontFamily());
+        font.setPointSize(12);
+        const QString entry = QStringLiteral("מה בירת ישראל?");
+        const PrintedLine line = shapeForPrint(entry, font, nullptr);
+        QVERIFY(!line.runs.isEmpty());
+        qreal left = 1e9;
+        quint32 leftGlyph = 0;
+        QRawFont leftFont;
+        for (const QGlyphRun &run : line.runs) {
+            for (qsizetype i = 0; i < run.positions().size(); ++i) {
+                if (run.positions()[i].x() < left) {
+                    left = run.positions()[i].x();
+                    leftGlyph = run.glyphIndexes()[i];
+                    leftFont = run.rawFont();
+                }
+            }
+        }
+        QVERIFY(qAbs(left) < 0.01);
+        QCOMPARE(leftFont.glyphIndexesForString(QStringLiteral("?")).value(0), leftGlyph);
+
+        // On paper: the question mark stands left of every Hebrew word, at the column.
+        const QString path = m_dir.filePath(QStringLiteral("hebrew.pdf"));
+        PdfPrintDialog dialog(path);
+        {
+            auto s = dialog.open();
+            s->drawText(entry, 80, 120, 500);
+        }
+        QVERIFY(dialog.commit());
+        const QList<pdftools::Word> words = pdftools::words(path);
+        QVERIFY(!words.isEmpty());
+        double leftmost = 1e9;
+        for (const pdftools::Word &w : words)
+            leftmost = qMin(leftmost, w.xMin);
+        QVERIFY2(qAbs(leftmost - 80) < 0.5, qPrintable(QString::number(leftmost)));
+        // A left-to-right entry is laid out as before: its first letter at the column.
+        QFont same(font);
+        const PrintedLine latin = shapeForPrint(QStringLiteral("What? 12"), same, nullptr);
+        QCOMPARE(latin.runs.first().positions().first().x(), 0.0);
+    }
+
+    // A character no installed font has is named, once, and the rest of the entry still
+    // prints and reads back.
+    void theRestPrintsAroundAMissingCharacter()
+    {
+        const QString tibetan = QStringLiteral("ཀ");
+        const QString hieroglyph = QString::fromUcs4(U"𓀀");
+        const QString entry = QStringLiteral("Ab ") + tibetan + QStringLiteral(" cd ") + hieroglyph;
+        QCOMPARE(missingGlyphs({entry, entry}), tibetan + hieroglyph);
+        const QString path = m_dir.filePath(QStringLiteral("missing.pdf"));
+        PdfPrintDialog dialog(path);
+        {
+            auto s = dialog.open();
+            s->drawText(entry, 80, 120, 500);
+        }
+        QVERIFY(dialog.commit());
+        const QString text =
+            pdftools::run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}).simplified();
+        QCOMPARE(text, QStringLiteral("Ab cd"));
+    }
+
     void charactersNoFontHasAreNamed()
     {
         const QString privateUse = QString::fromUcs4(U"\U0010FFFD");
@@ -283,7 +403,10 @@ private Q_SLOTS:
         for (const QString &path : {cribs, cards}) {
             const QString maps = textMaps(path);
             QVERIFY(maps.contains(QStringLiteral("<0020>")));
-            QVERIFY2(!maps.contains(QStringLiteral("<0009>")), qPrintable(maps));
+            // No target is a tab: a one-code mapping's or a range's list of targets.
+            static const QRegularExpression tab(
+                QStringLiteral(R"(<[0-9A-F]{4}> <0009>|\[[^\]]*<0009>)"));
+            QVERIFY2(!maps.contains(tab), qPrintable(maps));
             const QString text =
                 pdftools::run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
             QVERIFY(!text.contains(u'\t'));
