@@ -6,6 +6,7 @@
 #include "library/Module1.h"
 #include "panel/ScreenPosition.h"
 #include "platform/Dialogs.h"
+#include "play/GamesFolder.h"
 #include "printing/CribShuffle.h"
 #include "printing/MissingGlyphs.h"
 #include "printing/PrintRoutines.h"
@@ -326,7 +327,13 @@ void Window1::CribPrint_Action()
         !missing.isEmpty())
         m_dialogs.message(this, missing);
     prefModule::advanceTestNo();
-    Module1::PrintTeacherCrib(m_printDialog, SelTest);
+    const bool printed = Module1::PrintTeacherCrib(m_printDialog, SelTest);
+    // Each printed game is kept, so that it can be played on the screen.
+    if (const QString error =
+            printed ? quillory::recordPrintedGame(Module1::CurrentTest, prefModule::TestNo, SelTest)
+                    : QString();
+        !error.isEmpty())
+        m_dialogs.message(this, error);
     Module1::PrintStudentCrib(m_printDialog, SelTest);
 }
 

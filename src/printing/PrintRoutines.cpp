@@ -11,12 +11,13 @@ namespace Module1 {
 // Each routine draws only once the dialog has handed out a surface: a cancelled dialog
 // draws nothing and changes nothing. The job goes out when the surface is destroyed.
 
-void PrintTeacherCrib(quillory::PrintDialog &dialog, const quillory::CribTable &SelTest)
+bool PrintTeacherCrib(quillory::PrintDialog &dialog, const quillory::CribTable &SelTest)
 {
     const std::unique_ptr<quillory::PrintSurface> surface = dialog.open();
     if (!surface)
-        return;
+        return false;
     quillory::drawTeacherCrib(*surface, SelTest, CurrentTest, prefModule::TestNo);
+    return true;
 }
 
 void PrintStudentCrib(quillory::PrintDialog &dialog, const quillory::CribTable &SelTest)

@@ -6,6 +6,7 @@
 #include "library/TestFile.h"
 #include "library/TestIndex.h"
 #include "library/TextFiles.h"
+#include "play/GamesFolder.h"
 #include "printing/CribShuffle.h"
 #include "printing/HelpPages.h"
 #include "printing/HelpText.h"
@@ -279,6 +280,10 @@ int printCribs(const Options &options)
         QFile::remove(teacherPath); // no Teacher's Crib without its Student's Cribs
         return failed(QStringLiteral("could not write %1: %2").arg(studentsPath, error));
     }
+    // Kept for playing on the screen; the cribs are printed whether or not it could be.
+    if (const QString why = recordPrintedGame(entry.name, prefModule::TestNo, SelTest);
+        !why.isEmpty())
+        printLine(stderr, QStringLiteral("quillory: warning: ") + why);
     return Ok;
 }
 
