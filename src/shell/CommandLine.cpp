@@ -17,6 +17,7 @@
 #include "settings/CountLimits.h"
 #include "settings/TestNoClaim.h"
 #include "settings/prefModule.h"
+#include "shell/CommandParser.h"
 #include "shell/LibraryCommands.h"
 #include "shell/PrintProgress.h"
 
@@ -32,95 +33,10 @@ namespace quillory {
 
 namespace {
 
-enum Status { Ok = 0, Failed = 1, BadArgument = 2 };
-
-const char kUsage[] =
-    "Usage:\n"
-    "  quillory                    start the desktop program\n"
-    "  quillory print cards [--count N] --output FILE.pdf\n"
-    "        write N Game Cards (default 1), one per page, to FILE.pdf\n"
-    "  quillory print cribs --test NAME [--students N] --output PREFIX\n"
-    "        advance the test number and write the test's Teacher's Crib to\n"
-    "        PREFIX-teacher.pdf and one Student's Crib (or N copies) to\n"
-    "        PREFIX-students.pdf, both from the same shuffle (a PREFIX ending in\n"
-    "        .pdf loses it: week3.pdf writes week3-teacher.pdf)\n"
-    "  quillory print help --output FILE.pdf\n"
-    "        write the user guide to FILE.pdf, as Print Help prints it\n"
-    "  quillory list               list the tests of the test library, one a line:\n"
-    "        its flag (Yes for a valid test), a tab and its name\n"
-    "  quillory import FILE...     import each file as a new test, as Load Test File\n"
-    "        does (exit status 1 when any file was refused)\n"
-    "  quillory --help             show this help\n"
-    "  quillory --version          show the version\n"
-    "\n"
-    "N is a whole number from 1 to %1. NAME is a test of the test library, in any\n"
-    "letter case. Exit status: 0 done, 1 the test was refused or a file could not be\n"
-    "written, 2 a bad argument.\n";
-
-void printLine(FILE *stream, const QString &text)
-{
-    std::fputs(text.toLocal8Bit().constData(), stream);
-    std::fputc('\n', stream);
-    std::fflush(stream);
-}
-
-void printUsage()
-{
-    std::fputs(QString::fromUtf8(kUsage).arg(kMaxCount).toLocal8Bit().constData(), stdout);
-}
-
-int bad(const QString &message)
-{
-    printLine(stderr,
-              QStringLiteral("quillory: ") + message + QStringLiteral(" (see quillory --help)"));
-    return BadArgument;
-}
-
-int failed(const QString &message)
-{
-    printLine(stderr, QStringLiteral("quillory: ") + message);
-    return Failed;
-}
-
-// The options after "print cards" or "print cribs": "--name value" or "--name=value".
-struct Options
-{
-    std::optional<QString> count, students, test, output;
-    bool help = false;
-};
-
-std::optional<QString> parseOptions(const QStringList &args, const QStringList &allowed,
-                                    Options &out)
-{
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        QString name = args[i];
-        std::optional<QString> value;
-        if (name == u"--help" || name == u"-h") {
-            out.help = true;
-            continue;
-        }
-        const qsizetype eq = name.indexOf(u'=');
-        if (name.startsWith(u"--") && eq > 0) {
-            value = name.mid(eq + 1);
-            name.truncate(eq);
-        }
-        if (!allowed.contains(name))
-            return QStringLiteral("unknown argument '%1'").arg(name);
-        if (!value) {
-            if (i + 1 >= args.size())
-                return QStringLiteral("%1 needs a value").arg(name);
-            value = args[++i];
-        }
-        std::optional<QString> *slot = name == u"--count"      ? &out.count
-                                       : name == u"--students" ? &out.students
-                                       : name == u"--test"     ? &out.test
-                                                               : &out.output;
-        if (slot->has_value())
-            return QStringLiteral("%1 given twice").arg(name);
-        *slot = *value;
-    }
-    return std::nullopt;
-}
+const QString kCount = QStringLiteral("count");
+const QString kStudents = QStringLiteral("students");
+const QString kTest = QStringLiteral("test");
+const QString kOutput = QStringLiteral("output");
 
 // A whole number from 1 to kMaxCount, written in plain digits.
 std::optional<qint32> parseCount(const QString &text)
@@ -163,47 +79,52 @@ struct GuiForPrinting
     QGuiApplication app{argc, argv};
 };
 
-int printCards(const Options &options)
+int printCards(const CommandArguments &args)
 {
-    const QString countText = options.count.value_or(QStringLiteral("1"));
+    const QString countText = args.value(kCount).value_or(QStringLiteral("1"));
     const std::optional<qint32> count = parseCount(countText);
     if (!count)
-        return bad(QStringLiteral("--count must be a whole number from 1 to %1, not '%2'")
-                       .arg(kMaxCount)
-                       .arg(countText));
-    if (!options.output || options.output->isEmpty())
-        return bad(QStringLiteral("print cards needs --output FILE.pdf"));
+        return args.usageError(
+            QStringLiteral("--count must be a whole number from 1 to %1, not '%2'")
+                .arg(kMaxCount)
+                .arg(countText));
+    const std::optional<QString> output = args.value(kOutput);
+    if (!output || output->isEmpty())
+        return args.usageError(QStringLiteral("print cards needs --output FILE.pdf"));
 
     GuiForPrinting gui;
     Module1::BatchSize = *count;
-    PdfPrintDialog dialog(*options.output, QStringLiteral("Game Cards"));
+    PdfPrintDialog dialog(*output, QStringLiteral("Game Cards"));
     PrintProgress progress;
     ProgressPrintDialog shown(dialog, progress, QStringLiteral("Game Cards"), *count);
     Module1::PrintGameCards(shown);
-    progress.show(QStringLiteral("writing %1").arg(*options.output));
+    progress.show(QStringLiteral("writing %1").arg(*output));
     QString error;
     const bool written = dialog.commit(&error);
     progress.done();
     if (!written)
-        return failed(QStringLiteral("could not write %1: %2").arg(*options.output, error));
-    return Ok;
+        return reportFailure(QStringLiteral("could not write %1: %2").arg(*output, error));
+    return StatusDone;
 }
 
-int printCribs(const Options &options)
+int printCribs(const CommandArguments &args)
 {
-    if (!options.test || options.test->isEmpty())
-        return bad(QStringLiteral("print cribs needs --test NAME"));
+    const std::optional<QString> test = args.value(kTest);
+    if (!test || test->isEmpty())
+        return args.usageError(QStringLiteral("print cribs needs --test NAME"));
     qint32 copies = 1;
-    if (options.students) {
-        const std::optional<qint32> n = parseCount(*options.students);
+    if (const std::optional<QString> students = args.value(kStudents)) {
+        const std::optional<qint32> n = parseCount(*students);
         if (!n)
-            return bad(QStringLiteral("--students must be a whole number from 1 to %1, not '%2'")
-                           .arg(kMaxCount)
-                           .arg(*options.students));
+            return args.usageError(
+                QStringLiteral("--students must be a whole number from 1 to %1, not '%2'")
+                    .arg(kMaxCount)
+                    .arg(*students));
         copies = *n;
     }
-    if (!options.output || options.output->isEmpty())
-        return bad(QStringLiteral("print cribs needs --output PREFIX"));
+    const std::optional<QString> output = args.value(kOutput);
+    if (!output || output->isEmpty())
+        return args.usageError(QStringLiteral("print cribs needs --output PREFIX"));
 
     // As the desktop program starts: the library (made on first use), then the
     // preferences.
@@ -211,15 +132,15 @@ int printCribs(const Options &options)
     const QString folder = libraryFolder();
     const std::optional<TestIndex> index = readIndex(folder);
     if (!index)
-        return failed(kNoIndexMessage);
+        return reportFailure(kNoIndexMessage);
     qsizetype found = -1;
     for (qsizetype i = 0; i < index->size() && found < 0; ++i) {
-        if (index->at(i).name.compare(*options.test, Qt::CaseInsensitive) == 0)
+        if (index->at(i).name.compare(*test, Qt::CaseInsensitive) == 0)
             found = i;
     }
     if (found < 0)
-        return failed(
-            QStringLiteral("there is no test named \"%1\" in the test library").arg(*options.test));
+        return reportFailure(
+            QStringLiteral("there is no test named \"%1\" in the test library").arg(*test));
     const TestIndexEntry &entry = index->at(found);
     QAPairs pairs;
     if (isDefaultTestRow(found)) {
@@ -227,7 +148,7 @@ int printCribs(const Options &options)
     } else {
         const CribLoad load = loadTestForCribs(folder, entry);
         if (!load.ok())
-            return failed(load.refusal);
+            return reportFailure(load.refusal);
         pairs = load.pairs;
     }
 
@@ -243,11 +164,12 @@ int printCribs(const Options &options)
     // in place.
     prefModule::TestNoClaim testNo;
     if (!testNo.ok())
-        return failed(QStringLiteral("could not save the test number: %1").arg(testNo.error()));
+        return reportFailure(
+            QStringLiteral("could not save the test number: %1").arg(testNo.error()));
     Module1::BatchSize = copies;
 
     // "--output week3.pdf" names week3-teacher.pdf, not week3.pdf-teacher.pdf.
-    QString prefix = *options.output;
+    QString prefix = *output;
     if (prefix.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive) && prefix.size() > 4)
         prefix.chop(4);
     const QString teacherPath = prefix + QStringLiteral("-teacher.pdf");
@@ -271,39 +193,126 @@ int printCribs(const Options &options)
         const bool staged = dialog->stage(&error);
         progress.done();
         if (!staged)
-            return failed(QStringLiteral("could not write %1: %2").arg(path, error));
+            return reportFailure(QStringLiteral("could not write %1: %2").arg(path, error));
     }
     testNo.keep();
     if (!teacher.commit(&error))
-        return failed(QStringLiteral("could not write %1: %2").arg(teacherPath, error));
+        return reportFailure(QStringLiteral("could not write %1: %2").arg(teacherPath, error));
     if (!students.commit(&error)) {
         QFile::remove(teacherPath); // no Teacher's Crib without its Student's Cribs
-        return failed(QStringLiteral("could not write %1: %2").arg(studentsPath, error));
+        return reportFailure(QStringLiteral("could not write %1: %2").arg(studentsPath, error));
     }
     // Kept for playing on the screen; the cribs are printed whether or not it could be.
     if (const QString why = recordPrintedGame(entry.name, prefModule::TestNo, SelTest);
         !why.isEmpty())
         printLine(stderr, QStringLiteral("quillory: warning: ") + why);
-    return Ok;
+    return StatusDone;
 }
 
 // The built-in guide, with the pages and footers of Print Help.
-int printHelp(const Options &options)
+int printHelp(const CommandArguments &args)
 {
-    if (!options.output || options.output->isEmpty())
-        return bad(QStringLiteral("print help needs --output FILE.pdf"));
+    const std::optional<QString> output = args.value(kOutput);
+    if (!output || output->isEmpty())
+        return args.usageError(QStringLiteral("print help needs --output FILE.pdf"));
 
     GuiForPrinting gui;
     const QString footer = helpFooter(QDateTime::currentDateTime());
     QTextDocument text;
     text.setPlainText(helpTextLines());
-    PdfPrintDialog dialog(*options.output, QStringLiteral("Quillory Help"));
+    PdfPrintDialog dialog(*output, QStringLiteral("Quillory Help"));
     if (std::unique_ptr<PrintSurface> surface = dialog.open())
         drawHelpPages(*surface, text, footer);
     QString error;
     if (!dialog.commit(&error))
-        return failed(QStringLiteral("could not write %1: %2").arg(*options.output, error));
-    return Ok;
+        return reportFailure(QStringLiteral("could not write %1: %2").arg(*output, error));
+    return StatusDone;
+}
+
+Command printCardsCommand()
+{
+    return {QStringLiteral("print cards"),
+            QStringLiteral("[--count N] --output FILE.pdf"),
+            QStringLiteral("Writes N Game Cards (default 1), one per page, to FILE.pdf."),
+            {valueOption(kCount, QStringLiteral("N"),
+                         QStringLiteral("How many Game Cards: a whole number from %1 to %2 "
+                                        "(default 1).")
+                             .arg(kMinCount)
+                             .arg(kMaxCount)),
+             valueOption(kOutput, QStringLiteral("FILE.pdf"),
+                         QStringLiteral("The PDF file to write, replaced whole or not at all."))},
+            {},
+            {},
+            printCards};
+}
+
+Command printCribsCommand()
+{
+    return {QStringLiteral("print cribs"),
+            QStringLiteral("--test NAME [--students N] --output PREFIX"),
+            QStringLiteral("Advances the test number and writes the test's Teacher's Crib to\n"
+                           "PREFIX-teacher.pdf and one Student's Crib (or N copies) to\n"
+                           "PREFIX-students.pdf, both from the same shuffle (a PREFIX ending in\n"
+                           ".pdf loses it: week3.pdf writes week3-teacher.pdf)."),
+            {valueOption(kTest, QStringLiteral("NAME"),
+                         QStringLiteral("The test of the test library, in any letter case.")),
+             valueOption(kStudents, QStringLiteral("N"),
+                         QStringLiteral("How many Student's Cribs: a whole number from %1 to %2 "
+                                        "(default 1).")
+                             .arg(kMinCount)
+                             .arg(kMaxCount)),
+             valueOption(kOutput, QStringLiteral("PREFIX"),
+                         QStringLiteral("Where the two PDF files go, each replaced whole or not "
+                                        "at all."))},
+            {},
+            {},
+            printCribs};
+}
+
+Command printHelpCommand()
+{
+    return {QStringLiteral("print help"),
+            QStringLiteral("--output FILE.pdf"),
+            QStringLiteral("Writes the user guide to FILE.pdf, as Print Help prints it."),
+            {valueOption(kOutput, QStringLiteral("FILE.pdf"),
+                         QStringLiteral("The PDF file to write, replaced whole or not at all."))},
+            {},
+            {},
+            printHelp};
+}
+
+// Every command, in the order the help lists them.
+QList<Command> commands()
+{
+    return {printCardsCommand(), printCribsCommand(), printHelpCommand(), listCommand(),
+            importCommand()};
+}
+
+// The overall help: each command's usage line and what it does.
+QString usageText(const QList<Command> &all)
+{
+    const auto line = [](const QString &words, const QString &what) {
+        return QStringLiteral("  %1%2\n").arg(words, -28).arg(what);
+    };
+    QString text = QStringLiteral("Usage:\n") +
+                   line(QStringLiteral("quillory"), QStringLiteral("start the desktop program"));
+    for (const Command &command : all) {
+        text += QStringLiteral("  quillory ") + command.name;
+        if (!command.synopsis.isEmpty())
+            text += u' ' + command.synopsis;
+        text += u'\n';
+        for (const QString &summaryLine : command.summary.split(u'\n'))
+            text += QStringLiteral("        ") + summaryLine + u'\n';
+    }
+    text += line(QStringLiteral("quillory --help"), QStringLiteral("show this help"));
+    text += line(QStringLiteral("quillory --version"), QStringLiteral("show the version"));
+    text += line(QStringLiteral("quillory COMMAND --help"),
+                 QStringLiteral("show the options of a command"));
+    text += QStringLiteral("\nN is a whole number from %1 to %2. NAME is a test of the test "
+                           "library, in any\nletter case.\n")
+                .arg(kMinCount)
+                .arg(kMaxCount);
+    return text + helpFootnote();
 }
 
 } // namespace
@@ -313,49 +322,59 @@ int runCommandLine(int argc, char **argv)
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args.append(QString::fromLocal8Bit(argv[i]));
-    if (args.isEmpty() || args[0] == u"--help" || args[0] == u"-h" || args[0] == u"help") {
-        printUsage();
-        return Ok;
-    }
-    if (args[0] == u"--version" || args[0] == u"-v") {
-        printLine(stdout, QStringLiteral("quillory ") + quillory::shortVersionText());
-        return Ok;
-    }
-    if (args[0] == u"list")
-        return runListCommand(args.mid(1));
-    if (args[0] == u"import")
-        return runImportCommand(args.mid(1));
-    if (args[0] != u"print")
-        return bad(QStringLiteral("unknown argument '%1'").arg(args[0]));
-    if (args.size() < 2)
-        return bad(QStringLiteral("print needs 'cards', 'cribs' or 'help'"));
-    const QString what = args[1];
-    if (what == u"help") {
-        Options options;
-        if (const auto error = parseOptions(args.mid(2), {QStringLiteral("--output")}, options))
-            return bad(*error);
-        if (options.help) {
-            std::fputs(kUsage, stdout);
-            return Ok;
-        }
-        return printHelp(options);
-    }
-    const bool cards = what == u"cards";
-    if (!cards && what != u"cribs")
-        return bad(QStringLiteral("print needs 'cards', 'cribs' or 'help', not '%1'").arg(what));
 
-    Options options;
-    const QStringList allowed =
-        cards ? QStringList{QStringLiteral("--count"), QStringLiteral("--output")}
-              : QStringList{QStringLiteral("--test"), QStringLiteral("--students"),
-                            QStringLiteral("--output")};
-    if (const auto error = parseOptions(args.mid(2), allowed, options))
-        return bad(*error);
-    if (options.help) {
-        printUsage();
-        return Ok;
+    // The program's own options come before the command's words; everything from the
+    // first word on belongs to the command.
+    QCommandLineParser parser;
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Show the version."));
+    parser.addOptions({help, version});
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    if (!parser.parse(QStringList{QStringLiteral("quillory")} + args))
+        return reportUsageError(parserError(parser));
+    const QList<Command> all = commands();
+    const QStringList words = parser.positionalArguments();
+    if (parser.isSet(version) && !parser.isSet(help)) {
+        printLine(stdout, QStringLiteral("quillory ") + quillory::shortVersionText());
+        return StatusDone;
     }
-    return cards ? printCards(options) : printCribs(options);
+    if (parser.isSet(help) || words.isEmpty() || words.constFirst() == u"help") {
+        std::fputs(usageText(all).toLocal8Bit().constData(), stdout);
+        return StatusDone;
+    }
+
+    // The command whose name the first words spell out.
+    for (const Command &command : all) {
+        const QStringList name = command.name.split(u' ');
+        if (words.mid(0, name.size()) == name) {
+            CommandArguments commandArgs(command);
+            if (const std::optional<int> status = commandArgs.parse(words.mid(name.size())))
+                return *status;
+            return command.run(commandArgs);
+        }
+    }
+    // A first word that only begins command names ("print"): which ones it may go on to.
+    QStringList next;
+    for (const Command &command : all) {
+        const QStringList name = command.name.split(u' ');
+        if (name.size() > 1 && name.constFirst() == words.constFirst())
+            next.append(u'\'' + name.at(1) + u'\'');
+    }
+    if (next.isEmpty())
+        return reportUsageError(QStringLiteral("unknown command '%1'").arg(words.constFirst()));
+    if (words.size() > 1 && (words.at(1) == u"--help" || words.at(1) == u"-h")) {
+        std::fputs(usageText(all).toLocal8Bit().constData(), stdout);
+        return StatusDone;
+    }
+    QString choice = next.join(QStringLiteral(", "));
+    if (next.size() > 1)
+        choice.replace(choice.lastIndexOf(QStringLiteral(", ")), 2, QStringLiteral(" or "));
+    QString message = words.constFirst() + QStringLiteral(" needs ") + choice;
+    if (words.size() > 1)
+        message += QStringLiteral(", not '%1'").arg(words.at(1));
+    return reportUsageError(message);
 }
 
 } // namespace quillory

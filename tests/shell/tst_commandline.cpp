@@ -103,6 +103,86 @@ private Q_SLOTS:
                                   .arg(quillory::kVersionRevision));
     }
 
+    // Every help, overall or of one command, shows its real numbers and its own usage.
+    void helpOfEachCommand_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QStringList>("shows");
+        const QString max = QString::number(quillory::kMaxCount);
+        QTest::newRow("overall") << QStringList{"--help"}
+                                 << QStringList{"quillory print cards", "from 1 to " + max,
+                                                "quillory COMMAND --help"};
+        QTest::newRow("print") << QStringList{"print", "--help"}
+                               << QStringList{"quillory print cribs"};
+        QTest::newRow("print cards")
+            << QStringList{"print", "cards", "--help"}
+            << QStringList{"Usage: quillory print cards [--count N] --output FILE.pdf",
+                           "--count <N>", "from 1 to " + max, "Exit status"};
+        QTest::newRow("print cribs")
+            << QStringList{"print", "cribs", "-h"}
+            << QStringList{"Usage: quillory print cribs --test NAME [--students N]",
+                           "--test <NAME>", "--students <N>", "from 1 to " + max};
+        QTest::newRow("print help")
+            << QStringList{"print", "help", "--help"}
+            << QStringList{"Usage: quillory print help --output FILE.pdf", "--output <FILE.pdf>"};
+        QTest::newRow("list") << QStringList{"list", "--help"}
+                              << QStringList{"Usage: quillory list\n", "Lists the tests"};
+        QTest::newRow("import") << QStringList{"import", "--help"}
+                                << QStringList{"Usage: quillory import FILE...", "Arguments:"};
+    }
+    void helpOfEachCommand()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QStringList, shows);
+        const Result r = quillory(args);
+        QCOMPARE(r.status, 0);
+        QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
+        for (const QString &text : shows)
+            QVERIFY2(r.out.contains(text), qPrintable(text + u'\n' + r.out));
+        // No placeholder left unfilled, and nothing that only the program's name stands for.
+        QVERIFY2(!r.out.contains(u'%') && !r.out.contains(QStringLiteral("<executable")),
+                 qPrintable(r.out));
+        for (const QString &line : r.out.split(u'\n'))
+            QVERIFY2(line.size() <= 80, qPrintable(line));
+        QCOMPARE(outputs(), QStringList());
+    }
+
+    // A usage error names what was wrong and where to read more, in one line, status 2.
+    void usageErrorOfEachCommand_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("overall") << QStringList{"--frobnicate"}
+                                 << "unknown option 'frobnicate' (see quillory --help)";
+        QTest::newRow("command") << QStringList{"frobnicate", "--help"}
+                                 << "unknown command 'frobnicate' (see quillory --help)";
+        QTest::newRow("print")
+            << QStringList{"print", "posters"}
+            << "print needs 'cards', 'cribs' or 'help', not 'posters' (see quillory --help)";
+        QTest::newRow("print cards")
+            << QStringList{"print", "cards", "-c", "3", "--output", "x.pdf"}
+            << "unknown option 'c' (see quillory print cards --help)";
+        QTest::newRow("print cribs")
+            << QStringList{"print", "cribs", "--test", "Inventions", "--output"}
+            << "missing value after '--output' (see quillory print cribs --help)";
+        QTest::newRow("print help") << QStringList{"print", "help", "--output=a", "--output=b"}
+                                    << "--output given twice (see quillory print help --help)";
+        QTest::newRow("list") << QStringList{"list", "extra"}
+                              << "unknown argument 'extra' (see quillory list --help)";
+        QTest::newRow("import") << QStringList{"import", "--all"}
+                                << "unknown option 'all' (see quillory import --help)";
+    }
+    void usageErrorOfEachCommand()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, err);
+        const Result r = quillory(args);
+        QCOMPARE(r.status, 2);
+        QCOMPARE(r.err, QStringLiteral("quillory: ") + err + u'\n');
+        QVERIFY(r.out.isEmpty());
+        QCOMPARE(outputs(), QStringList());
+    }
+
     // Without arguments the command line hands over to the windows' program beside it, or
     // says that it cannot: here it is copied alone into an empty folder.
     void withoutTheWindowsProgramSaysSo()
