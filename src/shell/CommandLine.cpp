@@ -18,6 +18,7 @@
 #include "settings/TestNoClaim.h"
 #include "settings/prefModule.h"
 #include "shell/CommandParser.h"
+#include "shell/GameCommands.h"
 #include "shell/LibraryCommands.h"
 #include "shell/PrintProgress.h"
 
@@ -285,7 +286,7 @@ Command printHelpCommand()
 QList<Command> commands()
 {
     return {printCardsCommand(), printCribsCommand(), printHelpCommand(), listCommand(),
-            importCommand()};
+            importCommand(),     gamesCommand(),      gameCommand()};
 }
 
 // The overall help: each command's usage line and what it does.

@@ -84,7 +84,7 @@ void TestRecordedCribs::recordedAsPrinted()
     QCOMPARE(run.err, QString());
     const QList<RecordedGame> games = listGames(m_lib->folder());
     QCOMPARE(games.size(), 1);
-    const RecordedGame &game = games.first();
+    const RecordedGame game = games.first();
     QCOMPARE(game.testNo, 2);
     QCOMPARE(game.testName, QStringLiteral("Inventions"));
     QVERIFY(game.printed >= before && game.printed <= QDateTime::currentDateTimeUtc());
@@ -118,10 +118,38 @@ void TestRecordedCribs::recordedAsPrinted()
     for (int k = 1; k <= 25; ++k)
         QCOMPARE(game.answer(k), answerOf.value(game.question(k)));
 
-    // The next run is the next game; the first stays.
+    // quillory game 2 prints it in calling order, as the crib calls it.
+    const ProgramRun shown = quillory({"game", "2"});
+    QCOMPARE(shown.status, 0);
+    const QStringList lines = shown.out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 26);
+    const QString when = game.printed.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    QCOMPARE(lines[0], QStringLiteral("Inventions, Test Number 2, printed ") + when);
+    for (int k = 1; k <= 25; ++k) {
+        const QStringList fields = lines[k].split(u'\t');
+        QCOMPARE(fields, (QStringList{QString::number(k), order[k - 1], rows[k - 1].question,
+                                      rows[order[k - 1].toInt() - 1].answer}));
+    }
+
+    // The next run is the next game; the first stays. Newest first.
     QCOMPARE(quillory({"print", "cribs", "--test", "Inventions", "--output", "week4"}).status, 0);
     QCOMPARE(listGames(m_lib->folder()).size(), 2);
-    QCOMPARE(listGames(m_lib->folder()).first().testNo, 3);
+    const ProgramRun listed = quillory({"games"});
+    QCOMPARE(listed.status, 0);
+    const QStringList entries = listed.out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(entries.size(), 2);
+    QVERIFY2(entries[0].startsWith(QStringLiteral("3\t")) &&
+                 entries[0].endsWith(QStringLiteral("\tInventions")),
+             qPrintable(entries[0]));
+    QCOMPARE(entries[1], QStringLiteral("2\t") + when + QStringLiteral("\tInventions"));
+
+    // A game that is not there, or not whole, is said so; the others are still listed.
+    QFile damaged(gameFilePath(m_lib->folder(), 3));
+    QVERIFY(damaged.resize(100));
+    QCOMPARE(quillory({"game", "3"}).status, 1);
+    QCOMPARE(quillory({"game", "7"}).err,
+             QStringLiteral("quillory: there is no recorded game 7 (see quillory games)\n"));
+    QCOMPARE(quillory({"games"}).out, entries[1] + u'\n');
 }
 
 void TestRecordedCribs::failedPrintRecordsNothing()
