@@ -62,9 +62,13 @@ QSize PlayBoard::sizeHint() const
 void PlayBoard::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    // Square, as a caller's board is, in the middle of the space it has.
+    const int side = qMin(width(), height());
+    layout()->setContentsMargins((width() - side) / 2, (height() - side) / 2,
+                                 width() - side - (width() - side) / 2,
+                                 height() - side - (height() - side) / 2);
     // The numbers fill about half their cells' height, whatever the window's size.
-    const int rows = kGameRows / kColumns;
-    const int pixels = qMax(8, qMin(height() / rows, width() / kColumns) / 2);
+    const int pixels = qMax(8, side / kColumns / 2);
     for (QLabel *cell : std::as_const(m_cells)) {
         QFont font = cell->font();
         font.setPixelSize(pixels);

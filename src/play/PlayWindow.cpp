@@ -147,7 +147,7 @@ void PlayWindow::buildControls()
     AnswerText = new PlayScaledText(39, client);
     AnswerText->setObjectName(QStringLiteral("AnswerText"));
     AnswerText->setAlignment(Qt::AlignCenter);
-    MarkNumber = new PlayScaledText(12, client);
+    MarkNumber = new PlayScaledText(24, client);
     MarkNumber->setObjectName(QStringLiteral("MarkNumber"));
     MarkNumber->setAlignment(Qt::AlignCenter);
     QFont bold = MarkNumber->font();
