@@ -129,6 +129,7 @@ void TestRecordedGames::damagedLinesAreNoGame_data()
     QTest::newRow("row out of order") << 5 << QStringLiteral("3\t1\tQ\tA");
     QTest::newRow("answer number 26") << 4 << QStringLiteral("1\t26\tQ\tA");
     QTest::newRow("answer number 0") << 4 << QStringLiteral("1\t0\tQ\tA");
+    QTest::newRow("answer number twice") << 5 << QStringLiteral("2\t1\tQ\tA");
     QTest::newRow("three fields") << 4 << QStringLiteral("1\t2\tQ");
     QTest::newRow("five fields") << 4 << QStringLiteral("1\t2\tQ\tA\tB");
     QTest::newRow("cut short") << 28 << QString();
