@@ -11,13 +11,14 @@ cd "$(dirname "$0")/.."
 src=${1:-src}
 
 # The layer of a file under src/, by its folder; src/update holds both the update
-# document (core) and the Update window, told apart by the window's file names. The
-# headers generated from the build settings (quillory/Version.h, quillory/Addresses.h,
-# from src/config/) are core too.
+# document (core) and the Update window, told apart by the window's file names, and
+# src/play both the recorded games (core) and the Play window, whose files are named
+# Play*. The headers generated from the build settings (quillory/Version.h,
+# quillory/Addresses.h, from src/config/) are core too.
 layer() {
   case "$1" in
-    update/*[Ww]indow*) echo 2 ;;
-    library/* | settings/* | printing/* | update/* | config/* | quillory/*) echo 0 ;;
+    update/*[Ww]indow* | play/Play*) echo 2 ;;
+    library/* | settings/* | printing/* | update/* | play/* | config/* | quillory/*) echo 0 ;;
     platform/* | widgets/*) echo 1 ;;
     panel/* | maintenance/*) echo 2 ;;
     shell/*) echo 3 ;;

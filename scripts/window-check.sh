@@ -199,4 +199,49 @@ for saved in -500,-500 5000,5000 -10000,300; do
 done
 echo "window-check: windows saved off the screen come back with their title bar"
 # --- end of position
+
+# --- Play window: a game recorded by the command line's Print Cribs, then File > Play
+# Game... in a new run. The window opens on the game's first question: Left changes
+# nothing there, Right shows another question and Left comes back to the first.
+play_home=$(mktemp -d)
+play_pid=
+trap '[ -n "$play_pid" ] && kill "$play_pid" 2>/dev/null; rm -rf "$play_home"; cleanup' EXIT
+XDG_CONFIG_HOME="$play_home" "$exe" print cribs --test Inventions --output "$play_home/week" \
+  >/dev/null || fail "print cribs failed"
+[ -f "$play_home/Quillory/Games/2.txt" ] || fail "Print Cribs recorded no game"
+XDG_CONFIG_HOME="$play_home" "$exe" &
+play_pid=$!
+read -r panel_id _ < <("${x11[@]}" wait Quillory 30) || fail "no window \"Quillory\""
+"${x11[@]}" keys "$panel_id" alt+f Down Return
+read -r play_id play_width play_height _ < <("${x11[@]}" wait "Play Game" 15) \
+  || fail "File > Play Game... opened no window \"Play Game\""
+echo "window-check: File > Play Game... opened \"Play Game\", ${play_width}x${play_height}"
+play_shot() { # NAME: the Play window's pixels after the keys before have taken effect
+  sleep 0.5
+  "${x11[@]}" shot "$play_id" "$play_home/$1.png"
+}
+"${x11[@]}" keys "$play_id" Left
+play_shot first
+"${x11[@]}" keys "$play_id" Left
+play_shot left
+cmp -s "$play_home/first.png" "$play_home/left.png" \
+  || fail "Left changed the Play window: it did not open on the first question"
+"${x11[@]}" keys "$play_id" Right
+play_shot second
+! cmp -s "$play_home/first.png" "$play_home/second.png" \
+  || fail "Right did not show the next question"
+"${x11[@]}" keys "$play_id" Left
+play_shot back
+cmp -s "$play_home/first.png" "$play_home/back.png" \
+  || fail "Left did not come back to the first question"
+echo "window-check: the Play window shows the first question, and steps on and back"
+"${x11[@]}" close "$play_id"
+"${x11[@]}" gone "Play Game" 10 || fail "the Play window did not close"
+"${x11[@]}" close "$panel_id"
+play_status=0
+wait "$play_pid" || play_status=$?
+play_pid=
+[ "$play_status" -eq 0 ] || fail "exit status $play_status after playing, expected 0"
+# --- end of the Play window
+
 echo "window-check: passed"

@@ -7,6 +7,7 @@
 #include "panel/ScreenPosition.h"
 #include "platform/Dialogs.h"
 #include "platform/WindowFrame.h"
+#include "play/GamesFolder.h"
 #include "printing/CribShuffle.h"
 #include "printing/MissingGlyphs.h"
 #include "printing/PrintRoutines.h"
@@ -347,7 +348,13 @@ void Window1::CribPrint_Action()
                                     .arg(why));
         return;
     }
-    Module1::PrintTeacherCrib(m_printDialog, SelTest);
+    const bool printed = Module1::PrintTeacherCrib(m_printDialog, SelTest);
+    // Each printed game is kept, so that it can be played on the screen.
+    if (const QString error =
+            printed ? quillory::recordPrintedGame(Module1::CurrentTest, prefModule::TestNo, SelTest)
+                    : QString();
+        !error.isEmpty())
+        m_dialogs.message(this, error);
     Module1::PrintStudentCrib(m_printDialog, SelTest);
 }
 

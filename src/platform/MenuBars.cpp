@@ -19,6 +19,7 @@ namespace {
 
 // Items whose command the application (or the front window) supplies.
 const QStringList kCommandItems = {QStringLiteral("FilePrintHelp"),
+                                   QStringLiteral("FilePlayGame"),
                                    QStringLiteral("MaintenanceShowMaintenance"),
                                    QStringLiteral("CheckforUpdateCheckNow"),
                                    QStringLiteral("HelpShow"),
@@ -136,6 +137,7 @@ MenuActions::MenuActions()
 {
     setObjectName(QStringLiteral("MenuActions"));
     make(QStringLiteral("FilePrintHelp"), QStringLiteral("Print Help"), Qt::Key_P);
+    make(QStringLiteral("FilePlayGame"), QStringLiteral("Play Game..."), Qt::Key_G);
     make(QStringLiteral("FileQuit"), QStringLiteral("&Quit"), Qt::Key_Q)
         ->setMenuRole(QAction::QuitRole);
     make(QStringLiteral("EditUndo"), QStringLiteral("&Undo"), Qt::Key_Z);
@@ -215,6 +217,7 @@ QMenuBar *makeMenuBar1(QWidget *parent)
     bar->setObjectName(QStringLiteral("MenuBar1"));
     QMenu *file = addMenu(bar, QStringLiteral("FileMenu"), QStringLiteral("&File"));
     file->addAction(a.action(QStringLiteral("FilePrintHelp")));
+    file->addAction(a.action(QStringLiteral("FilePlayGame")));
 #ifndef Q_OS_MACOS
     // The nearest equivalent of the application menu's Quit, which macOS supplies.
     file->addAction(a.action(QStringLiteral("FileQuit")));

@@ -68,6 +68,17 @@ const char *const kLines[] = {
     "between runs, in the folder Quillory inside your preferences folder (on Linux usually "
     "~/.config/Quillory).",
     "",
+    "You can also play the game from the screen, for example on a projector. Quillory "
+    "keeps every game whose Teacher's Crib it has printed, the last 100 of them. Choose "
+    "File > Play Game... to open the Play window on the latest game, or pick another from "
+    "its list. It shows one question at a time: Space, Right or Page Down goes on, Left or "
+    "Page Up goes back, as does a presenter remote. Press A to show the answer and the "
+    "number to mark, which then lights up on the board of numbers. F11 or F5 fills the "
+    "screen and Escape leaves it; B blanks the screen until you press any key. When a "
+    "student calls \"Bingo!\", press C (\"Check a claim\") and type the numbers the "
+    "student marked: Quillory tells you for each one whether it has been called, and with "
+    "which question.",
+    "",
     "You can print this text with the menu item File > Print Help.",
 };
 

@@ -12,12 +12,15 @@ namespace Module1 {
 // draws nothing and changes nothing. The job goes out when the surface is destroyed; a
 // dialog may ask for it once more (a PDF whose copies must be drawn one by one).
 
-void PrintTeacherCrib(quillory::PrintDialog &dialog, const quillory::CribTable &SelTest)
+bool PrintTeacherCrib(quillory::PrintDialog &dialog, const quillory::CribTable &SelTest)
 {
     dialog.setJobTitle(QStringLiteral("Teacher Crib: ") + CurrentTest);
+    bool drawn = false;
     dialog.print([&](quillory::PrintSurface &surface) {
+        drawn = true;
         quillory::drawTeacherCrib(surface, SelTest, CurrentTest, prefModule::TestNo);
     });
+    return drawn;
 }
 
 void PrintStudentCrib(quillory::PrintDialog &dialog, const quillory::CribTable &SelTest)

@@ -8,8 +8,9 @@
 // when the user cancels it.
 namespace Module1 {
 
-// One Teacher's Crib page of SelTest for CurrentTest and prefModule::TestNo.
-void PrintTeacherCrib(quillory::PrintDialog &dialog, const quillory::CribTable &SelTest);
+// One Teacher's Crib page of SelTest for CurrentTest and prefModule::TestNo. True when
+// the page was drawn, false when the dialog was cancelled.
+bool PrintTeacherCrib(quillory::PrintDialog &dialog, const quillory::CribTable &SelTest);
 // BatchSize Student's Crib pages of SelTest.
 void PrintStudentCrib(quillory::PrintDialog &dialog, const quillory::CribTable &SelTest);
 // BatchSize Game Card pages.

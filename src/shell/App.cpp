@@ -11,6 +11,7 @@
 #include "platform/Dialogs.h"
 #include "platform/MenuBars.h"
 #include "platform/QtPrintDialog.h"
+#include "play/PlayWindow.h"
 #include "printing/PrintDialog.h"
 #include "quillory/Version.h"
 #include "settings/prefModule.h"
@@ -60,7 +61,8 @@ App::App(int &argc, char **argv, std::unique_ptr<quillory::Dialogs> dialogs,
 App::~App()
 {
     // Windows go before the seams they use, and before the application object.
-    for (QPointer<QWidget> *slot : {&m_maintenance, &m_help, &m_about, &m_selfTest, &m_update})
+    for (QPointer<QWidget> *slot :
+         {&m_maintenance, &m_help, &m_about, &m_selfTest, &m_update, &m_play})
         delete slot->data();
     delete m_window1.data();
     m_menuBar1.reset();
@@ -154,7 +156,8 @@ int App::runEventLoop()
 {
     const int status = exec();
     // The program is ending: every other window runs its own close step.
-    for (QPointer<QWidget> *slot : {&m_maintenance, &m_help, &m_about, &m_selfTest, &m_update}) {
+    for (QPointer<QWidget> *slot :
+         {&m_maintenance, &m_help, &m_about, &m_selfTest, &m_update, &m_play}) {
         if (*slot)
             (*slot)->close();
     }
@@ -170,6 +173,7 @@ void App::attachCommands()
 {
     quillory::MenuActions &menus = quillory::MenuActions::instance();
     menus.attach(QStringLiteral("FilePrintHelp"), [this] { FilePrintHelp(); });
+    menus.attach(QStringLiteral("FilePlayGame"), [this] { FilePlayGame(); });
     menus.attach(QStringLiteral("MaintenanceShowMaintenance"),
                  [this] { MaintenanceShowMaintenance(); });
     menus.attach(QStringLiteral("CheckforUpdateCheckNow"), [this] { CheckforUpdateCheckNow(); });
@@ -194,6 +198,15 @@ QWidget *App::showWindow(QPointer<QWidget> &slot, const std::function<QWidget *(
 void App::FilePrintHelp()
 {
     quillory::PrintHelp(*m_printDialog, m_help, [this] { return showHelp(); });
+}
+
+void App::FilePlayGame()
+{
+    showWindow(m_play, [] {
+        auto *window = new quillory::PlayWindow(quillory::libraryFolder());
+        window->setMenuBar(quillory::makeMenuBar1(window));
+        return window;
+    });
 }
 
 Help *App::showHelp()

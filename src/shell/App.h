@@ -61,6 +61,8 @@ public:
 
     // The application's menu commands; each shows or fronts one window of its class.
     void FilePrintHelp();
+    // Shows the Play window, which plays the recorded games on the screen.
+    void FilePlayGame();
     void MaintenanceShowMaintenance();
     void CheckforUpdateCheckNow();
     void HelpShow();
@@ -89,6 +91,7 @@ private:
     QPointer<QWidget> m_about;
     QPointer<QWidget> m_selfTest;
     QPointer<QWidget> m_update;
+    QPointer<QWidget> m_play;
     std::unique_ptr<QMenuBar> m_menuBar1; // the menu bar shown with no window, on macOS
     std::unique_ptr<quillory::SingleInstance> m_instance;
     bool m_quitPending = false; // a shutdown signal came before the Control Panel opened

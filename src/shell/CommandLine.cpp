@@ -6,6 +6,7 @@
 #include "library/TestFile.h"
 #include "library/TestIndex.h"
 #include "library/TextFiles.h"
+#include "play/GamesFolder.h"
 #include "printing/CribShuffle.h"
 #include "printing/HelpPages.h"
 #include "printing/HelpText.h"
@@ -18,6 +19,7 @@
 #include "settings/TestNoClaim.h"
 #include "settings/prefModule.h"
 #include "shell/CommandParser.h"
+#include "shell/GameCommands.h"
 #include "shell/LibraryCommands.h"
 #include "shell/PrintProgress.h"
 
@@ -234,6 +236,10 @@ int printCribs(const CommandArguments &args)
         QFile::remove(teacherPath); // no Teacher's Crib without its Student's Cribs
         return reportFailure(QStringLiteral("could not write %1: %2").arg(studentsPath, error));
     }
+    // Kept for playing on the screen; the cribs are printed whether or not it could be.
+    if (const QString why = recordPrintedGame(entry.name, prefModule::TestNo, SelTest);
+        !why.isEmpty())
+        printLine(stderr, QStringLiteral("quillory: warning: ") + why);
     return StatusDone;
 }
 
@@ -319,7 +325,7 @@ Command printHelpCommand()
 QList<Command> commands()
 {
     return {printCardsCommand(), printCribsCommand(), printHelpCommand(), listCommand(),
-            importCommand()};
+            importCommand(),     gamesCommand(),      gameCommand()};
 }
 
 // The overall help: each command's usage line and what it does.

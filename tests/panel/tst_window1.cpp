@@ -8,6 +8,7 @@
 #include "library/LockFile.h"
 #include "library/Module1.h"
 #include "panel/Window1.h"
+#include "play/GamesFolder.h"
 #include "settings/CountLimits.h"
 #include "settings/PrefsLock.h"
 #include "settings/prefModule.h"
@@ -140,6 +141,7 @@ private Q_SLOTS:
     void refusedTestKeepsTheLoadedOne();
     void clearedSelectionRefusesPrinting();
     void twoRunsShareTheArrangement();
+    void printedGamesAreRecorded();
     void printCardsWithoutTest();
     void takeTestsLeavesNoTestLoaded();
     void missingIndex();
@@ -531,6 +533,37 @@ void TestWindow1::twoRunsShareTheArrangement()
     for (const Seen &s : p.printer.seen)
         QCOMPARE(s.selTest, p.printer.seen[0].selTest);
     QCOMPARE(p.printer.jobs.jobs.size(), 2);
+}
+
+void TestWindow1::printedGamesAreRecorded()
+{
+    Panel p(QByteArrayLiteral("Yes,Inventions"),
+            "#TestNo 41\n#Mode True\n#NoStudents 25\n#NoCards 1\n");
+    p.open();
+    p.clickRow(0);
+    // A cancelled Teacher's Crib is no game, whatever the Student's Cribs do.
+    p.printer.jobs.cancelAnswers = {true, false};
+    p.click("CribPrint");
+    QVERIFY(quillory::listGames(p.lib.folder()).isEmpty());
+    p.click("CribPrint");
+    const QList<quillory::RecordedGame> games = quillory::listGames(p.lib.folder());
+    QCOMPARE(games.size(), 1);
+    QCOMPARE(games[0].testNo, 43);
+    QCOMPARE(games[0].testName, QStringLiteral("Inventions"));
+    for (int r = 0; r < 25; ++r) {
+        const quillory::CribRow &row = p.window->selTest().at(r);
+        QCOMPARE(games[0].rows[r], (quillory::GameRow{row[2], row[3], row[1].toInt()}));
+    }
+    QCOMPARE(p.dialogs.messages, QStringList());
+
+    // A game that cannot be kept is said so; the Student's Cribs still print.
+    QVERIFY(QDir(quillory::gamesFolder(p.lib.folder())).removeRecursively());
+    p.lib.write(QStringLiteral("Games"), "in the way");
+    const int jobs = p.printer.jobs.jobs.size();
+    p.click("CribPrint");
+    QCOMPARE(p.dialogs.messages.size(), 1);
+    QVERIFY(p.dialogs.messages[0].startsWith(QStringLiteral("The game could not be recorded")));
+    QCOMPARE(p.printer.jobs.jobs.size(), jobs + 2);
 }
 
 void TestWindow1::printCardsWithoutTest()

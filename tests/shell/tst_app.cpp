@@ -150,9 +150,9 @@ void TestApp::menuBar1()
 {
     const QString file =
 #ifdef Q_OS_MACOS
-        QStringLiteral("FileMenu|&File|FilePrintHelp");
+        QStringLiteral("FileMenu|&File|FilePrintHelp FilePlayGame");
 #else
-        QStringLiteral("FileMenu|&File|FilePrintHelp FileQuit");
+        QStringLiteral("FileMenu|&File|FilePrintHelp FilePlayGame FileQuit");
 #endif
     const QStringList expected = {
         file,
@@ -198,6 +198,8 @@ void TestApp::captionsAndShortcuts_data()
     const int none = QAction::NoRole;
     QTest::newRow("FilePrintHelp") << "FilePrintHelp"
                                    << "Print Help" << cmd(Qt::Key_P) << none;
+    QTest::newRow("FilePlayGame") << "FilePlayGame"
+                                  << "Play Game..." << cmd(Qt::Key_G) << none;
     QTest::newRow("FileQuit") << "FileQuit"
                               << "&Quit" << cmd(Qt::Key_Q) << int(QAction::QuitRole);
     QTest::newRow("EditUndo") << "EditUndo"
@@ -236,6 +238,14 @@ void TestApp::captionsAndShortcuts()
     QCOMPARE(a->text(), caption);
     QCOMPARE(a->shortcut(), shortcut);
     QCOMPARE(int(a->menuRole()), role);
+
+    // No other item answers to the same keys.
+    for (const QString &other : quillory::MenuActions::instance().itemNames()) {
+        if (other == name)
+            continue;
+        for (const QKeySequence &keys : item(other)->shortcuts())
+            QVERIFY2(!a->shortcuts().contains(keys), qPrintable(other));
+    }
 }
 
 void TestApp::commandsShowOneWindow_data()
@@ -261,6 +271,10 @@ void TestApp::commandsShowOneWindow_data()
                                << "selfTest"
                                << "Self Test"
                                << "MenuBar1";
+    QTest::newRow("Play Game...") << "FilePlayGame"
+                                  << "PlayWindow"
+                                  << "Play Game"
+                                  << "MenuBar1";
 }
 
 void TestApp::commandsShowOneWindow()

@@ -129,6 +129,10 @@ private Q_SLOTS:
                               << QStringList{"Usage: quillory list\n", "Lists the tests"};
         QTest::newRow("import") << QStringList{"import", "--help"}
                                 << QStringList{"Usage: quillory import FILE...", "Arguments:"};
+        QTest::newRow("games") << QStringList{"games", "--help"}
+                               << QStringList{"Usage: quillory games\n", "newest first"};
+        QTest::newRow("game") << QStringList{"game", "--help"}
+                              << QStringList{"Usage: quillory game N", "calling order"};
     }
     void helpOfEachCommand()
     {
@@ -171,6 +175,15 @@ private Q_SLOTS:
                               << "unknown argument 'extra' (see quillory list --help)";
         QTest::newRow("import") << QStringList{"import", "--all"}
                                 << "unknown option 'all' (see quillory import --help)";
+        QTest::newRow("games") << QStringList{"games", "2"}
+                               << "unknown argument '2' (see quillory games --help)";
+        QTest::newRow("game") << QStringList{"game", "two"}
+                              << "'two' is not a test number (see quillory game --help)";
+        QTest::newRow("game without N")
+            << QStringList{"game"} << "game needs one test number N (see quillory game --help)";
+        QTest::newRow("game, two numbers")
+            << QStringList{"game", "2", "3"}
+            << "game needs one test number N (see quillory game --help)";
     }
     void usageErrorOfEachCommand()
     {
