@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <utility>
 
 namespace {
@@ -31,6 +32,8 @@ namespace {
 constexpr QSize kClientSize(270, 484);
 // About the height of the title bars that window managers draw.
 constexpr int kTitleBarHeight = 30;
+// How long after the window is first shown the window manager may still be placing it.
+constexpr int kPlaceSettleMs = 2500;
 
 QLabel *label(QWidget *client, const char *text,
               Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
@@ -367,9 +370,18 @@ void Window1::PrintGameCards_Action()
 bool Window1::event(QEvent *event)
 {
     // The window manager frames the window around the time it is first shown and
-    // activated; until then the frame's corner may not be where it was put.
+    // activated, and may place the frame or tell its size late; until it has settled, the
+    // frame's corner may not be where it was put.
     switch (event->type()) {
     case QEvent::Show:
+        if (m_placeAt && !m_shownFor.isValid()) {
+            m_shownFor.start();
+            // Not every late step of the window manager reaches the window as an event.
+            for (const int ms : {100, 300, 700, 1500, kPlaceSettleMs + 100})
+                QTimer::singleShot(ms, this, [this] { keepPlace(); });
+        }
+        keepPlace();
+        break;
     case QEvent::Move:
     case QEvent::Paint:
     case QEvent::WindowActivate:
@@ -383,12 +395,20 @@ bool Window1::event(QEvent *event)
 
 void Window1::keepPlace()
 {
-    if (!m_placeAt || !m_frame.framed(*this))
+    if (!m_placeAt)
         return;
-    const QPoint target = *m_placeAt;
-    m_placeAt.reset();
-    if (m_frame.corner(*this) != target)
-        m_frame.moveCorner(*this, target);
+    // From then on a move is the teacher's own.
+    if (m_shownFor.isValid() && m_shownFor.elapsed() > kPlaceSettleMs) {
+        m_placeAt.reset();
+        return;
+    }
+    if (!m_frame.framed(*this))
+        return;
+    // A window manager that will not have it there is not fought for ever.
+    if (m_frame.corner(*this) != *m_placeAt && m_placeCorrections < 6) {
+        ++m_placeCorrections;
+        m_frame.moveCorner(*this, *m_placeAt);
+    }
 }
 
 void Window1::closeEvent(QCloseEvent *event)

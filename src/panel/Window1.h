@@ -5,6 +5,7 @@
 #include "library/TestIndex.h"
 #include "printing/CribTable.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPoint>
 #include <optional>
@@ -74,8 +75,11 @@ private:
 
     quillory::Dialogs &m_dialogs;
     quillory::WindowFrame &m_frame;
-    // Where the frame's corner goes, until the window has been framed and placed.
+    // Where the frame's corner goes, until the window manager has settled the window.
     std::optional<QPoint> m_placeAt;
+    // Since the window was first shown: a window manager may frame and place it late.
+    QElapsedTimer m_shownFor;
+    int m_placeCorrections = 0;
     quillory::PrintDialog &m_printDialog;
     bool m_closed = false;
 
