@@ -154,8 +154,11 @@ echo "window-check: window titles are as designed"
 # Closes the Control Panel as the window manager's close box does; the program ends.
 quit() {
   "${x11[@]}" close "$id"
-  for _ in $(seq 300); do
+  for i in $(seq 300); do
     kill -0 "$pid" 2>/dev/null || break
+    # A close that came while a window of the program was still going away is not seen;
+    # as a teacher would, click the close box again.
+    ((i % 50)) || "${x11[@]}" close "$id" 2>/dev/null || true
     sleep 0.1
   done
   if kill -0 "$pid" 2>/dev/null; then

@@ -404,10 +404,20 @@ void Window1::keepPlace()
     }
     if (!m_frame.framed(*this))
         return;
-    // A window manager that will not have it there is not fought for ever.
-    if (m_frame.corner(*this) != *m_placeAt && m_placeCorrections < 6) {
+    const QPoint target = *m_placeAt;
+    const bool firstSight = !m_sawFrame;
+    m_sawFrame = true;
+    if (m_frame.corner(*this) == target)
+        return;
+    // The first time the frame is seen it goes where it belongs. After that only the
+    // window manager's late slip is undone, the window's inside put where its frame
+    // belongs; any other move is the teacher's. Nor is a window manager that will not
+    // have it there fought for ever.
+    if ((firstSight || geometry().topLeft() == target) && m_placeCorrections < 6) {
         ++m_placeCorrections;
-        m_frame.moveCorner(*this, *m_placeAt);
+        m_frame.moveCorner(*this, target);
+    } else {
+        m_placeAt.reset();
     }
 }
 

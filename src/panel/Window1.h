@@ -80,6 +80,7 @@ private:
     // Since the window was first shown: a window manager may frame and place it late.
     QElapsedTimer m_shownFor;
     int m_placeCorrections = 0;
+    bool m_sawFrame = false;
     quillory::PrintDialog &m_printDialog;
     bool m_closed = false;
 

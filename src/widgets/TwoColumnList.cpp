@@ -110,8 +110,15 @@ QModelIndex TwoColumnList::moveCursor(CursorAction action, Qt::KeyboardModifiers
         case MoveNext:
         case MoveUp:
         case MovePrevious:
-        case MovePageUp:
-            return row(0);
+        case MovePageUp: {
+            // Focus alone makes the first row current without choosing it; a move to where
+            // the cursor already is would then choose nothing.
+            const QModelIndex first = row(0);
+            if (first.row() == currentIndex().row())
+                selectionModel()->select(first, QItemSelectionModel::ClearAndSelect |
+                                                    QItemSelectionModel::Rows);
+            return first;
+        }
         case MovePageDown: {
             const int last = rowAt(viewport()->height() - 1);
             return row(last < 0 ? rows - 1 : last);

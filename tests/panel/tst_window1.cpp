@@ -139,6 +139,8 @@ private Q_SLOTS:
     void savedModeChoosesTheCribMode();
     void refusedTestKeepsTheLoadedOne_data();
     void refusedTestKeepsTheLoadedOne();
+    void listKeys_data();
+    void listKeys();
     void clearedSelectionRefusesPrinting();
     void twoRunsShareTheArrangement();
     void printedGamesAreRecorded();
@@ -492,6 +494,45 @@ void TestWindow1::refusedTestKeepsTheLoadedOne()
         QCOMPARE(s.currentTest, QStringLiteral("Rivers"));
         QCOMPARE(s.selTest, rivers);
     }
+}
+
+void TestWindow1::listKeys_data()
+{
+    QTest::addColumn<int>("from"); // the selected row before the key; -1 for none
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("selected");
+
+    QTest::newRow("End, nothing selected") << -1 << int(Qt::Key_End) << QStringLiteral("Seas");
+    QTest::newRow("Page Down, nothing selected")
+        << -1 << int(Qt::Key_PageDown) << QStringLiteral("Seas");
+    QTest::newRow("Down, nothing selected")
+        << -1 << int(Qt::Key_Down) << QStringLiteral("Inventions");
+    QTest::newRow("Home from Rivers") << 1 << int(Qt::Key_Home) << QStringLiteral("Inventions");
+    QTest::newRow("End from Rivers") << 1 << int(Qt::Key_End) << QStringLiteral("Seas");
+}
+
+// Home and End go to the first and the last test, and the first key on a list with
+// nothing selected never loads the first test on its way.
+void TestWindow1::listKeys()
+{
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(QString, selected);
+
+    Panel p("Yes,Inventions\nYes,Rivers\nYes,Seas\n");
+    p.lib.write(QStringLiteral("Rivers.txt"), testFile(QStringLiteral("Rivers"), 25));
+    p.lib.write(QStringLiteral("Seas.txt"), testFile(QStringLiteral("Seas"), 25));
+    p.open();
+    if (from >= 0)
+        p.clickRow(from);
+    QTableWidget *list = p.tests();
+    QSignalSpy loaded(list, &QTableWidget::itemSelectionChanged);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key(key));
+    QCOMPARE(p.selected(), selected);
+    QCOMPARE(Module1::CurrentTest, selected);
+    QCOMPARE(loaded.size(), 1);
+    QCOMPARE(p.dialogs.messages, QStringList());
 }
 
 void TestWindow1::clearedSelectionRefusesPrinting()
