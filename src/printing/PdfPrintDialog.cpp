@@ -6,15 +6,17 @@
 #include "printing/PdfCompactor.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <cstdio>
 
 namespace quillory {
 
 PdfPrintDialog::PdfPrintDialog(const QString &path, const QString &title)
-    : m_path(path), m_title(title)
+    : m_path(path), m_title(title), m_toStandardOutput(path == QStringLiteral("-"))
 {
 }
 
@@ -31,6 +33,7 @@ void PdfPrintDialog::drop()
     if (m_file)
         m_file->cancelWriting();
     m_file.reset();
+    m_opened = false;
     m_repeats.clear();
     m_output.reset();
     m_glyphTexts.clear();
@@ -41,18 +44,22 @@ std::unique_ptr<PrintSurface> PdfPrintDialog::open()
 {
     drop();
     m_error.clear();
-    // A link, a device or a FIFO named as the output is not written through or replaced.
-    if (const QString why = notAFileReason(m_path); !why.isEmpty()) {
-        m_error = why;
-        return nullptr;
-    }
-    m_file = std::make_unique<QSaveFile>(m_path);
-    // Unbuffered, so a short write (a full disk) shows in write()'s count instead of
-    // being committed as a truncated file.
-    if (!m_file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        m_error = m_file->errorString();
-        m_file.reset();
-        return nullptr;
+    if (m_toStandardOutput) {
+        m_opened = true;
+    } else {
+        // A link, a device or a FIFO named as the output is not written through or replaced.
+        if (const QString why = notAFileReason(m_path); !why.isEmpty()) {
+            m_error = why;
+            return nullptr;
+        }
+        m_file = std::make_unique<QSaveFile>(m_path);
+        // Unbuffered, so a short write (a full disk) shows in write()'s count instead of
+        // being committed as a truncated file.
+        if (!m_file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+            m_error = m_file->errorString();
+            m_file.reset();
+            return nullptr;
+        }
     }
     m_pages = std::make_unique<QBuffer>();
     m_pages->open(QIODevice::WriteOnly);
@@ -118,7 +125,7 @@ bool PdfPrintDialog::finish()
 
 QString PdfPrintDialog::problem() const
 {
-    if (!m_file)
+    if (!m_file && !m_opened)
         return m_error.isEmpty() ? QStringLiteral("nothing was printed") : m_error;
     if (!m_ended)
         return QStringLiteral("the print job has not ended");
@@ -138,6 +145,9 @@ bool PdfPrintDialog::stage(QString *error)
         if (!finish()) {
             // A job drawn on open()'s surface alone cannot be drawn again.
             message = QStringLiteral("the copies could not be written");
+        } else if (m_toStandardOutput) {
+            m_staged = true; // nothing to stage: the bytes go out on commit
+            return true;
         } else if (writeAll(*m_file, *m_output, &message) && syncToDisk(*m_file, &message)) {
             m_staged = true;
             return true;
@@ -153,6 +163,16 @@ bool PdfPrintDialog::commit(QString *error)
 {
     if (!stage(error))
         return false;
+    if (m_toStandardOutput) {
+        QFile out;
+        QString message;
+        const bool written = out.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+                             writeAll(out, *m_output, &message);
+        if (!written && error)
+            *error = message.isEmpty() ? out.errorString() : message;
+        drop();
+        return written;
+    }
     if (m_file->commit()) {
         syncFolderOf(m_path);
         m_file.reset();

@@ -63,6 +63,8 @@ private:
     QString m_path;
     QString m_title;
     std::unique_ptr<QSaveFile> m_file;
+    bool m_toStandardOutput = false;  // the path "-": the finished file goes to stdout
+    bool m_opened = false;            // a job was opened on standard output
     std::unique_ptr<QBuffer> m_pages; // the writer's output, finished on commit
     std::unique_ptr<QPdfWriter> m_writer;
     QString m_error;

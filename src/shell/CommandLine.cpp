@@ -154,6 +154,10 @@ int printCribs(const CommandArguments &args)
     const std::optional<QString> output = args.value(kOutput);
     if (!output || output->isEmpty())
         return args.usageError(QStringLiteral("print cribs needs --output PREFIX"));
+    // Two files cannot share one stream.
+    if (*output == u"-")
+        return args.usageError(
+            QStringLiteral("print cribs writes two files; --output - is for one"));
     const std::optional<QPageSize::PageSizeId> paper = paperOf(args);
     if (!paper)
         return args.usageError(badPaper(args));
@@ -277,7 +281,8 @@ Command printCardsCommand()
                              .arg(kMinCount)
                              .arg(kMaxCount)),
              valueOption(kOutput, QStringLiteral("FILE.pdf"),
-                         QStringLiteral("The PDF file to write, replaced whole or not at all.")),
+                         QStringLiteral("The PDF file to write, replaced whole or not at all; "
+                                        "- for standard output.")),
              paperOption()},
             {},
             {},
@@ -314,7 +319,8 @@ Command printHelpCommand()
             QStringLiteral("--output FILE.pdf"),
             QStringLiteral("Writes the user guide to FILE.pdf, as Print Help prints it."),
             {valueOption(kOutput, QStringLiteral("FILE.pdf"),
-                         QStringLiteral("The PDF file to write, replaced whole or not at all.")),
+                         QStringLiteral("The PDF file to write, replaced whole or not at all; "
+                                        "- for standard output.")),
              paperOption()},
             {},
             {},

@@ -171,6 +171,10 @@ private Q_SLOTS:
             << "missing value after '--output' (see quillory print cribs --help)";
         QTest::newRow("print help") << QStringList{"print", "help", "--output=a", "--output=b"}
                                     << "--output given twice (see quillory print help --help)";
+        QTest::newRow("print cribs to standard output")
+            << QStringList{"print", "cribs", "--test", "Inventions", "--output", "-"}
+            << "print cribs writes two files; --output - is for one (see quillory print cribs "
+               "--help)";
         QTest::newRow("list") << QStringList{"list", "extra"}
                               << "unknown argument 'extra' (see quillory list --help)";
         QTest::newRow("import") << QStringList{"import", "--all"}
@@ -511,6 +515,43 @@ private Q_SLOTS:
 
     // The crib pair's names come from the prefix; a ".pdf" on it, in any letter case, is
     // dropped rather than doubled.
+    // "--output -" sends the one PDF down a pipe, as to a printer's queue, and leaves no
+    // file behind.
+    void pdfDownAPipe_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("cards") << QStringList{"print", "cards", "--count", "3", "--output", "-"}
+                               << 3;
+        QTest::newRow("help") << QStringList{"print", "help", "--output=-"} << -1;
+    }
+    void pdfDownAPipe()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, pages);
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_lib->prefsRoot());
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        env.remove(QStringLiteral("DISPLAY"));
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(m_out->path());
+        p.start(QStringLiteral("/bin/sh"),
+                QStringList{QStringLiteral("-c"), QStringLiteral("\"$0\" \"$@\" | cat > piped.pdf"),
+                            QStringLiteral(QUILLORY_EXE)} +
+                    args);
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 0);
+        QCOMPARE(p.readAllStandardError(), QByteArray());
+        QCOMPARE(outputs(), QStringList{QStringLiteral("piped.pdf")});
+        const QString piped = out(QStringLiteral("piped.pdf"));
+        QVERIFY(pdftools::checks(piped));
+        if (pages > 0)
+            QCOMPARE(pdftools::pageCount(piped), pages);
+        else
+            QVERIFY(pdftools::pageCount(piped) > 0);
+    }
+
     void cribFileNames_data()
     {
         QTest::addColumn<QString>("output");
