@@ -145,10 +145,8 @@ bool PdfPrintDialog::stage(QString *error)
         if (!finish()) {
             // A job drawn on open()'s surface alone cannot be drawn again.
             message = QStringLiteral("the copies could not be written");
-        } else if (m_toStandardOutput) {
-            m_staged = true; // nothing to stage: the bytes go out on commit
-            return true;
-        } else if (writeAll(*m_file, *m_output, &message) && syncToDisk(*m_file, &message)) {
+        } else if (m_toStandardOutput || // nothing to stage: the bytes go out on commit
+                   (writeAll(*m_file, *m_output, &message) && syncToDisk(*m_file, &message))) {
             m_staged = true;
             return true;
         }
