@@ -23,6 +23,13 @@ namespace {
 
 std::atomic<int> g_waitCap{-1};
 
+// The wait asked for, shortened to what tests allow.
+int cappedWait(int waitMs)
+{
+    const int cap = g_waitCap.load();
+    return cap >= 0 ? qMin(waitMs, cap) : waitMs;
+}
+
 // A lock file holds three short lines; what it says is read no further than this.
 constexpr qsizetype kMaxLockBytes = 512;
 constexpr int kPollMs = 25;
@@ -98,9 +105,7 @@ bool LockFile::tryLock(int waitMs)
 {
     if (isLocked())
         return true;
-    const int cap = g_waitCap.load();
-    if (cap >= 0)
-        waitMs = qMin(waitMs, cap);
+    waitMs = cappedWait(waitMs);
     const QDeadlineTimer deadline(qMax(0, waitMs));
     m_error = Error::None;
     for (;;) {
@@ -215,9 +220,7 @@ bool LockFile::tryLock(int waitMs)
 {
     if (isLocked())
         return true;
-    const int cap = g_waitCap.load();
-    if (cap >= 0)
-        waitMs = qMin(waitMs, cap);
+    waitMs = cappedWait(waitMs);
     m_qtLock = std::make_unique<QLockFile>(m_path);
     if (!m_qtLock->tryLock(waitMs)) {
         m_error = m_qtLock->error() == QLockFile::LockFailedError ? Error::Held : Error::Unwritable;

@@ -62,6 +62,24 @@ QCommandLineOption paperOption()
                                       "then the locale's country)."));
 }
 
+// "--count" and "--students": how many of what, within the limits every count shares.
+QCommandLineOption countOption(const QString &name, const QString &what)
+{
+    return valueOption(name, QStringLiteral("N"),
+                       QStringLiteral("How many %1: a whole number from %2 to %3 (default 1).")
+                           .arg(what)
+                           .arg(kMinCount)
+                           .arg(kMaxCount));
+}
+
+// "--output" of the commands that write one PDF.
+QCommandLineOption pdfOutputOption()
+{
+    return valueOption(kOutput, QStringLiteral("FILE.pdf"),
+                       QStringLiteral("The PDF file to write, replaced whole or not at all; "
+                                      "- for standard output."));
+}
+
 // A whole number from 1 to kMaxCount, written in plain digits.
 std::optional<qint32> parseCount(const QString &text)
 {
@@ -275,15 +293,7 @@ Command printCardsCommand()
     return {QStringLiteral("print cards"),
             QStringLiteral("[--count N] --output FILE.pdf"),
             QStringLiteral("Writes N Game Cards (default 1), one per page, to FILE.pdf."),
-            {valueOption(kCount, QStringLiteral("N"),
-                         QStringLiteral("How many Game Cards: a whole number from %1 to %2 "
-                                        "(default 1).")
-                             .arg(kMinCount)
-                             .arg(kMaxCount)),
-             valueOption(kOutput, QStringLiteral("FILE.pdf"),
-                         QStringLiteral("The PDF file to write, replaced whole or not at all; "
-                                        "- for standard output.")),
-             paperOption()},
+            {countOption(kCount, QStringLiteral("Game Cards")), pdfOutputOption(), paperOption()},
             {},
             {},
             printCards};
@@ -299,11 +309,7 @@ Command printCribsCommand()
                            ".pdf loses it: week3.pdf writes week3-teacher.pdf)."),
             {valueOption(kTest, QStringLiteral("NAME"),
                          QStringLiteral("The test of the test library, in any letter case.")),
-             valueOption(kStudents, QStringLiteral("N"),
-                         QStringLiteral("How many Student's Cribs: a whole number from %1 to %2 "
-                                        "(default 1).")
-                             .arg(kMinCount)
-                             .arg(kMaxCount)),
+             countOption(kStudents, QStringLiteral("Student's Cribs")),
              valueOption(kOutput, QStringLiteral("PREFIX"),
                          QStringLiteral("Where the two PDF files go, each replaced whole or not "
                                         "at all.")),
@@ -318,10 +324,7 @@ Command printHelpCommand()
     return {QStringLiteral("print help"),
             QStringLiteral("--output FILE.pdf"),
             QStringLiteral("Writes the user guide to FILE.pdf, as Print Help prints it."),
-            {valueOption(kOutput, QStringLiteral("FILE.pdf"),
-                         QStringLiteral("The PDF file to write, replaced whole or not at all; "
-                                        "- for standard output.")),
-             paperOption()},
+            {pdfOutputOption(), paperOption()},
             {},
             {},
             printHelp};
