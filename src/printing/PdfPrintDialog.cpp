@@ -1,8 +1,10 @@
 #include "printing/PdfPrintDialog.h"
 
 #include "library/TextFiles.h"
+#include "printing/GameCardPdf.h"
 #include "printing/PainterSurface.h"
 #include "printing/PdfCompactor.h"
+#include "printing/PdfJobSurface.h"
 
 #include <QBuffer>
 #include <QLocale>
@@ -32,6 +34,7 @@ void PdfPrintDialog::drop()
         m_file->cancelWriting();
     m_file.reset();
     m_repeats.clear();
+    m_cards.clear();
     m_drew = m_ended = m_ok = m_staged = false;
 }
 
@@ -47,14 +50,36 @@ std::unique_ptr<PrintSurface> PdfPrintDialog::open()
         m_file.reset();
         return nullptr;
     }
-    m_pages = std::make_unique<QBuffer>();
-    m_pages->open(QIODevice::WriteOnly);
-    m_writer = std::make_unique<QPdfWriter>(m_pages.get());
-    m_writer->setResolution(72);
     // The paper a printer here would default to: Letter where it is the custom.
     const bool letter = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
     const QPageSize::PageSizeId paper =
         m_paper.value_or(letter ? QPageSize::Letter : QPageSize::A4);
+    const QSizeF points = QPageSize(paper).size(QPageSize::Point);
+
+    PdfJobSurface::Job job;
+    job.width = points.width();
+    job.height = points.height();
+    job.title = m_title;
+    job.creator = QStringLiteral("Quillory");
+    job.painter = [this, paper] { return startDrawing(paper); };
+    job.undrawnEnd = [this](GameCardPdf *cards) {
+        if (cards)
+            m_cards = cards->finish();
+        m_drew = cards && cards->pageCount() > 0;
+        m_ok = !cards || !m_cards.isEmpty();
+        m_ended = true;
+    };
+    return std::make_unique<PdfJobSurface>(std::move(job));
+}
+
+std::unique_ptr<PrintSurface> PdfPrintDialog::startDrawing(QPageSize::PageSizeId paper)
+{
+    if (m_beforeDrawing)
+        m_beforeDrawing();
+    m_pages = std::make_unique<QBuffer>();
+    m_pages->open(QIODevice::WriteOnly);
+    m_writer = std::make_unique<QPdfWriter>(m_pages.get());
+    m_writer->setResolution(72);
     m_writer->setPageLayout(
         QPageLayout(QPageSize(paper), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     m_writer->setCreator(QStringLiteral("Quillory"));
@@ -91,7 +116,12 @@ bool PdfPrintDialog::stage(QString *error)
     if (m_staged)
         return true;
     QString message = problem();
-    if (message.isEmpty()) {
+    if (message.isEmpty() && !m_cards.isEmpty()) {
+        if (writeAll(*m_file, m_cards, &message) && syncToDisk(*m_file, &message)) {
+            m_staged = true;
+            return true;
+        }
+    } else if (message.isEmpty()) {
         m_writer.reset();
         // Should the file not be finished, Qt's own will do, unless it lacks the copies of
         // a repeated page.

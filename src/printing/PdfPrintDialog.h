@@ -5,6 +5,7 @@
 
 #include <QPageSize>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -17,7 +18,8 @@ namespace quillory {
 // A print dialog that asks nothing: each job goes to one PDF file, in points on the
 // full page. The pages are kept in memory; commit() writes them, finished, to a
 // temporary file beside the target and only then puts that in its place, so a failed
-// or empty job never leaves a partial file.
+// or empty job never leaves a partial file. Game Cards are written directly
+// (GameCardPdf); anything else is drawn with Qt's PDF writer.
 class PdfPrintDialog final : public PrintDialog
 {
 public:
@@ -42,9 +44,13 @@ public:
     // The paper of the jobs opened from now on; by default the one a printer here would
     // use (Letter where it is the custom, A4 elsewhere).
     void setPaper(QPageSize::PageSizeId paper) { m_paper = paper; }
+    // Called once before a job first draws with Qt (cards written directly do not): the
+    // command line starts Qt's drawing side only then.
+    void setBeforeDrawing(std::function<void()> before) { m_beforeDrawing = std::move(before); }
 
 private:
     void drop();
+    std::unique_ptr<PrintSurface> startDrawing(QPageSize::PageSizeId paper);
 
     QString m_path;
     QString m_title;
@@ -54,6 +60,8 @@ private:
     QString m_error;
     std::optional<QPageSize::PageSizeId> m_paper;
     QList<PageRepeat> m_repeats;
+    QByteArray m_cards; // a job of cards, written whole
+    std::function<void()> m_beforeDrawing;
     bool m_drew = false;
     bool m_ended = false;
     bool m_ok = false;

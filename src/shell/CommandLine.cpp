@@ -173,9 +173,14 @@ int printCards(const Options &options)
     if (!options.output || options.output->isEmpty())
         return bad(QStringLiteral("print cards needs --output FILE.pdf"));
 
-    GuiForPrinting gui;
+    // Cards are written without Qt's drawing, unless the maker line needs a font.
+    std::optional<GuiForPrinting> gui;
     Module1::BatchSize = *count;
     PdfPrintDialog dialog(*options.output, QStringLiteral("Game Cards"));
+    dialog.setBeforeDrawing([&gui] {
+        if (!gui)
+            gui.emplace();
+    });
     PrintProgress progress;
     ProgressPrintDialog shown(dialog, progress, QStringLiteral("Game Cards"), *count);
     Module1::PrintGameCards(shown);

@@ -259,7 +259,8 @@ private Q_SLOTS:
         }
         for (const QString &path : {cribs, cards}) {
             const QString maps = textMaps(path);
-            QVERIFY(maps.contains(QStringLiteral("<0020>")));
+            // Cards are in the standard Helvetica, whose spaces need no map.
+            QVERIFY(path == cards ? maps.isEmpty() : maps.contains(QStringLiteral("<0020>")));
             QVERIFY2(!maps.contains(QStringLiteral("<0009>")), qPrintable(maps));
             const QString text =
                 pdftools::run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
