@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <zlib.h>
 
 namespace quillory {
@@ -24,15 +26,15 @@ enum : int { kCatalog = 1, kPages, kFontObject, kForm, kInfo, kFirstPage };
 // The pen of the drawn pages' boxes (see PainterSurface).
 constexpr char kPen[] = "1.01 w 0 j 2 J\n";
 
-void appendInt(QByteArray &out, qint64 n)
+template <typename Bytes> void appendInt(Bytes &out, qint64 n)
 {
     std::array<char, 24> buf{};
     const auto end = std::to_chars(buf.data(), buf.data() + buf.size(), n).ptr;
-    out.append(buf.data(), qsizetype(end - buf.data()));
+    out.append(buf.data(), end - buf.data());
 }
 
 // A coordinate: whole points as integers, anything else to a thousandth.
-void appendNumber(QByteArray &out, double v)
+template <typename Bytes> void appendNumber(Bytes &out, double v)
 {
     const double rounded = std::round(v * 1000) / 1000;
     if (rounded == std::floor(rounded)) {
@@ -45,7 +47,7 @@ void appendNumber(QByteArray &out, double v)
             .ptr;
     while (end[-1] == '0')
         --end;
-    out.append(buf.data(), qsizetype(end - buf.data()));
+    out.append(buf.data(), end - buf.data());
 }
 
 // The standard font's WinAnsi code of a character, or nothing when it has none.
@@ -100,15 +102,15 @@ QByteArray infoString(const QString &text)
 
 } // namespace
 
-// One deflate stream, reset for every page: no allocation after the first, and a window
-// and hash table sized for a page of a couple of kilobytes.
+// One deflate stream, reset for every page: no allocation after the first, a window and
+// hash table sized for a page of a kilobyte or two, and the fastest level, which packs a
+// page of numbers within a fifth of the best.
 class GameCardPdf::Packer
 {
 public:
     Packer()
     {
-        m_ok = deflateInit2(&m_z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 12, 5, Z_DEFAULT_STRATEGY) ==
-               Z_OK;
+        m_ok = deflateInit2(&m_z, Z_BEST_SPEED, Z_DEFLATED, 12, 5, Z_DEFAULT_STRATEGY) == Z_OK;
     }
     ~Packer()
     {
@@ -118,23 +120,24 @@ public:
     Packer(const Packer &) = delete;
     Packer &operator=(const Packer &) = delete;
 
-    bool pack(const QByteArray &in, QByteArray &out)
+    // The packed bytes, valid until the next call; empty when packing failed.
+    std::string_view pack(std::string_view in)
     {
         if (!m_ok || deflateReset(&m_z) != Z_OK)
-            return false;
-        out.resize(qsizetype(deflateBound(&m_z, uLong(in.size()))));
-        m_z.next_in = const_cast<Bytef *>(reinterpret_cast<const Bytef *>(in.constData()));
+            return {};
+        m_packed.resize(deflateBound(&m_z, uLong(in.size())));
+        m_z.next_in = const_cast<Bytef *>(reinterpret_cast<const Bytef *>(in.data()));
         m_z.avail_in = uInt(in.size());
-        m_z.next_out = reinterpret_cast<Bytef *>(out.data());
-        m_z.avail_out = uInt(out.size());
+        m_z.next_out = reinterpret_cast<Bytef *>(m_packed.data());
+        m_z.avail_out = uInt(m_packed.size());
         if (deflate(&m_z, Z_FINISH) != Z_STREAM_END)
-            return false;
-        out.truncate(qsizetype(m_z.total_out));
-        return true;
+            return {};
+        return {m_packed.data(), size_t(m_z.total_out)};
     }
 
 private:
     z_stream m_z{};
+    std::string m_packed;
     bool m_ok = false;
 };
 
@@ -144,6 +147,7 @@ GameCardPdf::GameCardPdf(double width, double height, const QString &title, cons
 {
     m_out.append("%PDF-1.4\n%\xbf\xf7\xa2\xfe\n");
     m_offsets.resize(kFirstPage, 0);
+    m_page.reserve(4096);
 }
 
 GameCardPdf::~GameCardPdf() = default;
@@ -167,47 +171,70 @@ void GameCardPdf::beginObject(int number)
     m_out.append(" 0 obj\n");
 }
 
-void GameCardPdf::appendStream(const QByteArray &dict, const QByteArray &data)
+void GameCardPdf::appendStream(std::string_view dict, std::string_view data)
 {
-    QByteArray packed;
-    if (!m_packer->pack(data, packed)) {
+    const std::string_view packed = m_packer->pack(data);
+    if (packed.empty()) {
         m_failed = true;
         return;
     }
     m_out.append("<<");
-    m_out.append(dict);
+    m_out.append(dict.data(), qsizetype(dict.size()));
     m_out.append("/Filter/FlateDecode/Length ");
-    appendInt(m_out, packed.size());
+    appendInt(m_out, qint64(packed.size()));
     m_out.append(">>stream\n");
-    m_out.append(packed);
+    m_out.append(packed.data(), qsizetype(packed.size()));
     m_out.append("\nendstream\nendobj\n");
 }
 
 void GameCardPdf::addCard(const CardGames &games)
 {
-    // Each number moves from the last one's start (Td), so most moves are a column's
-    // step down; the first starts from the text space's origin.
+    // A column of numbers is a line system of its own: its lines start where a two-digit
+    // number starts, a box's step apart, so most numbers are a next-line-and-show (');
+    // a one-digit number is moved on from its line's start within a TJ.
     m_page.clear();
     m_page.append("/C Do BT/F1 ");
     appendNumber(m_page, kNumberSize);
-    m_page.append(" Tf\n");
-    double x = 0;
-    double y = 0;
+    m_page.append(" Tf ");
+    appendInt(m_page, kBoxStep);
+    m_page.append(" TL\n");
+    double lineX = 0;
+    double lineY = 0;
     for (size_t g = 0; g < games.size(); ++g) {
         for (int c = 0; c < 5; ++c) {
             for (int r = 0; r < 5; ++r) {
                 const int n = games[g][size_t(c)][size_t(r)];
+                const Point line = numberAt(kGames[g], c, r, 10);
                 const Point at = numberAt(kGames[g], c, r, n);
-                const double px = at.x;
-                const double py = m_height - at.y;
-                appendNumber(m_page, px - x);
-                m_page.append(' ');
-                appendNumber(m_page, py - y);
-                m_page.append(" Td(");
-                appendInt(m_page, n);
-                m_page.append(")Tj\n");
-                x = px;
-                y = py;
+                const double x = line.x;
+                const double y = m_height - line.y;
+                const bool nextLine = x == lineX && y == lineY - kBoxStep;
+                if (!nextLine) {
+                    appendNumber(m_page, x - lineX);
+                    m_page.push_back(' ');
+                    appendNumber(m_page, y - lineY);
+                    m_page.append(" Td");
+                }
+                lineX = x;
+                lineY = y;
+                if (at.x == line.x) {
+                    m_page.push_back('(');
+                    appendInt(m_page, n);
+                    m_page.append(nextLine ? ")'\n" : ")Tj\n");
+                } else {
+                    // A move right is a negative adjustment, in thousandths of the size;
+                    // the one move there is is written once.
+                    m_page.append(nextLine ? "T*[" : "[");
+                    if (at.x - line.x != m_shift) {
+                        m_shift = at.x - line.x;
+                        m_shiftText.clear();
+                        appendNumber(m_shiftText, -m_shift * 1000 / kNumberSize);
+                    }
+                    m_page.append(m_shiftText);
+                    m_page.push_back('(');
+                    appendInt(m_page, n);
+                    m_page.append(")]TJ\n");
+                }
             }
         }
     }
@@ -219,7 +246,7 @@ void GameCardPdf::addCard(const CardGames &games)
     appendInt(m_out, page + 1);
     m_out.append(" 0 R>>\nendobj\n");
     beginObject(page + 1);
-    appendStream(QByteArray(), m_page);
+    appendStream({}, m_page);
     ++m_pages;
 }
 
@@ -279,8 +306,10 @@ QByteArray GameCardPdf::finish()
     box.append(']');
 
     beginObject(kForm);
-    appendStream("/Type/XObject/Subtype/Form/BBox" + box + "/Resources<</Font<</F1 3 0 R>>>>",
-                 form);
+    const QByteArray formDict =
+        "/Type/XObject/Subtype/Form/BBox" + box + "/Resources<</Font<</F1 3 0 R>>>>";
+    appendStream({formDict.constData(), size_t(formDict.size())},
+                 {form.constData(), size_t(form.size())});
     beginObject(kFontObject);
     m_out.append("<</Type/Font/Subtype/Type1/BaseFont/Helvetica/Encoding/WinAnsiEncoding>>\n"
                  "endobj\n");

@@ -6,6 +6,8 @@
 #include <QString>
 #include <array>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace quillory {
@@ -41,7 +43,7 @@ private:
     class Packer;
 
     void beginObject(int number);
-    void appendStream(const QByteArray &dict, const QByteArray &data);
+    void appendStream(std::string_view dict, std::string_view data);
 
     double m_width;
     double m_height;
@@ -49,7 +51,9 @@ private:
     QString m_creator;
     QByteArray m_out;
     std::vector<qint64> m_offsets; // by object number
-    QByteArray m_page;             // the page being written, before packing
+    std::string m_page;            // the page being written, before packing
+    int m_shift = 0;               // a one-digit number's move from its line's start
+    std::string m_shiftText;       // as written
     std::unique_ptr<Packer> m_packer;
     int m_pages = 0;
     bool m_failed = false;

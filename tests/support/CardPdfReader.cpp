@@ -120,6 +120,19 @@ private:
             const char c = s[p];
             if (c == ' ' || c == '\n' || c == '\r' || c == '\t') {
                 ++p;
+            } else if (c == '[' || c == ']') {
+                // An array's elements are kept apart; the array stands as "[" among the
+                // operands.
+                if (c == '[') {
+                    m_array.clear();
+                    m_arrayAt = operands.size();
+                } else if (m_arrayAt >= 0) {
+                    m_array = operands.mid(m_arrayAt);
+                    operands.resize(m_arrayAt);
+                    operands.append("[");
+                    m_arrayAt = -1;
+                }
+                ++p;
             } else if (c == '(') {
                 QByteArray text;
                 for (++p; p < s.size() && s[p] != ')'; ++p) {
@@ -143,7 +156,8 @@ private:
                 p = e;
             } else {
                 qsizetype e = p;
-                while (e < s.size() && QChar::fromLatin1(s[e]).isLetter())
+                while (e < s.size() &&
+                       (QChar::fromLatin1(s[e]).isLetter() || s[e] == '*' || s[e] == '\''))
                     ++e;
                 if (e == p)
                     return fail(QStringLiteral("unexpected '%1'").arg(QChar::fromLatin1(c)));
@@ -183,18 +197,27 @@ private:
             m_lx = m_tx = num(2);
             m_ly = m_ty = num(1);
             m_placed = true;
+        } else if (op == "TL" && need(1)) {
+            m_leading = num(1);
+        } else if (op == "T*" && need(0)) {
+            nextLine();
+        } else if (op == "'" && need(1) && args[0].startsWith('(')) {
+            nextLine();
+            show(args[0].mid(1));
         } else if (op == "Tj" && need(1) && args[0].startsWith('(')) {
-            if (!m_placed)
-                return fail(QStringLiteral("a text after a text without a move"));
-            Mark m;
-            m.text = QString::fromLatin1(args[0].mid(1));
-            m.x = m_tx;
-            m.y = m_out.height - m_ty;
-            m.size = m_size;
-            m.font = m_font;
-            m.page = m_page;
-            m_out.marks.append(m);
-            m_placed = false;
+            if (!show(args[0].mid(1)))
+                return false;
+        } else if (op == "TJ" && need(1) && args[0] == "[") {
+            // Moves before one string: the only form a page of ours holds.
+            if (m_array.isEmpty() || !m_array.last().startsWith('('))
+                return fail(QStringLiteral("a TJ not ending in its text"));
+            for (qsizetype i = 0; i + 1 < m_array.size(); ++i) {
+                if (m_array[i].startsWith('('))
+                    return fail(QStringLiteral("a TJ of several texts"));
+                m_tx -= m_array[i].toDouble() / 1000 * m_size;
+            }
+            if (!show(m_array.last().mid(1)))
+                return false;
         } else if (op == "re" && need(4)) {
             Mark m;
             m.box = true;
@@ -224,8 +247,35 @@ private:
         return true;
     }
 
+    void nextLine()
+    {
+        m_ly -= m_leading;
+        m_tx = m_lx;
+        m_ty = m_ly;
+        m_placed = true;
+    }
+
+    bool show(const QByteArray &text)
+    {
+        if (!m_placed)
+            return fail(QStringLiteral("a text after a text without a move"));
+        Mark m;
+        m.text = QString::fromLatin1(text);
+        m.x = m_tx;
+        m.y = m_out.height - m_ty;
+        m.size = m_size;
+        m.font = m_font;
+        m.page = m_page;
+        m_out.marks.append(m);
+        m_placed = false;
+        return true;
+    }
+
     const Document &m_doc;
     Pages &m_out;
+    QList<QByteArray> m_array;
+    qsizetype m_arrayAt = -1;
+    double m_leading = 0;
     QHash<QByteArray, uint32_t> m_fonts, m_forms;
     QList<Mark> m_path;
     QString m_font;
