@@ -10,10 +10,6 @@
 
 namespace quillory {
 
-namespace {
-
-// The folder of this program's own file, with a trailing slash: never taken from the
-// arguments or the environment, so nothing outside can choose what is started.
 std::string ownFolder()
 {
     std::string path(PATH_MAX, '\0');
@@ -24,8 +20,6 @@ std::string ownFolder()
     const size_t slash = path.rfind('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
-
-} // namespace
 
 int startDesktop(char **argv)
 {
