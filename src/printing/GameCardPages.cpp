@@ -23,7 +23,7 @@ void drawGameCard(PrintSurface &surface, Rng &rng)
     surface.setFont(QString::fromUtf16(kFont));
     surface.setTextSize(kLetterSize);
     for (int c = 0; c < 5; ++c) {
-        const QString letter(QChar(kLetters[c]));
+        const QString letter = QChar(kLetters[c]);
         for (const GamePlace &g : kGames) {
             const Point at = letterAt(g, c);
             surface.drawText(letter, at.x, at.y, kLetterWrap);
