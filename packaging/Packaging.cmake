@@ -17,8 +17,19 @@ set(packaging_bin ${CMAKE_BINARY_DIR}/packaging)
 
 install(TARGETS quillory RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS quillory-desktop RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/quillory)
-install(FILES ${packaging_src}/${QUILLORY_APP_ID}.desktop
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(TARGETS quillory-cli LIBRARY DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/quillory)
+# The desktop entry names the windows' program itself, so a start from the menu loads Qt
+# once. Its path is only known at install time (cpack installs under /usr).
+install(CODE "
+  file(READ \"${packaging_src}/${QUILLORY_APP_ID}.desktop.in\" entry)
+  string(REPLACE \"@QUILLORY_DESKTOP_PROGRAM@\"
+         \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBEXECDIR}/quillory/quillory-desktop\"
+         entry \"\${entry}\")
+  set(target \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\")
+  file(MAKE_DIRECTORY \"\${target}\")
+  file(WRITE \"\${target}/${QUILLORY_APP_ID}.desktop\" \"\${entry}\")
+  message(STATUS \"Installing: \${target}/${QUILLORY_APP_ID}.desktop\")
+")
 
 configure_file(${packaging_src}/${QUILLORY_APP_ID}.metainfo.xml.in
                ${packaging_bin}/${QUILLORY_APP_ID}.metainfo.xml @ONLY)

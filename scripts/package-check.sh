@@ -14,6 +14,7 @@ id=org.quillory.Quillory
 files=(
   bin/quillory
   libexec/quillory/quillory-desktop
+  libexec/quillory/quillory-cli.so
   share/applications/$id.desktop
   share/metainfo/$id.metainfo.xml
   share/icons/hicolor/scalable/apps/quillory.svg

@@ -1,12 +1,12 @@
-#include "shell/CommandLine.h"
+#include "shell/CommandLineStart.h"
 #include "shell/DesktopStart.h"
 
-// The command line's program: it loads Qt's core and drawing libraries only, so a class
-// set prints without the cost of loading the windows. Without arguments the desktop
-// program takes this process's place.
+// The command line's program. It links no Qt library: without arguments the desktop
+// program takes this process's place at once; with them, the command line is loaded as a
+// module, which brings Qt's core and drawing libraries only.
 int main(int argc, char **argv)
 {
     if (argc > 1)
-        return quillory::runCommandLine(argc, argv);
+        return quillory::runCommandLineModule(argc, argv);
     return quillory::startDesktop(argv);
 }

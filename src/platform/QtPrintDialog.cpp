@@ -1,10 +1,13 @@
 #include "platform/QtPrintDialog.h"
 
 #include "library/TextFiles.h"
+#include "printing/GameCardPdf.h"
 #include "printing/PainterSurface.h"
 #include "printing/PdfCompactor.h"
+#include "printing/PdfJobSurface.h"
 
 #include <QFile>
+#include <QMessageBox>
 
 #include <QPrintDialog>
 #include <QPrinter>
@@ -36,10 +39,21 @@ std::unique_ptr<PrintSurface> QtPrintDialog::open()
     printer->setResolution(72);
     const QString pdfFile =
         printer->outputFormat() == QPrinter::PdfFormat ? printer->outputFileName() : QString();
-    auto surface = std::make_unique<PainterSurface>(std::move(printer));
-    if (!pdfFile.isEmpty()) {
-        // A saved PDF gets the same compaction as the command line's, so copies of a
-        // crib share their page content there too. Should that fail, Qt's file stays.
+    if (pdfFile.isEmpty())
+        return std::make_unique<PainterSurface>(std::move(printer));
+
+    // A saved PDF is the command line's: Game Cards written directly, anything else drawn
+    // and then compacted, so copies of a crib share their page content there too.
+    const QSizeF points = printer->pageLayout().fullRectPoints().size();
+    std::shared_ptr<QPrinter> device(std::move(printer));
+    PdfJobSurface::Job job;
+    job.width = points.width();
+    job.height = points.height();
+    job.title = device->docName();
+    job.creator = device->creator().isEmpty() ? QStringLiteral("Quillory") : device->creator();
+    job.painter = [device, pdfFile]() -> std::unique_ptr<PrintSurface> {
+        auto surface = std::make_unique<PainterSurface>(device.get());
+        // Should compaction fail, Qt's file stays.
         surface->setOnEnd([pdfFile, drawn = surface.get()](bool drew, bool ok) {
             if (!drew || !ok)
                 return;
@@ -53,8 +67,19 @@ std::unique_ptr<PrintSurface> QtPrintDialog::open()
             if (compact.size() < pdf.size())
                 writeFileAtomically(pdfFile, compact);
         });
-    }
-    return surface;
+        return surface;
+    };
+    job.undrawnEnd = [pdfFile](GameCardPdf *cards) {
+        if (!cards)
+            return;
+        const QByteArray pdf = cards->finish();
+        QString error;
+        if (pdf.isEmpty() || !writeFileAtomically(pdfFile, pdf, &error))
+            QMessageBox::warning(
+                nullptr, QStringLiteral("Quillory"),
+                QStringLiteral("The Game Cards could not be saved to %1. %2").arg(pdfFile, error));
+    };
+    return std::make_unique<PdfJobSurface>(std::move(job));
 }
 
 } // namespace quillory

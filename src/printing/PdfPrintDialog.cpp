@@ -1,9 +1,11 @@
 #include "printing/PdfPrintDialog.h"
 
 #include "library/TextFiles.h"
+#include "printing/GameCardPdf.h"
 #include "printing/PainterSurface.h"
 #include "printing/PaperChoice.h"
 #include "printing/PdfCompactor.h"
+#include "printing/PdfJobSurface.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -61,13 +63,39 @@ std::unique_ptr<PrintSurface> PdfPrintDialog::open()
             return nullptr;
         }
     }
+    // The paper the system's printing tools would take here, unless one was chosen.
+    const QPageSize::PageSizeId paper =
+        m_paper.value_or(choosePaper(systemPaperSettings()).value_or(QPageSize::A4));
+    const QSizeF points = QPageSize(paper).size(QPageSize::Point);
+
+    PdfJobSurface::Job job;
+    job.width = points.width();
+    job.height = points.height();
+    job.title = m_title;
+    job.creator = QStringLiteral("Quillory");
+    job.painter = [this, paper] { return startDrawing(paper); };
+    job.undrawnEnd = [this](GameCardPdf *cards) {
+        // Cards written whole need no finishing: they are the file.
+        if (cards && cards->pageCount() > 0) {
+            QByteArray pdf = cards->finish();
+            m_ok = !pdf.isEmpty();
+            if (m_ok)
+                m_output = std::move(pdf);
+        }
+        m_drew = cards && cards->pageCount() > 0;
+        m_ended = true;
+    };
+    return std::make_unique<PdfJobSurface>(std::move(job));
+}
+
+std::unique_ptr<PrintSurface> PdfPrintDialog::startDrawing(QPageSize::PageSizeId paper)
+{
+    if (m_beforeDrawing)
+        m_beforeDrawing();
     m_pages = std::make_unique<QBuffer>();
     m_pages->open(QIODevice::WriteOnly);
     m_writer = std::make_unique<QPdfWriter>(m_pages.get());
     m_writer->setResolution(72);
-    // The paper the system's printing tools would take here, unless one was chosen.
-    const QPageSize::PageSizeId paper =
-        m_paper.value_or(choosePaper(systemPaperSettings()).value_or(QPageSize::A4));
     m_writer->setPageLayout(
         QPageLayout(QPageSize(paper), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     m_writer->setCreator(QStringLiteral("Quillory"));

@@ -18,7 +18,8 @@ namespace quillory {
 // A print dialog that asks nothing: each job goes to one PDF file, in points on the
 // full page. The pages are kept in memory; commit() writes them, finished, to a
 // temporary file beside the target and only then puts that in its place, so a failed
-// or empty job never leaves a partial file.
+// or empty job never leaves a partial file. Game Cards are written directly
+// (GameCardPdf); anything else is drawn with Qt's PDF writer.
 class PdfPrintDialog final : public PrintDialog
 {
 public:
@@ -48,6 +49,9 @@ public:
     // The paper of the jobs opened from now on; by default the system's (PAPERSIZE, the
     // paper file, the locale's country).
     void setPaper(QPageSize::PageSizeId paper) { m_paper = paper; }
+    // Called once before a job first draws with Qt (cards written directly do not): the
+    // command line starts Qt's drawing side only then.
+    void setBeforeDrawing(std::function<void()> before) { m_beforeDrawing = std::move(before); }
 
     // What finishes a job's file: finishPdf unless a test puts another in its place.
     using Finisher =
@@ -59,6 +63,7 @@ public:
 private:
     void drop();
     bool finish();
+    std::unique_ptr<PrintSurface> startDrawing(QPageSize::PageSizeId paper);
 
     QString m_path;
     QString m_title;
@@ -75,6 +80,7 @@ private:
     bool m_drawEveryCopy = false;
     bool m_refused = false;
     QList<QStringList> m_glyphTexts; // what the job's glyphs stand for, font by font
+    std::function<void()> m_beforeDrawing;
     bool m_drew = false;
     bool m_ended = false;
     bool m_ok = false;

@@ -6,6 +6,7 @@
 
 namespace quillory {
 
+class GameCardPdf;
 class TextBlockPrinter;
 
 // The pages of one print job. Units are points, the origin is the page's top-left
@@ -38,6 +39,11 @@ public:
         Q_UNUSED(text);
         return 0;
     }
+
+    // A job that ends in a PDF file of its own may take Game Card pages whole, written
+    // straight into the file rather than drawn (see GameCardPdf); nullptr: draw them.
+    // Only a job that has drawn nothing yet can give one.
+    virtual GameCardPdf *gameCardPdf() { return nullptr; }
 
     // Draws `copies` identical pages, with page breaks between them only. A surface that
     // can repeat a page (a PDF, say) draws it once and repeats it; any other draws it

@@ -24,6 +24,7 @@
 #include "update/updateWindow.h"
 
 #include <QDialog>
+#include <QFileInfo>
 #include <QIcon>
 #include <QMenuBar>
 #include <QSessionManager>
@@ -47,7 +48,16 @@ App::App(int &argc, char **argv, std::unique_ptr<quillory::Dialogs> dialogs,
     // No display name: the platform would add it to every window's title.
     // The desktop file and the installed icon identify the program to the desktop.
     setDesktopFileName(QStringLiteral("org.quillory.Quillory"));
-    setWindowIcon(QIcon::fromTheme(QStringLiteral("quillory")));
+    // The installed icon files by their path: a search of the icon themes costs the
+    // start a quarter of its work. Read only when a window first draws it.
+    QIcon icon;
+    const QString icons = applicationDirPath() + QStringLiteral("/" QUILLORY_ICONS_FROM_DESKTOP);
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QString file = icons + QStringLiteral("/%1x%1/apps/quillory.png").arg(size);
+        if (QFileInfo::exists(file))
+            icon.addFile(file, QSize(size, size));
+    }
+    setWindowIcon(icon);
     setApplicationVersion(quillory::shortVersionText());
     // The Control Panel's close step decides when the program ends.
     setQuitOnLastWindowClosed(false);

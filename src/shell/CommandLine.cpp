@@ -138,10 +138,15 @@ int printCards(const CommandArguments &args)
     if (!paper)
         return args.usageError(badPaper(args));
 
-    GuiForPrinting gui;
+    // Cards are written without Qt's drawing, unless the maker line needs a font.
+    std::optional<GuiForPrinting> gui;
     Module1::BatchSize = *count;
     PdfPrintDialog dialog(*output, QStringLiteral("Game Cards"));
     dialog.setPaper(*paper);
+    dialog.setBeforeDrawing([&gui] {
+        if (!gui)
+            gui.emplace();
+    });
     PrintProgress progress;
     ProgressPrintDialog shown(dialog, progress, QStringLiteral("Game Cards"), *count);
     Module1::PrintGameCards(shown);

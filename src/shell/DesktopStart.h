@@ -1,6 +1,13 @@
 #pragma once
 
+#include <string>
+
 namespace quillory {
+
+// The folder of this program's own file, with a trailing slash; empty when it cannot be
+// told. Never taken from the arguments or the environment, so nothing outside can choose
+// what is started or loaded from it.
+std::string ownFolder();
 
 // Replaces this process with the desktop program, passing `argv` on (the window system
 // and the running-copy check then see the same name and process). It is looked for where

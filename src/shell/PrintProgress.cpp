@@ -51,6 +51,8 @@ public:
         m_inner->printTextBlock(block, x, y, height);
     }
     double textWidth(const QString &text) override { return m_inner->textWidth(text); }
+    // Cards written whole go too fast to need a count.
+    GameCardPdf *gameCardPdf() override { return m_inner->gameCardPdf(); }
     void drawCopies(int copies, const std::function<void()> &drawPage) override
     {
         // The inner surface may repeat the page rather than draw it again; the pages it

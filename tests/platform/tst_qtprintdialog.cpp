@@ -1,10 +1,12 @@
 #include "PdfTools.h"
 #include "library/Module1.h"
 #include "platform/QtPrintDialog.h"
+#include "printing/GameCardPages.h"
 #include "printing/PrintRoutines.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPrintDialog>
@@ -43,6 +45,25 @@ private:
     int m_tries = 0;
 };
 
+// Answers the dialog with its file printer and the path; `chosen` gets the printer's name.
+std::function<void(QPrintDialog &)> toFile(const QString &path, QString &chosen)
+{
+    return [&chosen, path](QPrintDialog &dialog) {
+        // The file printer is always offered, installed printers or not.
+        auto *printers = dialog.findChild<QComboBox *>(QStringLiteral("printers"));
+        auto *file = dialog.findChild<QLineEdit *>(QStringLiteral("filename"));
+        if (printers && file) {
+            const int pdf = printers->findText(QStringLiteral("PDF"), Qt::MatchContains);
+            printers->setCurrentIndex(pdf);
+            chosen = printers->currentText();
+            file->setText(path);
+            dialog.accept();
+        } else {
+            dialog.reject();
+        }
+    };
+}
+
 class TestQtPrintDialog : public QObject
 {
     Q_OBJECT
@@ -52,20 +73,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("from dialog.pdf"));
         QString chosen;
-        DialogAnswer answer([&](QPrintDialog &dialog) {
-            // The file printer is always offered, installed printers or not.
-            auto *printers = dialog.findChild<QComboBox *>(QStringLiteral("printers"));
-            auto *file = dialog.findChild<QLineEdit *>(QStringLiteral("filename"));
-            if (printers && file) {
-                const int pdf = printers->findText(QStringLiteral("PDF"), Qt::MatchContains);
-                printers->setCurrentIndex(pdf);
-                chosen = printers->currentText();
-                file->setText(path);
-                dialog.accept();
-            } else {
-                dialog.reject();
-            }
-        });
+        DialogAnswer answer(toFile(path, chosen));
         QtPrintDialog dialog;
         std::unique_ptr<PrintSurface> surface = dialog.open();
         QVERIFY(answer.seen);
@@ -145,6 +153,35 @@ private Q_SLOTS:
                  qPrintable(info));
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Creator: +Quillory\n"))),
                  qPrintable(info));
+    }
+
+    // Game Cards saved from the dialog are written as the command line writes them: in
+    // the standard Helvetica, the shared drawing once.
+    void gameCardsToAPdfFileAreWrittenDirectly()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("cards.pdf"));
+        QString chosen;
+        DialogAnswer answer(toFile(path, chosen));
+        QtPrintDialog dialog;
+        std::unique_ptr<PrintSurface> surface = dialog.open();
+        QVERIFY(answer.seen);
+        QVERIFY2(surface, qPrintable(chosen));
+        Rng rng(5);
+        drawGameCards(*surface, 40, rng);
+        surface.reset();
+
+        QVERIFY(pdftools::checks(path));
+        QCOMPARE(pdftools::pageCount(path), 40);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray pdf = file.readAll();
+        QVERIFY(pdf.contains("/BaseFont/Helvetica"));
+        QVERIFY(!pdf.contains("/FontFile"));
+        QVERIFY2(pdf.size() < 40 * 600, qPrintable(QString::number(pdf.size())));
+        const QList<pdftools::Word> words = pdftools::words(path);
+        QCOMPARE(words.size(), 40 * (100 + 20 + 8));
+        QCOMPARE(words.last().page, 39);
     }
 
     void cancelGivesNoSurface()

@@ -8,6 +8,7 @@
 #include "printing/PrintRoutines.h"
 #include "settings/prefModule.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace quillory;
@@ -69,6 +70,13 @@ QStringList expectedCrib(const CribTable &table, const QString &title, bool teac
 class TestPages : public QObject
 {
     Q_OBJECT
+    static void paths()
+    {
+        QTest::addColumn<bool>("direct");
+        QTest::newRow("drawn") << false;
+        QTest::newRow("written") << true;
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -127,14 +135,21 @@ private Q_SLOTS:
             QCOMPARE(layout(rec.texts(p)), expected);
     }
 
+    // The card tests run on both paths: drawn call by call (as a printer receives them)
+    // and written directly into a PDF, read back from its content streams.
+    void gameCardPage_data() { paths(); }
     void gameCardPage()
     {
-        Recording rec;
+        QFETCH(bool, direct);
+        Module1::BatchSize = 1;
+        FakePrintDialog dialog;
+        dialog.direct = direct;
         Rng rng(4);
         {
-            RecordingSurface surface(rec);
-            drawGameCards(surface, 1, rng);
+            const std::unique_ptr<PrintSurface> surface = dialog.open();
+            drawGameCards(*surface, 1, rng);
         }
+        const Recording &rec = *dialog.jobs.at(0);
         QCOMPARE(rec.pageCount(), 1);
 
         // 100 boxes of 50 points, 2 points apart, from the four grid origins.
@@ -169,6 +184,9 @@ private Q_SLOTS:
              << kMaker + QStringLiteral("@318,55/300 10")
              << kMaker + QStringLiteral("@20,403/300 10")
              << kMaker + QStringLiteral("@318,403/300 10");
+        if (direct) // a PDF keeps no wrap width
+            want.replaceInStrings(QRegularExpression(QStringLiteral("/\\d+ ")),
+                                  QStringLiteral("/0 "));
         QCOMPARE(layout(texts.mid(0, 24)), want);
         for (const RecordedCall &c : texts)
             QCOMPARE(c.font, QStringLiteral("Helvetica"));
@@ -188,7 +206,7 @@ private Q_SLOTS:
                 QCOMPARE(n.y, baseline[g / 2][r]);
                 // 35 points below the box's top in the top games, 37 in the bottom ones.
                 QCOMPARE(n.y - (origins[g].y() + 52 * r), g < 2 ? 35 : 37);
-                QCOMPARE(n.width, 100);
+                QCOMPARE(n.width, direct ? 0 : 100);
                 QCOMPARE(n.size, 30.0);
             }
             QCOMPARE(seen.size(), 25);
@@ -197,19 +215,25 @@ private Q_SLOTS:
 
     void gameCardCounts_data()
     {
+        QTest::addColumn<bool>("direct");
         QTest::addColumn<int>("count");
         QTest::addColumn<int>("pages");
-        QTest::newRow("one") << 1 << 1;
-        QTest::newRow("three") << 3 << 3;
-        QTest::newRow("zero") << 0 << 0;
-        QTest::newRow("negative") << -1 << 0;
+        for (const bool direct : {false, true}) {
+            const char *path = direct ? "written" : "drawn";
+            QTest::addRow("%s, one", path) << direct << 1 << 1;
+            QTest::addRow("%s, three", path) << direct << 3 << 3;
+            QTest::addRow("%s, zero", path) << direct << 0 << 0;
+            QTest::addRow("%s, negative", path) << direct << -1 << 0;
+        }
     }
     void gameCardCounts()
     {
+        QFETCH(bool, direct);
         QFETCH(int, count);
         QFETCH(int, pages);
         Module1::BatchSize = count;
         FakePrintDialog dialog;
+        dialog.direct = direct;
         Module1::PrintGameCards(dialog);
         QCOMPARE(dialog.opened, 1); // the dialog opens even for no card
         const Recording &rec = *dialog.jobs.at(0);
@@ -229,12 +253,15 @@ private Q_SLOTS:
             QVERIFY(layout(rec.texts(0)) != layout(rec.texts(1)));
     }
 
+    void gamesOfACardAreMadeApart_data() { paths(); }
     void gamesOfACardAreMadeApart()
     {
         // Three cards from the program's own generator: no game repeats another, on the
         // same card or across cards.
+        QFETCH(bool, direct);
         Module1::BatchSize = 3;
         FakePrintDialog dialog;
+        dialog.direct = direct;
         Module1::PrintGameCards(dialog);
         const Recording &rec = *dialog.jobs.at(0);
         QCOMPARE(rec.pageCount(), 3);

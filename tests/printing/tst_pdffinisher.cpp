@@ -309,7 +309,8 @@ private Q_SLOTS:
     }
 
     // Every kind of page, as Qt's own writer makes it, is finished: a Qt whose writer
-    // changes shape fails here instead of in a teacher's print run.
+    // changes shape fails here instead of in a teacher's print run. (Cards go to a PDF
+    // by their own writer; their row checks that they still do.)
     void finishesEveryPageKindQtWrites_data()
     {
         QTest::addColumn<QString>("kind");
@@ -334,12 +335,19 @@ private Q_SLOTS:
         QVERIFY2(!dialog.finisherRefused(), "the finisher could not read what Qt wrote");
         QString error;
         QVERIFY2(dialog.commit(&error), qPrintable(error));
-        QVERIFY(!written.isEmpty());
         QVERIFY(pdftools::checks(path));
-        // The finished file, not Qt's: its objects sit in object streams.
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QVERIFY(file.readAll().contains("/ObjStm"));
+        const QByteArray saved = file.readAll();
+        if (kind == u"cards") {
+            // Cards to a PDF never pass through Qt's writer: they are written whole.
+            QVERIFY(written.isEmpty());
+            QVERIFY(saved.contains("/BaseFont/Helvetica"));
+        } else {
+            QVERIFY(!written.isEmpty());
+            // The finished file, not Qt's: its objects sit in object streams.
+            QVERIFY(saved.contains("/ObjStm"));
+        }
         if (pages > 0)
             QCOMPARE(pdftools::pageCount(path), pages);
     }

@@ -615,7 +615,7 @@ private Q_SLOTS:
         QCOMPARE(r.status, 1);
         QCOMPARE(outputs(), QStringList());
         // A disk that fills up half-way leaves no truncated file behind.
-        r = quillory({"print", "cards", "--output", "full.pdf"}, 4 * 1024);
+        r = quillory({"print", "cards", "--count", "50", "--output", "full.pdf"}, 4 * 1024);
         QCOMPARE(r.status, 1);
         QCOMPARE(outputs(), QStringList());
     }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "CardPdfReader.h"
+#include "printing/GameCardPdf.h"
+#include "printing/PdfJobSurface.h"
 #include "printing/PrintDialog.h"
 #include "printing/RecordingSurface.h"
 
@@ -7,6 +10,8 @@
 #include <memory>
 
 // Hands out recording surfaces, or nothing when told to cancel, and keeps every job.
+// With `direct` set, a job is a PDF file's: Game Cards are written directly and read
+// back into its recording; anything else is recorded as drawn.
 class FakePrintDialog final : public quillory::PrintDialog
 {
 public:
@@ -16,11 +21,24 @@ public:
         const bool cancel = cancelAnswers.isEmpty() ? false : cancelAnswers.takeFirst();
         if (cancel)
             return nullptr;
-        jobs.append(std::make_shared<quillory::Recording>());
-        return std::make_unique<quillory::RecordingSurface>(*jobs.last());
+        auto rec = std::make_shared<quillory::Recording>();
+        jobs.append(rec);
+        if (!direct)
+            return std::make_unique<quillory::RecordingSurface>(*rec);
+        quillory::PdfJobSurface::Job job;
+        job.width = 595;
+        job.height = 842;
+        job.painter = [rec] { return std::make_unique<quillory::RecordingSurface>(*rec); };
+        job.undrawnEnd = [rec](quillory::GameCardPdf *cards) {
+            if (cards)
+                *rec = cardpdf::toRecording(cardpdf::read(cards->finish()));
+            rec->ended = true;
+        };
+        return std::make_unique<quillory::PdfJobSurface>(std::move(job));
     }
 
     int opened = 0;
+    bool direct = false;
     QList<bool> cancelAnswers; // taken one per dialog; true cancels; print when empty
     QList<std::shared_ptr<quillory::Recording>> jobs;
 };

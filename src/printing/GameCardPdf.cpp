@@ -1,0 +1,363 @@
+#include "printing/GameCardPdf.h"
+
+#include "printing/GameCardLayout.h"
+#include "printing/Maker.h"
+
+#include <QDateTime>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <zlib.h>
+
+namespace quillory {
+
+using namespace cardlayout;
+
+namespace {
+
+// The fixed objects; the pages follow from kFirstPage on, a page object and its content
+// each. They are written last, when the number of pages is known.
+enum : int { kCatalog = 1, kPages, kFontObject, kForm, kInfo, kFirstPage };
+
+// The pen of the drawn pages' boxes (see PainterSurface).
+constexpr char kPen[] = "1.01 w 0 j 2 J\n";
+
+template <typename Bytes> void appendInt(Bytes &out, qint64 n)
+{
+    std::array<char, 24> buf{};
+    const auto end = std::to_chars(buf.data(), buf.data() + buf.size(), n).ptr;
+    out.append(buf.data(), end - buf.data());
+}
+
+// A coordinate: whole points as integers, anything else to a thousandth.
+template <typename Bytes> void appendNumber(Bytes &out, double v)
+{
+    const double rounded = std::round(v * 1000) / 1000;
+    if (rounded == std::floor(rounded)) {
+        appendInt(out, qint64(rounded));
+        return;
+    }
+    std::array<char, 32> buf{};
+    auto end =
+        std::to_chars(buf.data(), buf.data() + buf.size(), rounded, std::chars_format::fixed, 3)
+            .ptr;
+    while (end[-1] == '0')
+        --end;
+    out.append(buf.data(), end - buf.data());
+}
+
+// The standard font's WinAnsi code of a character, or nothing when it has none.
+std::optional<char> winAnsi(char16_t c)
+{
+    if ((c >= 0x20 && c < 0x7f) || (c >= 0xa0 && c <= 0xff))
+        return char(c);
+    // The codes 128 to 159 hold these; 0 marks the five that hold nothing.
+    static constexpr std::array<char16_t, 32> kHigh{
+        0x20ac, 0,      0x201a, 0x0192, 0x201e, 0x2026, 0x2020, 0x2021, 0x02c6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0,      0x017d, 0,      0,      0x2018, 0x2019, 0x201c, 0x201d, 0x2022,
+        0x2013, 0x2014, 0x02dc, 0x2122, 0x0161, 0x203a, 0x0153, 0,      0x017e, 0x0178};
+    for (size_t i = 0; i < kHigh.size(); ++i) {
+        if (kHigh[i] != 0 && kHigh[i] == c)
+            return char(0x80 + i);
+    }
+    return std::nullopt;
+}
+
+// A text as a PDF string in the standard font's encoding.
+std::optional<QByteArray> pdfString(const QString &text)
+{
+    QByteArray out("(");
+    for (const QChar ch : text) {
+        const std::optional<char> code = winAnsi(ch.unicode());
+        if (!code)
+            return std::nullopt;
+        if (*code == '(' || *code == ')' || *code == '\\')
+            out.append('\\');
+        out.append(*code);
+    }
+    out.append(')');
+    return out;
+}
+
+// A text for the document information: plain when it is printable ASCII, otherwise
+// UTF-16 with its byte order mark, as readers expect.
+QByteArray infoString(const QString &text)
+{
+    bool plain = true;
+    for (const QChar ch : text)
+        plain = plain && ch.unicode() >= 0x20 && ch.unicode() < 0x7f;
+    if (plain)
+        return *pdfString(text);
+    QByteArray out("<FEFF");
+    for (const QChar ch : text) {
+        out.append(QByteArray::number(ch.unicode(), 16).rightJustified(4, '0').toUpper());
+    }
+    out.append('>');
+    return out;
+}
+
+} // namespace
+
+// One deflate stream, reset for every page: no allocation after the first, a window and
+// hash table sized for a page of a kilobyte or two, and the fastest level, which packs a
+// page of numbers within a fifth of the best.
+class GameCardPdf::Packer
+{
+public:
+    Packer()
+    {
+        m_ok = deflateInit2(&m_z, Z_BEST_SPEED, Z_DEFLATED, 12, 5, Z_DEFAULT_STRATEGY) == Z_OK;
+    }
+    ~Packer()
+    {
+        if (m_ok)
+            deflateEnd(&m_z);
+    }
+    Packer(const Packer &) = delete;
+    Packer &operator=(const Packer &) = delete;
+
+    // The packed bytes, valid until the next call; empty when packing failed.
+    std::string_view pack(std::string_view in)
+    {
+        if (!m_ok || deflateReset(&m_z) != Z_OK)
+            return {};
+        m_packed.resize(deflateBound(&m_z, uLong(in.size())));
+        m_z.next_in = const_cast<Bytef *>(reinterpret_cast<const Bytef *>(in.data()));
+        m_z.avail_in = uInt(in.size());
+        m_z.next_out = reinterpret_cast<Bytef *>(m_packed.data());
+        m_z.avail_out = uInt(m_packed.size());
+        if (deflate(&m_z, Z_FINISH) != Z_STREAM_END)
+            return {};
+        return {m_packed.data(), size_t(m_z.total_out)};
+    }
+
+private:
+    z_stream m_z{};
+    std::string m_packed;
+    bool m_ok = false;
+};
+
+GameCardPdf::GameCardPdf(double width, double height, const QString &title, const QString &creator)
+    : m_width(width), m_height(height), m_title(title), m_creator(creator),
+      m_packer(std::make_unique<Packer>())
+{
+    m_out.append("%PDF-1.4\n%\xbf\xf7\xa2\xfe\n");
+    m_offsets.resize(kFirstPage, 0);
+    m_page.reserve(4096);
+}
+
+GameCardPdf::~GameCardPdf() = default;
+
+bool GameCardPdf::canWrite(const QString &maker)
+{
+    return pdfString(maker).has_value();
+}
+
+bool GameCardPdf::canWrite()
+{
+    return canWrite(makerLine());
+}
+
+void GameCardPdf::beginObject(int number)
+{
+    if (m_offsets.size() <= size_t(number))
+        m_offsets.resize(size_t(number) + 1, 0);
+    m_offsets[size_t(number)] = m_out.size();
+    appendInt(m_out, number);
+    m_out.append(" 0 obj\n");
+}
+
+void GameCardPdf::appendStream(std::string_view dict, std::string_view data)
+{
+    const std::string_view packed = m_packer->pack(data);
+    if (packed.empty()) {
+        m_failed = true;
+        return;
+    }
+    m_out.append("<<");
+    m_out.append(dict.data(), qsizetype(dict.size()));
+    m_out.append("/Filter/FlateDecode/Length ");
+    appendInt(m_out, qint64(packed.size()));
+    m_out.append(">>stream\n");
+    m_out.append(packed.data(), qsizetype(packed.size()));
+    m_out.append("\nendstream\nendobj\n");
+}
+
+void GameCardPdf::addCard(const CardGames &games)
+{
+    // A column of numbers is a line system of its own: its lines start where a two-digit
+    // number starts, a box's step apart, so most numbers are a next-line-and-show (');
+    // a one-digit number is moved on from its line's start within a TJ.
+    m_page.clear();
+    m_page.append("/C Do BT/F1 ");
+    appendNumber(m_page, kNumberSize);
+    m_page.append(" Tf ");
+    appendInt(m_page, kBoxStep);
+    m_page.append(" TL\n");
+    double lineX = 0;
+    double lineY = 0;
+    for (size_t g = 0; g < games.size(); ++g) {
+        for (int c = 0; c < 5; ++c) {
+            for (int r = 0; r < 5; ++r) {
+                const int n = games[g][size_t(c)][size_t(r)];
+                const Point line = numberAt(kGames[g], c, r, 10);
+                const Point at = numberAt(kGames[g], c, r, n);
+                const double x = line.x;
+                const double y = m_height - line.y;
+                const bool nextLine = x == lineX && y == lineY - kBoxStep;
+                if (!nextLine) {
+                    appendNumber(m_page, x - lineX);
+                    m_page.push_back(' ');
+                    appendNumber(m_page, y - lineY);
+                    m_page.append(" Td");
+                }
+                lineX = x;
+                lineY = y;
+                if (at.x == line.x) {
+                    m_page.push_back('(');
+                    appendInt(m_page, n);
+                    m_page.append(nextLine ? ")'\n" : ")Tj\n");
+                } else {
+                    // A move right is a negative adjustment, in thousandths of the size;
+                    // the one move there is is written once.
+                    m_page.append(nextLine ? "T*[" : "[");
+                    if (at.x - line.x != m_shift) {
+                        m_shift = at.x - line.x;
+                        m_shiftText.clear();
+                        appendNumber(m_shiftText, -m_shift * 1000 / kNumberSize);
+                    }
+                    m_page.append(m_shiftText);
+                    m_page.push_back('(');
+                    appendInt(m_page, n);
+                    m_page.append(")]TJ\n");
+                }
+            }
+        }
+    }
+    m_page.append("ET\n");
+
+    const int page = kFirstPage + 2 * m_pages;
+    beginObject(page);
+    m_out.append("<</Type/Page/Parent 2 0 R/Contents ");
+    appendInt(m_out, page + 1);
+    m_out.append(" 0 R>>\nendobj\n");
+    beginObject(page + 1);
+    appendStream({}, m_page);
+    ++m_pages;
+}
+
+QByteArray GameCardPdf::finish()
+{
+    if (m_pages == 0 || m_failed)
+        return {};
+
+    // The form every page draws first: the boxes, the letters and the maker lines.
+    QByteArray form(kPen);
+    for (const GamePlace &g : kGames) {
+        for (int c = 0; c < 5; ++c) {
+            for (int r = 0; r < 5; ++r) {
+                const Point box = boxAt(g, c, r);
+                appendNumber(form, box.x);
+                form.append(' ');
+                appendNumber(form, m_height - box.y - kBoxSize);
+                form.append(' ');
+                appendInt(form, kBoxSize);
+                form.append(' ');
+                appendInt(form, kBoxSize);
+                form.append(" re\n");
+            }
+        }
+    }
+    form.append("S\nBT/F1 ");
+    appendNumber(form, kLetterSize);
+    form.append(" Tf\n");
+    const auto textAt = [&](const QByteArray &text, Point at) {
+        form.append("1 0 0 1 ");
+        appendNumber(form, at.x);
+        form.append(' ');
+        appendNumber(form, m_height - at.y);
+        form.append(" Tm");
+        form.append(text);
+        form.append("Tj\n");
+    };
+    for (int c = 0; c < 5; ++c) {
+        const QByteArray letter = *pdfString(QString(QChar(kLetters[size_t(c)])));
+        for (const GamePlace &g : kGames)
+            textAt(letter, letterAt(g, c));
+    }
+    const std::optional<QByteArray> maker = pdfString(makerLine());
+    if (!maker)
+        return {};
+    form.append("/F1 ");
+    appendNumber(form, kMakerSize);
+    form.append(" Tf\n");
+    for (const GamePlace &g : kGames)
+        textAt(*maker, makerAt(g));
+    form.append("ET\n");
+
+    QByteArray box("[0 0 ");
+    appendNumber(box, m_width);
+    box.append(' ');
+    appendNumber(box, m_height);
+    box.append(']');
+
+    beginObject(kForm);
+    const QByteArray formDict =
+        "/Type/XObject/Subtype/Form/BBox" + box + "/Resources<</Font<</F1 3 0 R>>>>";
+    appendStream({formDict.constData(), size_t(formDict.size())},
+                 {form.constData(), size_t(form.size())});
+    beginObject(kFontObject);
+    m_out.append("<</Type/Font/Subtype/Type1/BaseFont/Helvetica/Encoding/WinAnsiEncoding>>\n"
+                 "endobj\n");
+    beginObject(kPages);
+    m_out.append("<</Type/Pages/MediaBox");
+    m_out.append(box);
+    m_out.append("/Resources<</Font<</F1 3 0 R>>/XObject<</C 4 0 R>>/ProcSet[/PDF/Text]>>"
+                 "/Count ");
+    appendInt(m_out, m_pages);
+    m_out.append("/Kids[");
+    for (int p = 0; p < m_pages; ++p) {
+        appendInt(m_out, kFirstPage + 2 * p);
+        m_out.append(" 0 R ");
+    }
+    m_out.append("]>>\nendobj\n");
+    beginObject(kCatalog);
+    m_out.append("<</Type/Catalog/Pages 2 0 R>>\nendobj\n");
+    beginObject(kInfo);
+    m_out.append("<<");
+    if (!m_title.isEmpty())
+        m_out.append("/Title" + infoString(m_title));
+    if (!m_creator.isEmpty())
+        m_out.append("/Creator" + infoString(m_creator));
+    m_out.append("/Producer" + infoString(QStringLiteral("Quillory")));
+    m_out.append(
+        "/CreationDate(D:" +
+        QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1() +
+        "Z)>>\nendobj\n");
+    if (m_failed)
+        return {};
+
+    // The cross-reference table: 20 bytes an object.
+    const qint64 xref = m_out.size();
+    m_out.append("xref\n0 ");
+    appendInt(m_out, qint64(m_offsets.size()));
+    m_out.append("\n0000000000 65535 f \n");
+    for (size_t i = 1; i < m_offsets.size(); ++i) {
+        std::array<char, 21> row{};
+        std::snprintf(row.data(), row.size(), "%010lld 00000 n \n",
+                      static_cast<long long>(m_offsets[i]));
+        m_out.append(row.data(), 20);
+    }
+    m_out.append("trailer\n<</Size ");
+    appendInt(m_out, qint64(m_offsets.size()));
+    m_out.append("/Root 1 0 R/Info 5 0 R>>\nstartxref\n");
+    appendInt(m_out, xref);
+    m_out.append("\n%%EOF\n");
+    return std::move(m_out);
+}
+
+} // namespace quillory

@@ -1,0 +1,31 @@
+#include "printing/PdfJobSurface.h"
+
+#include "printing/GameCardPdf.h"
+
+namespace quillory {
+
+PdfJobSurface::PdfJobSurface(Job job) : m_job(std::move(job)) {}
+
+PdfJobSurface::~PdfJobSurface()
+{
+    if (!m_painter && m_job.undrawnEnd)
+        m_job.undrawnEnd(m_cards.get());
+    m_painter.reset(); // ends the drawn job, if there is one
+}
+
+GameCardPdf *PdfJobSurface::gameCardPdf()
+{
+    if (!m_cards && !m_painter && GameCardPdf::canWrite())
+        m_cards =
+            std::make_unique<GameCardPdf>(m_job.width, m_job.height, m_job.title, m_job.creator);
+    return m_painter ? nullptr : m_cards.get();
+}
+
+PrintSurface &PdfJobSurface::painter()
+{
+    if (!m_painter)
+        m_painter = m_job.painter();
+    return *m_painter;
+}
+
+} // namespace quillory
