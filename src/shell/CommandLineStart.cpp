@@ -2,38 +2,42 @@
 
 #include "shell/DesktopStart.h"
 
-#include <array>
+#include <climits>
 #include <cstdio>
 #include <dlfcn.h>
-#include <string>
 
 namespace quillory {
 
 int runCommandLineModule(int argc, char **argv)
 {
-    const std::string folder = ownFolder();
-    if (folder.empty()) {
+    char folder[PATH_MAX];
+    char installed[PATH_MAX];
+    char beside[PATH_MAX];
+    if (!ownFolder(folder, sizeof folder) ||
+        !joinPath(installed, sizeof installed, folder, QUILLORY_CLI_FROM_BIN) ||
+        !joinPath(beside, sizeof beside, folder, "quillory-cli.so")) {
         std::fprintf(stderr, "quillory: cannot tell where the program is installed\n");
         return 1;
     }
-    const std::array<std::string, 2> places{folder + QUILLORY_CLI_FROM_BIN,
-                                            folder + "quillory-cli.so"};
-    std::string why;
-    for (const std::string &path : places) {
-        void *module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // The first failure says most: the installed place, or the build tree's when that
+    // is all there is.
+    char why[PATH_MAX + 64] = "";
+    const char *const places[] = {installed, beside};
+    for (const char *path : places) {
+        void *module = dlopen(path, RTLD_NOW | RTLD_LOCAL);
         if (!module) {
             const char *error = dlerror();
-            if (why.empty() && error)
-                why = error;
+            if (!why[0] && error)
+                std::snprintf(why, sizeof why, "%s", error);
             continue;
         }
         using Entry = int (*)(int, char **);
         const auto entry = reinterpret_cast<Entry>(dlsym(module, "quillory_command_line"));
         if (entry)
             return entry(argc, argv); // the module stays loaded until the process ends
-        why = path + ": no command line in it";
+        std::snprintf(why, sizeof why, "%s: no command line in it", path);
     }
-    std::fprintf(stderr, "quillory: cannot load the command line: %s\n", why.c_str());
+    std::fprintf(stderr, "quillory: cannot load the command line: %s\n", why);
     return 1;
 }
 

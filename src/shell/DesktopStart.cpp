@@ -1,13 +1,11 @@
 #include "shell/DesktopStart.h"
 
-#include <array>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
-#include <string>
 
 #if defined(__unix__)
-#include <climits>
 #include <unistd.h>
 #endif
 
@@ -16,47 +14,69 @@ namespace quillory {
 // This program links no Qt library, so its folder comes from the system itself. Linux
 // names a process's own file under /proc; elsewhere the folder cannot be told and the
 // caller says so.
-std::string ownFolder()
+bool ownFolder(char *folder, std::size_t size)
 {
 #if defined(__linux__)
-    std::string path(PATH_MAX, '\0');
-    const ssize_t n = readlink("/proc/self/exe", path.data(), path.size());
-    if (n <= 0 || size_t(n) >= path.size())
-        return {};
-    path.resize(size_t(n));
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    if (size < 2)
+        return false;
+    const ssize_t n = readlink("/proc/self/exe", folder, size - 1);
+    if (n <= 0 || std::size_t(n) >= size - 1) {
+        if (n > 0)
+            errno = ENAMETOOLONG;
+        return false;
+    }
+    folder[n] = '\0';
+    char *slash = std::strrchr(folder, '/');
+    if (!slash)
+        return false;
+    slash[1] = '\0';
+    return true;
 #else
+    (void)folder;
+    (void)size;
     errno = ENOSYS;
-    return {};
+    return false;
 #endif
+}
+
+bool joinPath(char *path, std::size_t size, const char *folder, const char *name)
+{
+    const int n = std::snprintf(path, size, "%s%s", folder, name);
+    if (n < 0 || std::size_t(n) >= size) {
+        errno = ENAMETOOLONG;
+        return false;
+    }
+    return true;
 }
 
 int startDesktop(char **argv)
 {
-    const std::string folder = ownFolder();
-    if (folder.empty()) {
+    char folder[PATH_MAX];
+    char installed[PATH_MAX];
+    char beside[PATH_MAX];
+    if (!ownFolder(folder, sizeof folder) ||
+        !joinPath(installed, sizeof installed, folder, QUILLORY_DESKTOP_FROM_BIN) ||
+        !joinPath(beside, sizeof beside, folder, "quillory-desktop")) {
         std::fprintf(stderr, "quillory: cannot tell where the program is installed: %s\n",
                      std::strerror(errno));
         return 1;
     }
-    const std::array<std::string, 2> places{folder + QUILLORY_DESKTOP_FROM_BIN,
-                                            folder + "quillory-desktop"};
 #if defined(__unix__)
     int error = ENOENT;
-    for (const std::string &path : places) {
-        execv(path.c_str(), argv); // returns only when it fails
+    const char *const places[] = {installed, beside};
+    for (const char *path : places) {
+        execv(path, argv); // returns only when it fails
         if (errno != ENOENT)
             error = errno;
     }
-    std::fprintf(stderr, "quillory: cannot start the desktop program %s: %s\n", places[0].c_str(),
+    std::fprintf(stderr, "quillory: cannot start the desktop program %s: %s\n", installed,
                  std::strerror(error));
 #else
     // Taking this process's place is a POSIX call; elsewhere the windows' program is
     // started on its own.
     (void)argv;
     std::fprintf(stderr, "quillory: start the desktop program %s itself on this system\n",
-                 places[0].c_str());
+                 installed);
 #endif
     return 1;
 }
