@@ -31,35 +31,47 @@ void CheckFolder()
     }
 }
 
-bool saveFileData(const QString &name, const quillory::QAPairs &pairs, quillory::TestIndex &index,
-                  QString *error)
+bool saveFileData(const quillory::SafeTestFile &file, const quillory::QAPairs &pairs,
+                  quillory::TestIndex &index, QString *error)
 {
     const QString folder = quillory::libraryFolder();
     // Should the index fail after the file was written, the file is put back from this
     // copy, so a failed save leaves the library exactly as it was.
-    quillory::FileBackup backup(quillory::testFilePath(folder, name));
+    quillory::FileBackup backup(file.path());
     if (!backup.ok()) {
         if (error)
-            *error = quillory::testFilePath(folder, name) + QStringLiteral(": ") + backup.error();
+            *error = file.path() + QStringLiteral(": ") + backup.error();
         return false;
     }
-    if (!quillory::writeTestFile(folder, name, pairs, error))
+    if (!quillory::writeTestFile(file, pairs, error))
         return false;
     QCount = qint32(pairs.size()) - 1;
     quillory::TestIndex updated = index;
-    updated.append({QCount == 24 ? quillory::kFlagValid : quillory::kFlagInvalid, name});
+    updated.append({QCount == 24 ? quillory::kFlagValid : quillory::kFlagInvalid, file.name()});
     QString why;
     if (!quillory::writeIndex(folder, updated, &why)) {
         why = QStringLiteral("the test index could not be written: ") + why;
         if (!backup.restore())
-            why += QStringLiteral("\n\nThe file \"%1.txt\" could not be put back as it was.")
-                       .arg(name);
+            why += QStringLiteral("\n\nThe file \"%1\" could not be put back as it was.")
+                       .arg(quillory::testFileName(file.name()));
         if (error)
             *error = why;
         return false;
     }
     index = updated;
     return true;
+}
+
+bool saveFileData(const QString &name, const quillory::QAPairs &pairs, quillory::TestIndex &index,
+                  QString *error)
+{
+    const auto file = quillory::safeTestFile(quillory::libraryFolder(), name);
+    if (!file) {
+        if (error)
+            *error = quillory::unsafeNameMessage(name);
+        return false;
+    }
+    return saveFileData(*file, pairs, index, error);
 }
 
 namespace {
@@ -109,9 +121,10 @@ LibraryChange rewriteIndex(quillory::TestIndex &index)
     });
 }
 
-LibraryChange replaceTest(const QString &name, const quillory::QAPairs &pairs,
+LibraryChange replaceTest(const quillory::SafeTestFile &file, const quillory::QAPairs &pairs,
                           quillory::TestIndex &index, const QStringList &replacedNames)
 {
+    const QString &name = file.name();
     if (quillory::isDefaultTestName(name))
         return {quillory::kNoReplaceDefaultMessage, {}};
     return changeIndex(index, [&](quillory::TestIndex &current) {
@@ -130,23 +143,32 @@ LibraryChange replaceTest(const QString &name, const quillory::QAPairs &pairs,
                 kept.append(e);
         }
         LibraryChange change;
-        if (!saveFileData(name, pairs, kept, &change.failure))
+        if (!saveFileData(file, pairs, kept, &change.failure))
             return change;
         current = kept;
         const QString folder = quillory::libraryFolder();
-        const QString newFile = name + QStringLiteral(".txt");
+        const QString newFile = quillory::testFileName(name);
         for (const QString &old : onDisk) {
-            const QString oldFile = old + QStringLiteral(".txt");
+            const QString oldFile = quillory::testFileName(old);
             if (old == name || !listsExactly(folder, oldFile) || !listsExactly(folder, newFile))
                 continue;
             QString error;
             if (!quillory::removeTestFile(folder, old, &error))
                 change.leftOver.append(QStringLiteral("The test \"%1\" was saved, but the old "
-                                                      "file \"%2.txt\" could not be removed: %3")
-                                           .arg(name, old, error));
+                                                      "file \"%2\" could not be removed: %3")
+                                           .arg(name, oldFile, error));
         }
         return change;
     });
+}
+
+LibraryChange replaceTest(const QString &name, const quillory::QAPairs &pairs,
+                          quillory::TestIndex &index, const QStringList &replacedNames)
+{
+    const auto file = quillory::safeTestFile(quillory::libraryFolder(), name);
+    if (!file)
+        return {quillory::unsafeNameMessage(name), {}};
+    return replaceTest(*file, pairs, index, replacedNames);
 }
 
 LibraryChange deleteTest(quillory::TestIndex &index, qsizetype row)
@@ -169,7 +191,8 @@ LibraryChange deleteTest(quillory::TestIndex &index, qsizetype row)
         current = remaining;
         QString error;
         // A name that cannot be a file name has no file of ours to remove.
-        if (quillory::isSafeTestName(name) && !quillory::removeTestFile(folder, name, &error))
+        if (const auto file = quillory::safeTestFile(folder, name);
+            file && !quillory::removeTestFile(*file, &error))
             change.leftOver.append(
                 QStringLiteral("The test \"%1\" was deleted, but its file could not be removed: "
                                "%2")

@@ -34,7 +34,10 @@ void CheckFolder();
 
 // Writes a test file, then appends its entry to index and rewrites the index, as the
 // Maintenance window's save and import do. Sets QCount. On failure nothing is appended,
-// the old files are as they were, and error holds the message for the user.
+// the old files are as they were, and error holds the message for the user. file is the
+// test's file in the library folder; a name that is not safe is refused with its message.
+bool saveFileData(const quillory::SafeTestFile &file, const quillory::QAPairs &pairs,
+                  quillory::TestIndex &index, QString *error);
 bool saveFileData(const QString &name, const quillory::QAPairs &pairs, quillory::TestIndex &index,
                   QString *error);
 
@@ -69,7 +72,9 @@ QStringList sameNameTests(const quillory::TestIndex &index, const QString &name)
 // only a file of its own: where letter case does not tell file names apart, the old name
 // is the very file just written. A test of the same name that another copy added meanwhile
 // is not written over unasked: the save fails, and index lists it. On failure the library
-// is as it was.
+// is as it was. A name that is not safe is refused with its message, changing nothing.
+LibraryChange replaceTest(const quillory::SafeTestFile &file, const quillory::QAPairs &pairs,
+                          quillory::TestIndex &index, const QStringList &replacedNames);
 LibraryChange replaceTest(const QString &name, const quillory::QAPairs &pairs,
                           quillory::TestIndex &index, const QStringList &replacedNames);
 

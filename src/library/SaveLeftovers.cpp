@@ -23,7 +23,7 @@ QStringList removeSaveLeftovers(const QString &folder)
     if (const auto index = readIndex(folder)) {
         for (const TestIndexEntry &entry : *index) {
             if (isSafeTestName(entry.name))
-                ownFiles.insert(entry.name + QStringLiteral(".txt"));
+                ownFiles.insert(testFileName(entry.name));
         }
     }
     const QDateTime settled = QDateTime::currentDateTimeUtc().addSecs(-60);

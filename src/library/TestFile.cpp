@@ -31,6 +31,11 @@ QString validityFlag(qsizetype pairCount)
     return pairCount == kPairsInValidTest ? kFlagValid : kFlagInvalid;
 }
 
+QString testFileName(const QString &name)
+{
+    return name + QStringLiteral(".txt");
+}
+
 QStringList libraryOwnFileNames()
 {
     return {kIndexFileName, kPrefsFileName};
@@ -38,14 +43,14 @@ QStringList libraryOwnFileNames()
 
 bool isReservedTestName(const QString &name)
 {
-    return libraryOwnFileNames().contains(name + QStringLiteral(".txt"), Qt::CaseInsensitive);
+    return libraryOwnFileNames().contains(testFileName(name), Qt::CaseInsensitive);
 }
 
 QString reservedNameMessage(const QString &name)
 {
-    return QStringLiteral("The name \"%1\" cannot be used: its file, \"%1.txt\", is one of the "
+    return QStringLiteral("The name \"%1\" cannot be used: its file, \"%2\", is one of the "
                           "test library's own files. Please choose another name.")
-        .arg(name);
+        .arg(name, testFileName(name));
 }
 
 bool isSafeTestName(const QString &name)
@@ -68,15 +73,21 @@ QString unsafeNameMessage(const QString &name)
         "or holds a slash, a backslash or a control character. Please choose another name.");
 }
 
-QString testFilePath(const QString &folder, const QString &name)
+std::optional<SafeTestFile> safeTestFile(const QString &folder, const QString &name)
 {
     if (!isSafeTestName(name))
-        return QString();
-    QString path = folder + u'/' + name + QStringLiteral(".txt");
+        return std::nullopt;
+    QString path = folder + u'/' + testFileName(name);
     // Belt and braces: the file must lie directly in the library folder.
     if (QFileInfo(path).absoluteDir() != QDir(folder))
-        return QString();
-    return path;
+        return std::nullopt;
+    return SafeTestFile(name, std::move(path));
+}
+
+QString testFilePath(const QString &folder, const QString &name)
+{
+    const auto file = safeTestFile(folder, name);
+    return file ? file->path() : QString();
 }
 
 QAPairs readTestPairs(const QString &path, qsizetype maxLines)
@@ -93,30 +104,29 @@ QAPairs readTestPairs(const QString &path, qsizetype maxLines)
     return pairs;
 }
 
-bool writeTestFile(const QString &folder, const QString &name, const QAPairs &pairs, QString *error)
+bool writeTestFile(const SafeTestFile &file, const QAPairs &pairs, QString *error)
 {
-    const QString path = testFilePath(folder, name);
-    if (path.isEmpty()) {
-        if (error)
-            *error = unsafeNameMessage(name);
-        return false;
-    }
-    return writeFileAtomically(path, formatTestFile(pairs), error);
+    return writeFileAtomically(file.path(), formatTestFile(pairs), error);
 }
 
 bool removeTestFile(const QString &folder, const QString &name, QString *error)
 {
-    const QString path = testFilePath(folder, name);
-    if (path.isEmpty()) {
+    const auto file = safeTestFile(folder, name);
+    if (!file) {
         if (error)
             *error = unsafeNameMessage(name);
         return false;
     }
-    QFile file(path);
-    if (!file.exists() || file.remove())
+    return removeTestFile(*file, error);
+}
+
+bool removeTestFile(const SafeTestFile &file, QString *error)
+{
+    QFile onDisk(file.path());
+    if (!onDisk.exists() || onDisk.remove())
         return true;
     if (error)
-        *error = file.errorString();
+        *error = onDisk.errorString();
     return false;
 }
 

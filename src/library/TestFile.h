@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <utility>
 
 namespace quillory {
 
@@ -30,6 +31,9 @@ QByteArray formatTestFile(const QAPairs &pairs);
 // "Yes" for exactly 25 pairs, otherwise "No".
 QString validityFlag(qsizetype pairCount);
 
+// The name of a test's file in the library folder: the test's name and ".txt".
+QString testFileName(const QString &name);
+
 // The files the library keeps for itself, which no test's file may take the place of.
 QStringList libraryOwnFileNames();
 // True when the name's file would be one of the library's own files, in any letter case
@@ -47,6 +51,26 @@ QString reservedNameMessage(const QString &name);
 // folder/name.txt, or an empty string for a name that is not safe.
 QString testFilePath(const QString &folder, const QString &name);
 
+// A test name that has passed the file-name rules, and its file in the library folder.
+// Only safeTestFile makes one, so that whatever takes one writes or removes that file
+// without looking at the name again.
+class SafeTestFile final
+{
+public:
+    const QString &name() const { return m_name; }
+    const QString &path() const { return m_path; }
+
+private:
+    SafeTestFile(QString name, QString path) : m_name(std::move(name)), m_path(std::move(path)) {}
+    friend std::optional<SafeTestFile> safeTestFile(const QString &folder, const QString &name);
+
+    QString m_name;
+    QString m_path;
+};
+
+// The name's file in folder, or nothing for a name that is not safe (isSafeTestName).
+std::optional<SafeTestFile> safeTestFile(const QString &folder, const QString &name);
+
 // The most a test file is read for browsing: lines, bytes of one line, bytes in all. A
 // test has 25 pairs of short texts; anything far beyond is not a test.
 inline constexpr qsizetype kMaxTestFileLines = 1000;
@@ -58,13 +82,13 @@ inline constexpr qint64 kMaxTestFileBytes = qint64(1024) * 1024;
 // file.
 QAPairs readTestPairs(const QString &path, qsizetype maxLines = kMaxTestFileLines);
 
-// Writes the test file atomically. Fails for an unsafe name or a failed write, leaving
-// any old file as it was; error then holds the reason.
-bool writeTestFile(const QString &folder, const QString &name, const QAPairs &pairs,
-                   QString *error = nullptr);
+// Writes the test file atomically. Fails for a failed write, leaving any old file as it
+// was; error then holds the reason.
+bool writeTestFile(const SafeTestFile &file, const QAPairs &pairs, QString *error = nullptr);
 // Removes the test file, if it exists. Fails for an unsafe name (nothing is removed)
 // or when the file exists and cannot be removed; error then holds the reason.
 bool removeTestFile(const QString &folder, const QString &name, QString *error = nullptr);
+bool removeTestFile(const SafeTestFile &file, QString *error = nullptr);
 
 // The outcome of loading a test for cribs: its 25 pairs, or the message that refuses it.
 struct CribLoad

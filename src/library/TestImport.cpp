@@ -1,6 +1,7 @@
 #include "library/TestImport.h"
 
 #include "library/DefaultTest.h"
+#include "library/LibraryFolder.h"
 #include "library/Module1.h"
 #include "library/PairText.h"
 
@@ -37,7 +38,8 @@ ImportOutcome importTestFile(const QString &path, TestIndex &index)
     };
     if (nameUsed(index))
         return refuse(kImportNameUsed);
-    if (!isSafeTestName(name))
+    const auto file = safeTestFile(libraryFolder(), name);
+    if (!file)
         return refuse(unsafeNameMessage(name));
     QString why;
     // Read before the library is locked: a slow file keeps no other copy waiting.
@@ -56,7 +58,7 @@ ImportOutcome importTestFile(const QString &path, TestIndex &index)
             return Module1::LibraryChange{outcome.message, {}};
         }
         Module1::LibraryChange saved;
-        Module1::saveFileData(name, *pairs, current, &saved.failure);
+        Module1::saveFileData(*file, *pairs, current, &saved.failure);
         return saved;
     });
     if (!change.ok() && outcome.kind == ImportOutcome::Imported)

@@ -5,6 +5,7 @@
 #include "library/Module1.h"
 #include "library/PairText.h"
 #include "platform/Dialogs.h"
+#include "widgets/ControlMaker.h"
 #include "widgets/LimitedTextEdit.h"
 #include "widgets/Placement.h"
 #include "widgets/TwoColumnList.h"
@@ -35,41 +36,6 @@ const QString kSelectTest = QStringLiteral("First, select a Test!");
 const QString kSelectQuestion = QStringLiteral("First, select a question!");
 
 constexpr QSize kClientSize(465, 486);
-
-QFont boldFont(const QWidget *client)
-{
-    QFont bold = client->font();
-    bold.setBold(true);
-    return bold;
-}
-
-QLabel *label(QWidget *client, const char *text,
-              Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    auto *l = new QLabel(QString::fromUtf8(text), client);
-    l->setFont(boldFont(client));
-    l->setAlignment(align);
-    l->setTextFormat(Qt::PlainText);
-    return l;
-}
-
-QPushButton *button(QWidget *client, const char *text)
-{
-    auto *b = new QPushButton(QString::fromUtf8(text), client);
-    b->setFont(boldFont(client));
-    return b;
-}
-
-// A read-only count the program keeps up to date.
-QLineEdit *count(QWidget *client)
-{
-    auto *f = new QLineEdit(client);
-    f->setFont(boldFont(client));
-    f->setAlignment(Qt::AlignCenter);
-    f->setReadOnly(true);
-    f->setFocusPolicy(Qt::NoFocus);
-    return f;
-}
 
 // Spaces set the two words over the middles of a list's two columns, of equal width.
 QString columnHeadings(const QFont &font, int width, const QString &left, const QString &right)
@@ -109,39 +75,40 @@ void Maintenance::buildControls()
 {
     using quillory::place;
     QWidget *client = quillory::placeClient(this, "MaintenanceClient", kClientSize);
+    const ControlMaker make(client, ControlMaker::Weight::Bold);
     const auto centred = Qt::AlignCenter;
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
 
     // The designed layout.
     // clang-format off
-    StaticText13 = place(label(client, "Valid", centred),            "StaticText13", {49, 16, 40, 20});
-    StaticText4  = place(label(client, "Tests", centred),            "StaticText4",  {93, 14, 156, 22});
-    Tests        = place(new TwoColumnList(0.2, client),             "Tests",        {51, 36, 198, 82});
-    LoadTestFile = place(button(client, "Load Test File"),           "LoadTestFile", {289, 48, 118, 20});
-    DeleteTest   = place(button(client, "Delete Test"),              "DeleteTest",   {289, 84, 118, 20});
-    Line1        = place(new QFrame(client),                         "Line1",        {21, 134, 424, 2});
-    StaticText6  = place(label(client, "Test Name:", right),         "StaticText6",  {20, 144, 74, 20});
-    TestName     = place(new QLineEdit(client),                      "TestName",     {99, 143, 133, 22});
-    SaveTest     = place(button(client, "Save Test"),                "SaveTest",     {238, 145, 100, 20});
-    ClearInfo    = place(button(client, "Clear Info"),               "ClearInfo",    {345, 145, 100, 20});
-    StaticText5  = place(label(client, ""),                          "StaticText5",  {20, 168, 425, 22});
-    TestLB       = place(new TwoColumnList(0.5, client),             "TestLB",       {20, 192, 425, 98});
-    StaticText8  = place(label(client, "Current Question", centred), "StaticText8",  {20, 299, 203, 20});
-    RowNo        = place(label(client, "", centred),                 "RowNo",        {210, 299, 48, 20});
-    StaticText9  = place(label(client, "Current Answer", centred),   "StaticText9",  {235, 299, 210, 20});
-    QField       = place(new LimitedTextEdit(kMaxPairText, client),  "QField",       {20, 319, 212, 38});
-    AField       = place(new LimitedTextEdit(kMaxPairText, client),  "AField",       {235, 319, 210, 38});
-    StaticText11 = place(label(client, "Char Count:"),               "StaticText11", {19, 372, 82, 20});
-    QChCount     = place(count(client),                              "QChCount",     {102, 372, 38, 22});
-    StaticText15 = place(label(client, "(39 max)"),                  "StaticText15", {142, 372, 58, 20});
-    StaticText12 = place(label(client, "Char Count:"),               "StaticText12", {235, 372, 82, 20});
-    AChCount     = place(count(client),                              "AChCount",     {318, 372, 38, 22});
-    StaticText16 = place(label(client, "(39 max)"),                  "StaticText16", {358, 372, 58, 20});
-    StaticText14 = place(label(client, "Question / Answer Count:"),  "StaticText14", {20, 407, 180, 20});
-    QACount      = place(count(client),                              "QACount",      {197, 405, 38, 22});
-    AddQA        = place(button(client, "Add Q/A"),                  "AddQA",        {21, 446, 102, 20});
-    DeleteQA     = place(button(client, "Delete Q/A"),               "DeleteQA",     {176, 446, 102, 20});
-    UpdateQA     = place(button(client, "Update Q/A"),               "UpdateQA",     {343, 446, 102, 20});
+    StaticText13 = place(make.label("Valid", centred),              "StaticText13", {49, 16, 40, 20});
+    StaticText4  = place(make.label("Tests", centred),              "StaticText4",  {93, 14, 156, 22});
+    Tests        = place(new TwoColumnList(0.2, client),            "Tests",        {51, 36, 198, 82});
+    LoadTestFile = place(make.button("Load Test File"),             "LoadTestFile", {289, 48, 118, 20});
+    DeleteTest   = place(make.button("Delete Test"),                "DeleteTest",   {289, 84, 118, 20});
+    Line1        = place(new QFrame(client),                        "Line1",        {21, 134, 424, 2});
+    StaticText6  = place(make.label("Test Name:", right),           "StaticText6",  {20, 144, 74, 20});
+    TestName     = place(new QLineEdit(client),                     "TestName",     {99, 143, 133, 22});
+    SaveTest     = place(make.button("Save Test"),                  "SaveTest",     {238, 145, 100, 20});
+    ClearInfo    = place(make.button("Clear Info"),                 "ClearInfo",    {345, 145, 100, 20});
+    StaticText5  = place(make.label(""),                            "StaticText5",  {20, 168, 425, 22});
+    TestLB       = place(new TwoColumnList(0.5, client),            "TestLB",       {20, 192, 425, 98});
+    StaticText8  = place(make.label("Current Question", centred),   "StaticText8",  {20, 299, 203, 20});
+    RowNo        = place(make.label("", centred),                   "RowNo",        {210, 299, 48, 20});
+    StaticText9  = place(make.label("Current Answer", centred),     "StaticText9",  {235, 299, 210, 20});
+    QField       = place(new LimitedTextEdit(kMaxPairText, client), "QField",       {20, 319, 212, 38});
+    AField       = place(new LimitedTextEdit(kMaxPairText, client), "AField",       {235, 319, 210, 38});
+    StaticText11 = place(make.label("Char Count:"),                 "StaticText11", {19, 372, 82, 20});
+    QChCount     = place(make.readOnlyField(),                      "QChCount",     {102, 372, 38, 22});
+    StaticText15 = place(make.label("(39 max)"),                    "StaticText15", {142, 372, 58, 20});
+    StaticText12 = place(make.label("Char Count:"),                 "StaticText12", {235, 372, 82, 20});
+    AChCount     = place(make.readOnlyField(),                      "AChCount",     {318, 372, 38, 22});
+    StaticText16 = place(make.label("(39 max)"),                    "StaticText16", {358, 372, 58, 20});
+    StaticText14 = place(make.label("Question / Answer Count:"),    "StaticText14", {20, 407, 180, 20});
+    QACount      = place(make.readOnlyField(),                      "QACount",      {197, 405, 38, 22});
+    AddQA        = place(make.button("Add Q/A"),                    "AddQA",        {21, 446, 102, 20});
+    DeleteQA     = place(make.button("Delete Q/A"),                 "DeleteQA",     {176, 446, 102, 20});
+    UpdateQA     = place(make.button("Update Q/A"),                 "UpdateQA",     {343, 446, 102, 20});
     // clang-format on
 
     Tests->setAccessibleName(QStringLiteral("Tests"));
@@ -155,6 +122,9 @@ void Maintenance::buildControls()
                                         QStringLiteral("Question"), QStringLiteral("Answer")));
     TestLB->setAccessibleName(QStringLiteral("Question / Answer"));
     RowNo->setFont(client->font());
+    // The counts are the program's to keep: no stop of the keyboard order.
+    for (QLineEdit *count : {QChCount, AChCount, QACount})
+        count->setFocusPolicy(Qt::NoFocus);
     QField->setAccessibleName(QStringLiteral("Current Question"));
     AField->setAccessibleName(QStringLiteral("Current Answer"));
     for (LimitedTextEdit *f : {QField, AField}) {
@@ -372,21 +342,27 @@ void Maintenance::AddQA_Action()
     QField->setFocus();
 }
 
+int Maintenance::chosenPair()
+{
+    if (TestLB->rowCount() == 0) {
+        m_dialogs.message(this, kSelectTest);
+        return -1;
+    }
+    const int p = TestLB->selectedRow();
+    if (p < 0)
+        m_dialogs.message(this, kSelectQuestion);
+    return p;
+}
+
 void Maintenance::UpdateQA_Action()
 {
     if (isDefaultTestShown()) {
         m_dialogs.message(this, kNoChangeDefault);
         return;
     }
-    if (TestLB->rowCount() == 0) {
-        m_dialogs.message(this, kSelectTest);
+    const int p = chosenPair();
+    if (p < 0)
         return;
-    }
-    const int p = TestLB->selectedRow();
-    if (p < 0) {
-        m_dialogs.message(this, kSelectQuestion);
-        return;
-    }
     if (QField->toPlainText().isEmpty() || AField->toPlainText().isEmpty()) {
         m_dialogs.message(this, kUpdateNeedsBoth);
         return;
@@ -406,15 +382,9 @@ void Maintenance::DeleteQA_Action()
     }
     if (!m_dialogs.confirm(this, kConfirmDeletePair))
         return;
-    if (TestLB->rowCount() == 0) {
-        m_dialogs.message(this, kSelectTest);
+    const int p = chosenPair();
+    if (p < 0)
         return;
-    }
-    const int p = TestLB->selectedRow();
-    if (p < 0) {
-        m_dialogs.message(this, kSelectQuestion);
-        return;
-    }
     TestLB->removeRow(p);
     TestLB->clearSelection();
     QField->clear();

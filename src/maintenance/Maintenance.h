@@ -41,11 +41,11 @@ public:
     // Writes the index as the library lists it, and lists that in Tests: a test another
     // copy saved meanwhile is kept. False, after telling the user, when that failed.
     bool saveIndex();
-    // Writes the test in TestName and TestLB, appending its row to Tests. Rows of
-    // replacedNames are dropped from the index and their files removed, but only once
-    // the new file and the index are in place; a failure leaves everything as it was
-    // and tells the user.
-    bool saveFileData(const QStringList &replacedNames = {});
+    // Writes the pairs of TestLB as the test of file (the name in TestName, checked),
+    // appending its row to Tests. Rows of replacedNames are dropped from the index and
+    // their files removed, but only once the new file and the index are in place; a
+    // failure leaves everything as it was and tells the user.
+    bool saveFileData(const quillory::SafeTestFile &file, const QStringList &replacedNames = {});
     // The import: asks for a file, checks its name, reads it and saves it as a test.
     void getNewFileData();
 
@@ -72,6 +72,9 @@ private:
     void showList(const quillory::TestIndex &index);
     quillory::QAPairs pairs() const;
     bool isDefaultTestShown() const;
+    // The row of the pair selected in TestLB; -1, after saying what to select first, when
+    // none is.
+    int chosenPair();
     void setDeleteTestDefault(bool on);
     void emptyEditorAfterSave();
     // Tells the user that the index could not be written: failure followed by the reason.

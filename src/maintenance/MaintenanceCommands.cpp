@@ -43,19 +43,14 @@ QString importFolder()
 
 } // namespace
 
-bool Maintenance::saveFileData(const QStringList &replacedNames)
+bool Maintenance::saveFileData(const SafeTestFile &file, const QStringList &replacedNames)
 {
-    const QString name = TestName->text();
-    if (!isSafeTestName(name)) {
-        m_dialogs.message(this, unsafeNameMessage(name));
-        return false;
-    }
     TestIndex index = testList();
     // A failed save leaves the file and the index as they were.
-    const Module1::LibraryChange change = Module1::replaceTest(name, pairs(), index, replacedNames);
+    const Module1::LibraryChange change = Module1::replaceTest(file, pairs(), index, replacedNames);
     showList(index);
     if (!change.ok()) {
-        m_dialogs.message(this, notSavedMessage(name, change.failure));
+        m_dialogs.message(this, notSavedMessage(file.name(), change.failure));
         return false;
     }
     for (const QString &message : change.leftOver)
@@ -93,7 +88,9 @@ void Maintenance::SaveTest_Action()
         m_dialogs.message(this, kNothingToAdd);
         return;
     }
-    if (!isSafeTestName(name)) {
+    // The name is checked here, once: the refusal comes before any question.
+    const auto file = safeTestFile(libraryFolder(), name);
+    if (!file) {
         m_dialogs.message(this, unsafeNameMessage(name));
         return;
     }
@@ -102,7 +99,7 @@ void Maintenance::SaveTest_Action()
         if (!m_dialogs.confirm(this, kConfirmReplace))
             return;
     }
-    if (!saveFileData(replaced))
+    if (!saveFileData(*file, replaced))
         return;
     emptyEditorAfterSave();
     Tests->setFocus();

@@ -12,6 +12,7 @@
 #include "printing/MissingGlyphs.h"
 #include "printing/PrintRoutines.h"
 #include "settings/prefModule.h"
+#include "widgets/ControlMaker.h"
 #include "widgets/Placement.h"
 #include "widgets/TwoColumnList.h"
 #include "widgets/UpDownArrows.h"
@@ -35,15 +36,6 @@ constexpr int kTitleBarHeight = 30;
 // How long after the window is first shown the window manager may still be placing it.
 constexpr int kPlaceSettleMs = 2500;
 
-QLabel *label(QWidget *client, const char *text,
-              Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    auto *label = new QLabel(QString::fromUtf8(text), client);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(align);
-    return label;
-}
-
 // The labels keep the system font, all at one size: a little smaller where a wide
 // system font would cut one of them off.
 void useOneLabelSize(QWidget *client)
@@ -65,14 +57,6 @@ void useOneLabelSize(QWidget *client)
         label->setFont(font);
 }
 
-QLineEdit *field(QWidget *client)
-{
-    auto *field = new QLineEdit(client);
-    field->setReadOnly(true);
-    field->setAlignment(Qt::AlignCenter);
-    return field;
-}
-
 // The list of tests: the flag takes a fifth of the rows' width, the name the rest; a
 // click below the rows clears the selection.
 TwoColumnList *testList(QWidget *client)
@@ -91,11 +75,15 @@ QRadioButton *radio(QWidget *box, const char *text)
     return new QRadioButton(QString::fromUtf8(text), box);
 }
 
-QPushButton *button(QWidget *client, const char *text)
+// One click of a count's arrows: what the field shows is held against the limit, then the
+// count steps and the field shows it again.
+void stepCount(QLineEdit *field, qint32 &count, int step, int limit)
 {
-    auto *button = new QPushButton(QString::fromUtf8(text), client);
-    button->setAutoDefault(false);
-    return button;
+    const int shown = quillory::leadingNumber(field->text());
+    if (step > 0 ? shown < limit : shown > limit) {
+        count += step;
+        field->setText(QString::number(count));
+    }
 }
 
 } // namespace
@@ -144,29 +132,31 @@ void Window1::buildControls(QWidget *client)
 {
     using quillory::place;
     const auto centred = Qt::AlignCenter;
+    // The labels and buttons are bold with the client area.
+    const quillory::ControlMaker make(client);
 
     // The designed layout; the labels have no names of their own. The mode buttons sit
     // inside the frame, at (44, 203) and (44, 237) on the client area.
     QLabel *tests, *selected, *students, *cards; // the labels that name the fields
     // clang-format off
-                     place(label(client, "Valid", centred),             "",               {21, 7, 44, 20});
-    tests          = place(label(client, "Tests", centred),             "",               {68, 7, 182, 20});
+                     place(make.label("Valid", centred),                "",               {21, 7, 44, 20});
+    tests          = place(make.label("Tests", centred),                "",               {68, 7, 182, 20});
     Tests          = place(testList(client),                            "Tests",          {21, 27, 229, 82});
-    selected       = place(label(client, "Selected Test:"),             "",               {21, 131, 92, 20});
-    TestSelected   = place(field(client),                               "TestSelected",   {119, 130, 131, 22});
+    selected       = place(make.label("Selected Test:"),                "",               {21, 131, 92, 20});
+    TestSelected   = place(make.readOnlyField(),                        "TestSelected",   {119, 130, 131, 22});
     GroupBox1      = place(group(client, "Crib Mode"),                  "GroupBox1",      {31, 175, 211, 100});
     RB1            = place(radio(GroupBox1, "1 Teacher and 1 Student"), "RB1",            {13, 28, 191, 27});
     RB2            = place(radio(GroupBox1, "1 Teacher and # Student"), "RB2",            {13, 62, 191, 20});
-                     place(label(client, "(10 - 99)"),                  "",               {141, 287, 66, 20});
-    students       = place(label(client, "# Students:"),                "",               {64, 307, 79, 20});
-    ClassSize      = place(field(client),                               "ClassSize",      {145, 308, 35, 22});
+                     place(make.label("(10 - 99)"),                     "",               {141, 287, 66, 20});
+    students       = place(make.label("# Students:"),                   "",               {64, 307, 79, 20});
+    ClassSize      = place(make.readOnlyField(),                        "ClassSize",      {145, 308, 35, 22});
     UpDownArrows1  = place(new UpDownArrows(client),                    "UpDownArrows1",  {187, 307, 13, 23});
-    CribPrint      = place(button(client, "Print Cribs"),               "CribPrint",      {82, 347, 107, 20});
-                     place(label(client, "(1 - 99)"),                   "",               {148, 384, 66, 20});
-    cards          = place(label(client, "# Game Cards:"),              "",               {43, 404, 101, 20});
-    CardSize       = place(field(client),                               "CardSize",       {145, 405, 35, 22});
+    CribPrint      = place(make.button("Print Cribs"),                  "CribPrint",      {82, 347, 107, 20});
+                     place(make.label("(1 - 99)"),                      "",               {148, 384, 66, 20});
+    cards          = place(make.label("# Game Cards:"),                 "",               {43, 404, 101, 20});
+    CardSize       = place(make.readOnlyField(),                        "CardSize",       {145, 405, 35, 22});
     UpDownArrows2  = place(new UpDownArrows(client),                    "UpDownArrows2",  {187, 404, 13, 23});
-    PrintGameCards = place(button(client, "Print Cards"),               "PrintGameCards", {82, 444, 107, 20});
+    PrintGameCards = place(make.button("Print Cards"),                  "PrintGameCards", {82, 444, 107, 20});
     // clang-format on
 
     // The list and the selected test's name in the plain system font.
@@ -297,37 +287,24 @@ void Window1::RB2_Action()
     UpDownArrows1->setEnabled(true);
 }
 
-// The arrows compare what the field shows, then step the counter and show it again.
 void Window1::UpDownArrows1_Up()
 {
-    if (quillory::leadingNumber(ClassSize->text()) < 99) {
-        ++prefModule::NoStudents;
-        ClassSize->setText(QString::number(prefModule::NoStudents));
-    }
+    stepCount(ClassSize, prefModule::NoStudents, +1, 99);
 }
 
 void Window1::UpDownArrows1_Down()
 {
-    if (quillory::leadingNumber(ClassSize->text()) > 10) {
-        --prefModule::NoStudents;
-        ClassSize->setText(QString::number(prefModule::NoStudents));
-    }
+    stepCount(ClassSize, prefModule::NoStudents, -1, 10);
 }
 
 void Window1::UpDownArrows2_Up()
 {
-    if (quillory::leadingNumber(CardSize->text()) < 99) {
-        ++prefModule::NoCards;
-        CardSize->setText(QString::number(prefModule::NoCards));
-    }
+    stepCount(CardSize, prefModule::NoCards, +1, 99);
 }
 
 void Window1::UpDownArrows2_Down()
 {
-    if (quillory::leadingNumber(CardSize->text()) > 1) {
-        --prefModule::NoCards;
-        CardSize->setText(QString::number(prefModule::NoCards));
-    }
+    stepCount(CardSize, prefModule::NoCards, -1, 1);
 }
 
 void Window1::CribPrint_Action()

@@ -72,6 +72,14 @@ QMenu *addMenu(QMenuBar *bar, const QString &name, const QString &caption)
     return menu;
 }
 
+// Both bars open with File, and its first item is Print Help.
+QMenu *addFileMenu(QMenuBar *bar)
+{
+    QMenu *file = addMenu(bar, QStringLiteral("FileMenu"), QStringLiteral("&File"));
+    file->addAction(MenuActions::instance().action(QStringLiteral("FilePrintHelp")));
+    return file;
+}
+
 void addEditMenu(QMenuBar *bar, const QString &separator1, const QString &separator2)
 {
     MenuActions &a = MenuActions::instance();
@@ -215,8 +223,7 @@ QMenuBar *makeMenuBar1(QWidget *parent)
     MenuActions &a = MenuActions::instance();
     auto *bar = new WrappingMenuBar(parent);
     bar->setObjectName(QStringLiteral("MenuBar1"));
-    QMenu *file = addMenu(bar, QStringLiteral("FileMenu"), QStringLiteral("&File"));
-    file->addAction(a.action(QStringLiteral("FilePrintHelp")));
+    QMenu *file = addFileMenu(bar);
     file->addAction(a.action(QStringLiteral("FilePlayGame")));
 #ifndef Q_OS_MACOS
     // The nearest equivalent of the application menu's Quit, which macOS supplies.
@@ -240,9 +247,7 @@ QMenuBar *makeMenuBar2(QWidget *parent)
     MenuActions &a = MenuActions::instance();
     auto *bar = new QMenuBar(parent);
     bar->setObjectName(QStringLiteral("MenuBar2"));
-    QMenu *file = addMenu(bar, QStringLiteral("FileMenu"), QStringLiteral("&File"));
-    file->addAction(a.action(QStringLiteral("FilePrintHelp")));
-    file->addAction(a.action(QStringLiteral("FileQuit")));
+    addFileMenu(bar)->addAction(a.action(QStringLiteral("FileQuit")));
     addEditMenu(bar, QStringLiteral("EditSeparator1"), QStringLiteral("EditSeparator2"));
     return bar;
 }

@@ -4,6 +4,7 @@
 #include "play/PlayBoard.h"
 #include "play/PlayClaimDialog.h"
 #include "play/PlayScaledText.h"
+#include "widgets/ControlMaker.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -70,14 +71,14 @@ private:
     std::function<void()> m_end;
 };
 
-QPushButton *button(QWidget *parent, const char *name, const QString &text, const QString &keys)
+QPushButton *button(const ControlMaker &make, const char *name, const QString &text,
+                    const QString &keys)
 {
-    auto *b = new QPushButton(text, parent);
+    auto *b = make.button(text);
     b->setObjectName(QLatin1String(name));
     b->setAccessibleName(text);
     b->setAccessibleDescription(keys);
     b->setToolTip(keys);
-    b->setAutoDefault(false);
     // Reached with Tab; a click leaves the focus where it was, so that the keys go on
     // working as before.
     b->setFocusPolicy(Qt::TabFocus);
@@ -125,13 +126,12 @@ void PlayWindow::buildControls()
     chooserRow->addWidget(gameLabel);
     chooserRow->addWidget(Games, 1);
 
-    TestTitle = new QLabel(client);
+    const ControlMaker make(client);
+    TestTitle = make.label(u"");
     TestTitle->setObjectName(QStringLiteral("TestTitle"));
-    QuestionNumber = new QLabel(client);
+    QuestionNumber = make.label(u"", Qt::AlignRight | Qt::AlignVCenter);
     QuestionNumber->setObjectName(QStringLiteral("QuestionNumber"));
-    QuestionNumber->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (QLabel *label : {TestTitle, QuestionNumber}) {
-        label->setTextFormat(Qt::PlainText);
         QFont font = label->font();
         font.setPointSizeF(font.pointSizeF() * 1.5);
         label->setFont(font);
@@ -157,13 +157,13 @@ void PlayWindow::buildControls()
     Board = new PlayBoard(client);
     Board->setObjectName(QStringLiteral("Board"));
 
-    Back = button(client, "Back", QStringLiteral("< Back"),
+    Back = button(make, "Back", QStringLiteral("< Back"),
                   QStringLiteral("Left, Up, Page Up or Backspace"));
-    Reveal = button(client, "Reveal", QStringLiteral("Show Answer"), QStringLiteral("A"));
-    Next = button(client, "Next", QStringLiteral("Next >"),
+    Reveal = button(make, "Reveal", QStringLiteral("Show Answer"), QStringLiteral("A"));
+    Next = button(make, "Next", QStringLiteral("Next >"),
                   QStringLiteral("Space, Right, Down, Page Down or Return"));
-    CheckClaim = button(client, "CheckClaim", QStringLiteral("Check a claim"), QStringLiteral("C"));
-    FullScreen = button(client, "FullScreen", QStringLiteral("Full Screen"),
+    CheckClaim = button(make, "CheckClaim", QStringLiteral("Check a claim"), QStringLiteral("C"));
+    FullScreen = button(make, "FullScreen", QStringLiteral("Full Screen"),
                         QStringLiteral("F11 or F5; Escape leaves it"));
     connect(Back, &QPushButton::clicked, this, &PlayWindow::back);
     connect(Reveal, &QPushButton::clicked, this, &PlayWindow::revealAnswer);

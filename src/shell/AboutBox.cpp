@@ -5,11 +5,11 @@
 #include "printing/Maker.h"
 #include "quillory/Addresses.h"
 #include "quillory/Version.h"
+#include "widgets/ControlMaker.h"
 #include "widgets/Placement.h"
 
 #include <QLabel>
 #include <QPushButton>
-#include <algorithm>
 
 using quillory::place;
 
@@ -36,48 +36,30 @@ AboutBox::AboutBox(quillory::Browser &browser, quillory::Dialogs &dialogs, QWidg
 
     QWidget *client = quillory::placeClient(this, "AboutBoxClient", QSize(259, 258));
 
-    const auto label = [client](const QString &text, const char *name, const QRect &rect,
-                                Qt::Alignment align) {
-        auto *l = place(new QLabel(text, client), name, rect);
-        l->setTextFormat(Qt::PlainText);
-        l->setAlignment(align);
-        return l;
-    };
-    const auto button = [client](const QString &text, const char *name, const QRect &rect) {
-        auto *b = place(new QPushButton(text, client), name, rect);
-        QFont bold = b->font();
-        bold.setBold(true);
-        b->setFont(bold);
-        b->setAutoDefault(false);
-        return b;
-    };
+    // The labels have fonts of their own; the buttons are bold.
+    const quillory::ControlMaker make(client);
+    const quillory::ControlMaker bold(client, quillory::ControlMaker::Weight::Bold);
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
 
-    StaticText1 =
-        label(QStringLiteral("Quillory"), "StaticText1", QRect(26, 20, 205, 45), Qt::AlignCenter);
+    StaticText1 = place(make.label("Quillory", Qt::AlignCenter), "StaticText1", {26, 20, 205, 45});
     StaticText1->setFont(arial(30, true));
-    StaticText3 = label(QStringLiteral("Version:"), "StaticText3", QRect(68, 60, 56, 20), left);
+    StaticText3 = place(make.label("Version:", left), "StaticText3", {68, 60, 56, 20});
     StaticText3->setFont(arial(12, true));
-    StaticText4 =
-        label(QStringLiteral("1.1.0 Intel"), "StaticText4", QRect(129, 60, 59, 20), right);
+    StaticText4 = place(make.label("1.1.0 Intel", right), "StaticText4", {129, 60, 59, 20});
     StaticText4->setFont(arial(12, true));
     // The credits name the team and the teachers who tried the program, not persons.
-    StaticText2 = label(QStringLiteral("Developed by\n") + quillory::kMakerShortName +
-                            QStringLiteral(" Team\n\nSr. Beta Tester\nPilot teachers"),
-                        "StaticText2", QRect(77, 86, 104, 87), Qt::AlignCenter);
-    PushButton1 = button(QStringLiteral("Email Author"), "PushButton1", QRect(69, 180, 120, 21));
-    PushButton2 = button(QStringLiteral("Visit Web Site"), "PushButton2", QRect(69, 217, 120, 21));
+    StaticText2 = place(make.label(QStringLiteral("Developed by\n") + quillory::kMakerShortName +
+                                       QStringLiteral(" Team\n\nSr. Beta Tester\nPilot teachers"),
+                                   Qt::AlignCenter),
+                        "StaticText2", {77, 86, 104, 87});
+    PushButton1 = place(bold.button("Email Author"), "PushButton1", {69, 180, 120, 21});
+    PushButton2 = place(bold.button("Visit Web Site"), "PushButton2", {69, 217, 120, 21});
     connect(PushButton1, &QPushButton::clicked, this, &AboutBox::PushButton1_Action);
     connect(PushButton2, &QPushButton::clicked, this, &AboutBox::PushButton2_Action);
 
-    // Opening: the running version in place of the designed one. It may be longer than
-    // the designed "1.1.0 Intel": the label then grows to the right, so none of it is cut.
-    StaticText4->setText(quillory::longVersionText());
-    const int needed = StaticText4->fontMetrics().horizontalAdvance(StaticText4->text()) + 2;
-    if (needed > StaticText4->width())
-        StaticText4->resize(std::min(needed, client->width() - StaticText4->x()),
-                            StaticText4->height());
+    // Opening: the running version in place of the designed one.
+    quillory::showRunningVersion(StaticText4);
 }
 
 void AboutBox::PushButton1_Action()

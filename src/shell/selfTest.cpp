@@ -1,12 +1,11 @@
 #include "shell/selfTest.h"
 
-#include "quillory/Version.h"
+#include "widgets/ControlMaker.h"
 #include "widgets/Placement.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <algorithm>
 
 using quillory::place;
 
@@ -20,31 +19,19 @@ selfTest::selfTest(std::function<void()> checkForUpdates, QWidget *parent)
 
     QWidget *client = quillory::placeClient(this, "selfTestClient", QSize(212, 102));
 
-    QFont bold = client->font();
-    bold.setBold(true);
-    StaticText1 =
-        place(new QLabel(QStringLiteral("Version:"), client), "StaticText1", QRect(38, 20, 67, 20));
-    StaticText1->setFont(bold);
-    StaticText1->setTextFormat(Qt::PlainText);
-    StaticText1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    StaticText2 = place(new QLabel(QStringLiteral("1.1.0 Intel"), client), "StaticText2",
-                        QRect(110, 20, 65, 20));
-    StaticText2->setTextFormat(Qt::PlainText);
-    StaticText2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    PushButton1 = place(new QPushButton(QStringLiteral("Check for Updates"), client), "PushButton1",
-                        QRect(28, 61, 157, 21));
-    PushButton1->setFont(bold);
+    // "Version:" and the button are bold, the version itself is not.
+    const quillory::ControlMaker make(client);
+    const quillory::ControlMaker bold(client, quillory::ControlMaker::Weight::Bold);
+    StaticText1 = place(bold.label("Version:"), "StaticText1", {38, 20, 67, 20});
+    StaticText2 = place(make.label("1.1.0 Intel", Qt::AlignRight | Qt::AlignVCenter), "StaticText2",
+                        {110, 20, 65, 20});
+    PushButton1 = place(bold.button("Check for Updates"), "PushButton1", {28, 61, 157, 21});
     PushButton1->setDefault(true);
     PushButton1->setFocus();
     connect(PushButton1, &QPushButton::clicked, this, &selfTest::PushButton1_Action);
 
-    // Opening: the running version in place of the designed one. It may be longer than
-    // the designed "1.1.0 Intel": the label then grows to the right, so none of it is cut.
-    StaticText2->setText(quillory::longVersionText());
-    const int needed = StaticText2->fontMetrics().horizontalAdvance(StaticText2->text()) + 2;
-    if (needed > StaticText2->width())
-        StaticText2->resize(std::min(needed, client->width() - StaticText2->x()),
-                            StaticText2->height());
+    // Opening: the running version in place of the designed one.
+    quillory::showRunningVersion(StaticText2);
 }
 
 void selfTest::PushButton1_Action()

@@ -4,6 +4,7 @@
 #include "platform/Dialogs.h"
 #include "quillory/Addresses.h"
 #include "update/UpdateDocument.h"
+#include "widgets/ControlMaker.h"
 #include "widgets/Placement.h"
 
 #include <QCloseEvent>
@@ -30,11 +31,9 @@ updateWindow::updateWindow(quillory::Dialogs &dialogs, quillory::Browser &browse
 
     QFont arial(QStringLiteral("Arial"));
     arial.setPixelSize(12);
-    StaticText1 = place(new QLabel(QStringLiteral("Checking for update..."), this), "StaticText1",
+    StaticText1 = place(quillory::ControlMaker(this).label("Checking for update..."), "StaticText1",
                         QRect(20, 19, 266, 20));
     StaticText1->setFont(arial);
-    StaticText1->setTextFormat(Qt::PlainText);
-    StaticText1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     ProgressBar1 = place(new QProgressBar(this), "ProgressBar1", QRect(20, 46, 260, 12));
     ProgressBar1->setTextVisible(false);
