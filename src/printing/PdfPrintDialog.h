@@ -74,7 +74,7 @@ private:
     std::optional<QByteArray> m_output; // the file as it will be written
     bool m_drawEveryCopy = false;
     bool m_refused = false;
-    QList<QStringList> m_glyphTexts; // what the job's glyphs stand for, font by font
+    QList<FontText> m_glyphTexts; // what the job's glyphs stand for, font by font
     bool m_drew = false;
     bool m_ended = false;
     bool m_ok = false;

@@ -227,6 +227,15 @@ private Q_SLOTS:
         QTest::newRow("Hindi") << QStringLiteral("भारत की राजधानी?");
         QTest::newRow("Hindi conjunct") << QStringLiteral("उत्तर पल्लव");
         QTest::newRow("Bengali") << QStringLiteral("বাংলা ভাষা");
+        // Vowel signs drawn before the consonant they follow in the text.
+        QTest::newRow("Hindi pre-base vowel") << QStringLiteral("नई दिल्ली");
+        QTest::newRow("Hindi pre-base before conjunct") << QStringLiteral("स्थिति");
+        QTest::newRow("Bengali pre-base vowel") << QStringLiteral("দেশ");
+        QTest::newRow("Bengali two-part vowel") << QStringLiteral("কোথায়");
+        QTest::newRow("Tamil two-part vowel") << QStringLiteral("கொடி தேசம்");
+        QTest::newRow("Malayalam pre-base vowel") << QStringLiteral("കേരളം");
+        QTest::newRow("Sinhala pre-base vowel") << QStringLiteral("ලංකාවේ");
+        QTest::newRow("Khmer pre-base vowel") << QStringLiteral("ខ្មែរ");
         QTest::newRow("Tamil") << QStringLiteral("தமிழ்நாடு");
         QTest::newRow("Gujarati") << QStringLiteral("ગુજરાત");
         QTest::newRow("Thai") << QStringLiteral("สวัสดีครับ");
