@@ -115,6 +115,9 @@ PrintedLine shapeForPrint(const QString &text, const QFont &font, QPaintDevice *
     // The line's glyphs, each known by its place: the runs of a stretch of the text hold
     // the same glyphs at the same places.
     const QList<QGlyphRun> runs = s.layout->glyphRuns();
+    QList<RunFont> kinds; // looked at once a run: a colour font's tables are large
+    for (const QGlyphRun &run : runs)
+        kinds.append(runFont(run.rawFont()));
     struct Place
     {
         qsizetype run = 0;
@@ -188,7 +191,7 @@ PrintedLine shapeForPrint(const QString &text, const QFont &font, QPaintDevice *
     QList<QStringList> texts(runs.size());
     for (qsizetype r = 0; r < runs.size(); ++r)
         texts[r].resize(runs[r].glyphIndexes().size());
-    QList<QList<PrintedLine::Reordered>> reordered(runs.size());
+    QList<QList<PrintedLine::Cluster>> shapedTogether(runs.size());
     QSet<char32_t> missingSeen;
     for (Cluster &cluster : clusters) {
         std::sort(cluster.glyphs.begin(), cluster.glyphs.end(), [](const Place &a, const Place &b) {
@@ -202,7 +205,7 @@ PrintedLine shapeForPrint(const QString &text, const QFont &font, QPaintDevice *
             const Place p = cluster.glyphs[g];
             const QRawFont rawFont = runs[p.run].rawFont();
             const quint32 glyph = runs[p.run].glyphIndexes()[p.index];
-            if (!prints(runFont(rawFont), glyph)) {
+            if (!prints(kinds[p.run], glyph)) {
                 blank = true;
                 continue;
             }
@@ -245,14 +248,9 @@ PrintedLine shapeForPrint(const QString &text, const QFont &font, QPaintDevice *
             continue;
         const Place first = cluster.glyphs.first();
         const Place last = cluster.glyphs.last();
-        if (first.run != last.run || last.index - first.index != n - 1 ||
-            runs[first.run].flags().testFlag(QGlyphRun::RightToLeft))
-            continue;
-        QString drawn;
-        for (const Place &p : std::as_const(cluster.glyphs))
-            drawn += texts[p.run][p.index];
-        if (drawn != cluster.text)
-            reordered[first.run].append({first.index, n, cluster.text});
+        if (first.run == last.run && last.index - first.index == n - 1 &&
+            !runs[first.run].flags().testFlag(QGlyphRun::RightToLeft))
+            shapedTogether[first.run].append({first.index, n, cluster.text});
     }
 
     // From the line's top to its baseline; a right-to-left line is moved so that it
@@ -261,7 +259,7 @@ PrintedLine shapeForPrint(const QString &text, const QFont &font, QPaintDevice *
     const qreal dy = -s.line.ascent();
     for (qsizetype r = 0; r < runs.size(); ++r) {
         const QGlyphRun &run = runs[r];
-        const RunFont kind = runFont(run.rawFont());
+        const RunFont kind = kinds[r];
         const QList<quint32> glyphs = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
         QList<quint32> keptGlyphs;
@@ -286,14 +284,14 @@ PrintedLine shapeForPrint(const QString &text, const QFont &font, QPaintDevice *
         kept.setFlags(run.flags() & ~QGlyphRun::GlyphRunFlags(QGlyphRun::RightToLeft));
         out.runs.append(kept);
         out.glyphTexts.append(keptTexts);
-        QList<PrintedLine::Reordered> marked = reordered[r];
-        std::sort(marked.begin(), marked.end(),
-                  [](const PrintedLine::Reordered &a, const PrintedLine::Reordered &b) {
+        QList<PrintedLine::Cluster> together = shapedTogether[r];
+        std::sort(together.begin(), together.end(),
+                  [](const PrintedLine::Cluster &a, const PrintedLine::Cluster &b) {
                       return a.first < b.first;
                   });
-        for (PrintedLine::Reordered &m : marked)
-            m.first = keptIndex[m.first]; // its glyphs all print
-        out.reordered.append(marked);
+        for (PrintedLine::Cluster &c : together)
+            c.first = keptIndex[c.first]; // its glyphs all print
+        out.clusters.append(together);
     }
     return out;
 }

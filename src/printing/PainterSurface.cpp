@@ -176,16 +176,27 @@ void PainterSurface::drawLine(const QString &text, const QPointF &at)
         FaceGlyphs *face = logGlyphs(run, it->glyphTexts.value(r));
         const QList<quint32> glyphs = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
-        const QList<PrintedLine::Reordered> reordered = it->reordered.value(r);
-        if (reordered.isEmpty() || !face) {
+        // A row of glyphs shaped together that would not copy as its text in the order
+        // drawn (a vowel sign drawn before its consonant, a glyph that stands for other
+        // characters elsewhere) goes out as a text of its own, for the PDF finisher to
+        // find by its glyphs and mark with the text it reads as.
+        QList<PrintedLine::Cluster> reordered;
+        if (face) {
+            for (const PrintedLine::Cluster &c : it->clusters.value(r)) {
+                QString drawn;
+                for (qsizetype i = c.first; i < c.first + c.count && i < glyphs.size(); ++i)
+                    drawn += face->texts.value(qsizetype(face->numbers.value(glyphs[i])) - 1);
+                if (drawn != c.text)
+                    reordered.append(c);
+            }
+        }
+        if (reordered.isEmpty()) {
             m_runGlyphs.append(glyphs);
             // The same sums the painter would make from the text's own position.
             for (const QPointF &p : positions)
                 m_runPositions.append(at + p);
             continue;
         }
-        // Each reordered row goes out as a text of its own, for the PDF finisher to find
-        // by its glyphs and mark with the text it reads as.
         const auto append = [&](qsizetype from, qsizetype to) {
             for (qsizetype i = from; i < to; ++i) {
                 m_runGlyphs.append(glyphs[i]);
@@ -193,7 +204,7 @@ void PainterSurface::drawLine(const QString &text, const QPointF &at)
             }
         };
         qsizetype done = 0;
-        for (const PrintedLine::Reordered &row : reordered) {
+        for (const PrintedLine::Cluster &row : std::as_const(reordered)) {
             if (row.first < done || row.first + row.count > glyphs.size())
                 continue;
             append(done, row.first);
