@@ -57,7 +57,7 @@ std::unique_ptr<PrintSurface> QtPrintDialog::open()
         surface->setOnEnd([pdfFile, drawn = surface.get()](bool drew, bool ok) {
             if (!drew || !ok)
                 return;
-            const QList<QStringList> glyphTexts = drawn->glyphTexts();
+            const QList<FontText> glyphTexts = drawn->glyphTexts();
             QFile file(pdfFile);
             if (!file.open(QIODevice::ReadOnly))
                 return;

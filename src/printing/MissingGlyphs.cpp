@@ -6,8 +6,8 @@
 #include <QHash>
 #include <QRawFont>
 #include <QSet>
-#include <QTextBoundaryFinder>
 #include <QTextLayout>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -112,81 +112,167 @@ PrintedLine shapeForPrint(const QString &text, const QFont &font, QPaintDevice *
             s = std::move(again);
     }
 
-    // Each cluster's characters, given to its glyphs: a glyph the font maps the
-    // character to gets that character; what is left goes with the cluster's first
-    // glyph (a conjunct, a ligature).
-    QHash<qint64, QString> glyphText;
-    QSet<char32_t> missingSeen;
-    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
-    for (qsizetype from = 0; from < text.size();) {
-        clusters.setPosition(from);
-        qsizetype to = clusters.toNextBoundary();
-        if (to <= from)
-            to = text.size();
-        const QString cluster = text.mid(from, to - from);
-        bool blank = false;
-        for (const QGlyphRun &run : s.layout->glyphRuns(int(from), int(to - from))) {
-            const RunFont kind = runFont(run.rawFont());
+    // The line's glyphs, each known by its place: the runs of a stretch of the text hold
+    // the same glyphs at the same places.
+    const QList<QGlyphRun> runs = s.layout->glyphRuns();
+    QList<RunFont> kinds; // looked at once a run: a colour font's tables are large
+    for (const QGlyphRun &run : runs)
+        kinds.append(runFont(run.rawFont()));
+    struct Place
+    {
+        qsizetype run = 0;
+        qsizetype index = 0;
+    };
+    QHash<qint64, Place> places;
+    for (qsizetype r = 0; r < runs.size(); ++r) {
+        const QList<quint32> glyphs = runs[r].glyphIndexes();
+        const QList<QPointF> positions = runs[r].positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i)
+            places.insert(placeKey(glyphs[i], positions[i]), Place{r, i});
+    }
+
+    // Characters that share a glyph were shaped together, and the glyphs of such a
+    // cluster (a syllable whose vowel sign is drawn first, a conjunct, a ligature) stand
+    // for its characters together; a cluster may be more than one letter as read.
+    QList<qsizetype> starts; // each character's place in the text
+    for (qsizetype i = 0; i < text.size();) {
+        starts.append(i);
+        i += text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2
+                                                                                              : 1;
+    }
+    starts.append(text.size());
+    const qsizetype count = starts.size() - 1;
+    QList<qsizetype> parent(count);
+    for (qsizetype c = 0; c < count; ++c)
+        parent[c] = c;
+    const auto root = [&parent](qsizetype c) {
+        while (parent[c] != c)
+            c = parent[c] = parent[parent[c]];
+        return c;
+    };
+    QHash<qint64, qsizetype> owner; // each glyph's first character
+    for (qsizetype c = 0; c < count; ++c) {
+        for (const QGlyphRun &run :
+             s.layout->glyphRuns(int(starts[c]), int(starts[c + 1] - starts[c]))) {
             const QList<quint32> glyphs = run.glyphIndexes();
             const QList<QPointF> positions = run.positions();
-            QList<uint> left = cluster.toUcs4();
-            QList<qsizetype> unmatched;
             for (qsizetype i = 0; i < glyphs.size(); ++i) {
-                if (!prints(kind, glyphs[i])) {
-                    blank = true;
-                    continue;
-                }
                 const qint64 key = placeKey(glyphs[i], positions[i]);
-                qsizetype match = -1;
-                for (qsizetype c = 0; c < left.size() && match < 0; ++c) {
-                    const QList<quint32> mapped =
-                        run.rawFont().glyphIndexesForString(character(left[c]));
-                    if (mapped.size() == 1 && mapped[0] == glyphs[i])
-                        match = c;
-                }
-                if (match >= 0) {
-                    glyphText.insert(key, character(left[match]));
-                    left.removeAt(match);
-                } else {
-                    glyphText.insert(key, QString());
-                    unmatched.append(i);
-                }
-            }
-            if (!left.isEmpty() && !glyphs.isEmpty()) {
-                const qsizetype to = unmatched.isEmpty() ? 0 : unmatched.first();
-                const qint64 key = placeKey(glyphs[to], positions[to]);
-                for (uint c : left)
-                    glyphText[key] += character(c);
+                if (!places.contains(key))
+                    continue;
+                if (const auto it = owner.constFind(key); it != owner.constEnd())
+                    parent[root(c)] = root(it.value());
+                else
+                    owner.insert(key, c);
             }
         }
+    }
+    struct Cluster
+    {
+        QString text;
+        QList<Place> glyphs; // in the order drawn
+    };
+    QList<Cluster> clusters;
+    QHash<qsizetype, qsizetype> clusterOf; // by root character
+    for (qsizetype c = 0; c < count; ++c) {
+        const qsizetype r = root(c);
+        if (!clusterOf.contains(r)) {
+            clusterOf.insert(r, clusters.size());
+            clusters.append(Cluster{});
+        }
+        clusters[clusterOf.value(r)].text += text.mid(starts[c], starts[c + 1] - starts[c]);
+    }
+    for (auto it = owner.cbegin(); it != owner.cend(); ++it)
+        clusters[clusterOf.value(root(it.value()))].glyphs.append(places.value(it.key()));
+
+    // Each cluster's characters, given to its glyphs: a glyph the font maps the
+    // character to gets that character; what is left goes with the cluster's first
+    // other glyph (a conjunct, a ligature).
+    QList<QStringList> texts(runs.size());
+    for (qsizetype r = 0; r < runs.size(); ++r)
+        texts[r].resize(runs[r].glyphIndexes().size());
+    QList<QList<PrintedLine::Cluster>> shapedTogether(runs.size());
+    QSet<char32_t> missingSeen;
+    for (Cluster &cluster : clusters) {
+        std::sort(cluster.glyphs.begin(), cluster.glyphs.end(), [](const Place &a, const Place &b) {
+            return a.run != b.run ? a.run < b.run : a.index < b.index;
+        });
+        QList<uint> left = cluster.text.toUcs4();
+        bool blank = false;
+        qsizetype firstDrawn = -1;
+        qsizetype firstUnmatched = -1;
+        for (qsizetype g = 0; g < cluster.glyphs.size(); ++g) {
+            const Place p = cluster.glyphs[g];
+            const QRawFont rawFont = runs[p.run].rawFont();
+            const quint32 glyph = runs[p.run].glyphIndexes()[p.index];
+            if (!prints(kinds[p.run], glyph)) {
+                blank = true;
+                continue;
+            }
+            if (firstDrawn < 0)
+                firstDrawn = g;
+            qsizetype match = -1;
+            for (qsizetype c = 0; c < left.size() && match < 0; ++c) {
+                const QList<quint32> mapped = rawFont.glyphIndexesForString(character(left[c]));
+                if (mapped.size() == 1 && mapped[0] == glyph)
+                    match = c;
+            }
+            if (match >= 0) {
+                texts[p.run][p.index] = character(left[match]);
+                left.removeAt(match);
+            } else if (firstUnmatched < 0) {
+                firstUnmatched = g;
+            }
+        }
+        const qsizetype rest = firstUnmatched >= 0 ? firstUnmatched : firstDrawn;
+        if (rest >= 0) {
+            const Place p = cluster.glyphs[rest];
+            for (uint c : left)
+                texts[p.run][p.index] += character(c);
+        }
         if (blank) {
-            for (char32_t c : cluster.toUcs4()) {
+            for (char32_t c : cluster.text.toUcs4()) {
                 if (counts(c) && !missingSeen.contains(c)) {
                     missingSeen.insert(c);
                     out.missing += QString::fromUcs4(&c, 1);
                 }
             }
+            continue;
         }
-        from = to;
+        // Glyphs drawn in another order than their characters copy in the drawn order,
+        // unless the whole cluster is marked with its text. Only a cluster that lies in
+        // a row of one left-to-right run can be; a right-to-left run is read backwards
+        // by any viewer anyway.
+        const qsizetype n = cluster.glyphs.size();
+        if (n < 2)
+            continue;
+        const Place first = cluster.glyphs.first();
+        const Place last = cluster.glyphs.last();
+        if (first.run == last.run && last.index - first.index == n - 1 &&
+            !runs[first.run].flags().testFlag(QGlyphRun::RightToLeft))
+            shapedTogether[first.run].append({first.index, n, cluster.text});
     }
 
     // From the line's top to its baseline; a right-to-left line is moved so that it
     // starts at the left end like any other.
     const qreal dx = text.isRightToLeft() ? -s.line.naturalTextRect().left() : 0;
     const qreal dy = -s.line.ascent();
-    for (const QGlyphRun &run : s.layout->glyphRuns()) {
-        const RunFont kind = runFont(run.rawFont());
+    for (qsizetype r = 0; r < runs.size(); ++r) {
+        const QGlyphRun &run = runs[r];
+        const RunFont kind = kinds[r];
         const QList<quint32> glyphs = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
         QList<quint32> keptGlyphs;
         QList<QPointF> keptPositions;
-        QStringList texts;
+        QStringList keptTexts;
+        QList<qsizetype> keptIndex(glyphs.size(), -1);
         for (qsizetype i = 0; i < glyphs.size(); ++i) {
             if (!prints(kind, glyphs[i]))
                 continue;
+            keptIndex[i] = keptGlyphs.size();
             keptGlyphs.append(glyphs[i]);
             keptPositions.append(positions[i] + QPointF(dx, dy));
-            texts.append(glyphText.value(placeKey(glyphs[i], positions[i])));
+            keptTexts.append(texts[r][i]);
         }
         if (keptGlyphs.isEmpty())
             continue;
@@ -197,7 +283,15 @@ PrintedLine shapeForPrint(const QString &text, const QFont &font, QPaintDevice *
         // Drawn in the order given, left to right on the page: the positions are set.
         kept.setFlags(run.flags() & ~QGlyphRun::GlyphRunFlags(QGlyphRun::RightToLeft));
         out.runs.append(kept);
-        out.glyphTexts.append(texts);
+        out.glyphTexts.append(keptTexts);
+        QList<PrintedLine::Cluster> together = shapedTogether[r];
+        std::sort(together.begin(), together.end(),
+                  [](const PrintedLine::Cluster &a, const PrintedLine::Cluster &b) {
+                      return a.first < b.first;
+                  });
+        for (PrintedLine::Cluster &c : together)
+            c.first = keptIndex[c.first]; // its glyphs all print
+        out.clusters.append(together);
     }
     return out;
 }

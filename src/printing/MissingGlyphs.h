@@ -23,6 +23,17 @@ struct PrintedLine
     // Each drawn glyph's characters, run by run and glyph by glyph: what copying the
     // glyph should give back. Empty for a glyph that is part of a longer cluster.
     QList<QStringList> glyphTexts;
+    // Glyphs in a row of a left-to-right run shaped together from their characters, run
+    // by run: a syllable whose vowel sign is drawn before its consonant, a conjunct with
+    // its vowel sign. Where the glyphs' own texts do not give back `text` in the order
+    // drawn, the row is to copy as `text` whole.
+    struct Cluster
+    {
+        qsizetype first = 0;
+        qsizetype count = 0;
+        QString text;
+    };
+    QList<QList<Cluster>> clusters;
 };
 
 // Shapes `text` in `font` on `device` (nullptr: the screen's resolution) as one line.

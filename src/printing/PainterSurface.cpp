@@ -173,21 +173,60 @@ void PainterSurface::drawLine(const QString &text, const QPointF &at)
             m_runFont = run.rawFont();
             m_runFlags = run.flags();
         }
-        logGlyphs(run, it->glyphTexts.value(r));
+        FaceGlyphs *face = logGlyphs(run, it->glyphTexts.value(r));
         const QList<quint32> glyphs = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
-        m_runGlyphs.append(glyphs);
-        // The same sums the painter would make from the text's own position.
-        for (const QPointF &p : positions)
-            m_runPositions.append(at + p);
+        // A row of glyphs shaped together that would not copy as its text in the order
+        // drawn (a vowel sign drawn before its consonant, a glyph that stands for other
+        // characters elsewhere) goes out as a text of its own, for the PDF finisher to
+        // find by its glyphs and mark with the text it reads as.
+        QList<PrintedLine::Cluster> reordered;
+        if (face) {
+            for (const PrintedLine::Cluster &c : it->clusters.value(r)) {
+                QString drawn;
+                for (qsizetype i = c.first; i < c.first + c.count && i < glyphs.size(); ++i)
+                    drawn += face->texts.value(qsizetype(face->numbers.value(glyphs[i])) - 1);
+                if (drawn != c.text)
+                    reordered.append(c);
+            }
+        }
+        if (reordered.isEmpty()) {
+            m_runGlyphs.append(glyphs);
+            // The same sums the painter would make from the text's own position.
+            for (const QPointF &p : positions)
+                m_runPositions.append(at + p);
+            continue;
+        }
+        const auto append = [&](qsizetype from, qsizetype to) {
+            for (qsizetype i = from; i < to; ++i) {
+                m_runGlyphs.append(glyphs[i]);
+                m_runPositions.append(at + positions[i]);
+            }
+        };
+        qsizetype done = 0;
+        for (const PrintedLine::Cluster &row : std::as_const(reordered)) {
+            if (row.first < done || row.first + row.count > glyphs.size())
+                continue;
+            append(done, row.first);
+            flush();
+            append(row.first, row.first + row.count);
+            flush();
+            QList<quint32> numbers;
+            for (qsizetype i = row.first; i < row.first + row.count; ++i)
+                numbers.append(face->numbers.value(glyphs[i]));
+            face->reordered.insert(numbers, row.text);
+            done = row.first + row.count;
+        }
+        append(done, glyphs.size());
     }
 }
 
-void PainterSurface::logGlyphs(const QGlyphRun &run, const QStringList &texts)
+PainterSurface::FaceGlyphs *PainterSurface::logGlyphs(const QGlyphRun &run,
+                                                      const QStringList &texts)
 {
     const QRawFont font = run.rawFont();
     if (!font.isValid() || font.pixelSize() <= 0)
-        return;
+        return nullptr;
     const QString family = font.familyName();
     const QString style = font.styleName();
     FaceGlyphs *face = nullptr;
@@ -198,17 +237,21 @@ void PainterSurface::logGlyphs(const QGlyphRun &run, const QStringList &texts)
         }
     }
     if (!face) {
-        m_glyphLog.append(FaceGlyphs{family, style, {}, {}, {}});
+        m_glyphLog.append(FaceGlyphs{family, style, {}, {}, {}, {}});
         face = &m_glyphLog.last();
     }
     const QList<quint32> glyphs = run.glyphIndexes();
     for (qsizetype i = 0; i < glyphs.size(); ++i) {
-        if (face->seen.contains(glyphs[i]))
+        // The writer numbers the missing glyph 0 in every font, before any other.
+        if (glyphs[i] == 0)
             continue;
-        face->seen.insert(glyphs[i]);
+        if (face->numbers.contains(glyphs[i]))
+            continue;
         face->glyphs.append(glyphs[i]);
         face->texts.append(texts.value(i));
+        face->numbers.insert(glyphs[i], quint32(face->glyphs.size()));
     }
+    return face;
 }
 
 void PainterSurface::flush()

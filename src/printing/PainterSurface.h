@@ -1,6 +1,7 @@
 #pragma once
 
 #include "printing/MissingGlyphs.h"
+#include "printing/PdfCompactor.h"
 #include "printing/PrintSurface.h"
 
 #include <QFont>
@@ -10,7 +11,6 @@
 #include <QPainter>
 #include <QRawFont>
 #include <QRectF>
-#include <QSet>
 #include <functional>
 #include <map>
 #include <memory>
@@ -70,15 +70,18 @@ public:
         QString style;
         QList<quint32> glyphs;
         QStringList texts;
-        QSet<quint32> seen;
+        QHash<quint32, quint32> numbers; // each glyph's place in `glyphs`, from 1
+        // Rows of glyphs drawn on their own because they are drawn in another order than
+        // their text's, by those numbers, and the text each row reads as.
+        QHash<QList<quint32>, QString> reordered;
     };
     const QList<FaceGlyphs> &glyphLog() const { return m_glyphLog; }
     // The texts of the log alone, face by face: what the PDF finisher takes.
-    QList<QStringList> glyphTexts() const
+    QList<FontText> glyphTexts() const
     {
-        QList<QStringList> texts;
+        QList<FontText> texts;
         for (const FaceGlyphs &face : m_glyphLog)
-            texts.append(face.texts);
+            texts.append(FontText{face.texts, face.reordered});
         return texts;
     }
     // The characters drawn texts had that came out blank, each once.
@@ -89,7 +92,7 @@ private:
     void applyFont();
     void applyPen();
     qreal advance(const QString &text);
-    void logGlyphs(const QGlyphRun &run, const QStringList &texts);
+    FaceGlyphs *logGlyphs(const QGlyphRun &run, const QStringList &texts);
     void drawLine(const QString &text, const QPointF &at);
     void flush();
 

@@ -4,6 +4,7 @@
 
 #include <QCryptographicHash>
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -101,8 +102,9 @@ std::string toHex(const QString &text)
 // contextual forms) copy as nothing. Where the surface knew what each glyph stood for,
 // the map says that instead. Nothing changes when the two disagree on most glyphs
 // (the fonts were not matched up as drawn).
-std::string withGlyphTexts(const std::string &cmap, const QStringList &texts)
+std::string withGlyphTexts(const std::string &cmap, const QStringList &texts, bool *taken)
 {
+    *taken = false;
     const size_t head = cmap.find("endcodespacerange");
     const size_t tail = cmap.rfind("endcmap");
     if (head == std::string::npos || tail == std::string::npos || tail < head)
@@ -191,6 +193,7 @@ std::string withGlyphTexts(const std::string &cmap, const QStringList &texts)
     }
     if (differ > agree)
         return cmap;
+    *taken = true;
     for (qsizetype k = 0; k < texts.size(); ++k) {
         if (!texts[k].isEmpty())
             codes[uint32_t(k + 1)] = texts[k];
@@ -239,6 +242,92 @@ void appendFlateStream(QByteArray &out, const QByteArray &packed)
     out.append("\nendstream\nendobj\n");
 }
 
+// The name an object's text gives just before `at` ("/F7" of "/F7 7 0 R"); empty when
+// there is none.
+QByteArray nameBefore(QByteArrayView text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && std::isspace(static_cast<unsigned char>(text[end - 1])))
+        --end;
+    qsizetype start = end;
+    while (start > 0 && text[start - 1] != '/' &&
+           std::isalnum(static_cast<unsigned char>(text[start - 1])))
+        --start;
+    if (start == 0 || start == end || text[start - 1] != '/')
+        return {};
+    return text.sliced(start - 1, end - start + 1).toByteArray();
+}
+
+// Marks the reordered rows of glyphs in a page's content with the text each reads as, or
+// nothing when there is none. Qt's writer puts each row it is given in a text object of
+// its own: "BT", "/F7 12 Tf ... Tm", one "x y Td <code> Tj" line a glyph, "ET"; a face it
+// makes bold draws the glyphs again after them, in a marked span of their own.
+std::optional<QByteArray> markReorderedRows(QByteArrayView content,
+                                            const QHash<QByteArray, const FontText *> &fonts)
+{
+    QByteArray out;
+    qsizetype copied = 0;
+    bool inText = false;
+    bool glyphsDone = false;
+    const FontText *font = nullptr;
+    QList<quint32> codes;
+    qsizetype glyphsFrom = 0;
+    qsizetype glyphsTo = 0;
+    for (qsizetype at = 0; at < content.size();) {
+        qsizetype end = content.indexOf('\n', at);
+        if (end < 0)
+            end = content.size();
+        const QByteArrayView line = content.sliced(at, end - at);
+        const qsizetype next = end + 1;
+        if (line == "BT") {
+            inText = true;
+            glyphsDone = false;
+            font = nullptr;
+            codes.clear();
+        } else if (inText && line == "ET") {
+            inText = false;
+            const auto row = font ? font->reordered.constFind(codes)
+                                  : QHash<QList<quint32>, QString>::const_iterator();
+            if (font && !codes.isEmpty() && row != font->reordered.constEnd()) {
+                out.append(content.sliced(copied, glyphsFrom - copied));
+                out.append("/Span <</ActualText <FEFF");
+                out.append(toHex(row.value()).c_str());
+                out.append(">>> BDC\n");
+                out.append(content.sliced(glyphsFrom, glyphsTo - glyphsFrom));
+                out.append("EMC\n");
+                copied = glyphsTo;
+            }
+        } else if (inText && !glyphsDone) {
+            const qsizetype open = line.indexOf(" Td <");
+            if (open >= 0 && line.endsWith("> Tj")) {
+                const QByteArrayView hex = line.sliced(open + 5, line.size() - 4 - open - 5);
+                quint32 code = 0;
+                const auto [ptr, ec] =
+                    std::from_chars(hex.data(), hex.data() + hex.size(), code, 16);
+                if (ec != std::errc() || ptr != hex.data() + hex.size()) {
+                    glyphsDone = true;
+                    font = nullptr;
+                } else {
+                    if (codes.isEmpty())
+                        glyphsFrom = at;
+                    codes.append(code);
+                    glyphsTo = std::min(next, content.size());
+                }
+            } else if (!codes.isEmpty()) {
+                glyphsDone = true;
+            } else if (line.startsWith('/') && line.indexOf(" Tf") > 0) {
+                const qsizetype space = line.indexOf(' ');
+                font = fonts.value(line.first(space).toByteArray(), nullptr);
+            }
+        }
+        at = next;
+    }
+    if (copied == 0)
+        return std::nullopt;
+    out.append(content.sliced(copied));
+    return out;
+}
+
 // 32 bytes of a content hash of an object's text (and a stream's size and checksum).
 using Digest = std::array<uint64_t, 4>;
 
@@ -252,6 +341,8 @@ constexpr int kPerObjectStream = 200;
 
 // A ToUnicode map larger than this is not ours: it is left as it is.
 constexpr qsizetype kMaxTextMap = 16 << 20;
+// Nor is a page's content larger than this.
+constexpr qsizetype kMaxContent = 64 << 20;
 
 // Finishes one parsed document in three steps: merge, mend and repeat, write.
 class Finisher
@@ -260,12 +351,12 @@ public:
     explicit Finisher(Document &doc) : m_doc(doc) {}
 
     std::optional<QByteArray> run(const QList<PageRepeat> &repeats,
-                                  const QList<QStringList> &glyphTexts)
+                                  const QList<FontText> &glyphTexts)
     {
         if (!findPageTree())
             return std::nullopt;
         merge();
-        if (!mendTextMaps(glyphTexts) || !repeatPages(repeats))
+        if (!mendTextMaps(glyphTexts) || !markReordered() || !repeatPages(repeats))
             return std::nullopt;
         number();
         return write();
@@ -451,7 +542,7 @@ private:
     // Maps the space glyph back to a space in every font's ToUnicode map, and each glyph
     // to the characters it was drawn for when those are known, font by font in the
     // order the fonts were first drawn in (the order of their objects).
-    bool mendTextMaps(const QList<QStringList> &glyphTexts)
+    bool mendTextMaps(const QList<FontText> &glyphTexts)
     {
         qsizetype fonts = 0;
         for (uint32_t i = 0; i < m_doc.objects.size(); ++i) {
@@ -481,10 +572,76 @@ private:
             if (!data)
                 return false;
             const std::string text(data->constData(), size_t(data->size()));
-            std::string mended =
-                spacesForTabs(matched ? withGlyphTexts(text, glyphTexts[fontNo]) : text);
+            bool taken = false;
+            std::string mended = spacesForTabs(
+                matched ? withGlyphTexts(text, glyphTexts[fontNo].glyphs, &taken) : text);
             if (mended != text)
                 m_plain.emplace(index, QByteArray(mended.data(), qsizetype(mended.size())));
+            // Only a font whose glyphs were matched up as drawn has its rows found by them.
+            if (taken && !glyphTexts[fontNo].reordered.isEmpty())
+                m_reorderedIn.emplace(i, &glyphTexts[fontNo]);
+        }
+        return true;
+    }
+
+    // Marks the glyphs drawn in another order than their text's with the text they read
+    // as (/ActualText), which copy, search and text extraction take in place of the
+    // glyphs' own: a vowel sign drawn before its consonant reads after it. Only the pages
+    // of a job that drew such rows are read.
+    bool markReordered()
+    {
+        if (m_reorderedIn.empty())
+            return true;
+        // The fonts' names in the pages' resources ("/F7 7 0 R"); a name given to two
+        // fonts is not used.
+        QHash<QByteArray, const FontText *> byName;
+        QSet<QByteArray> unclear;
+        std::vector<uint32_t> contents;
+        for (uint32_t i = 0; i < m_doc.objects.size(); ++i) {
+            const Object &o = m_doc.objects[i];
+            if (m_canonical[i] != i)
+                continue;
+            for (uint32_t r = o.firstRef; r < o.firstRef + o.refCount; ++r) {
+                const Ref &ref = m_doc.refs[r];
+                const uint32_t target = m_canonical[ref.target];
+                if (o.kind == Kind::Page && m_doc.objects[target].isStream)
+                    contents.push_back(target);
+                const auto font = m_reorderedIn.find(target);
+                if (font == m_reorderedIn.end())
+                    continue;
+                const QByteArray name =
+                    nameBefore(m_doc.text({o.value.begin, std::max(o.value.begin, ref.at)}));
+                if (name.isEmpty())
+                    continue;
+                if (const auto known = byName.constFind(name);
+                    known != byName.constEnd() && known.value() != font->second)
+                    unclear.insert(name);
+                byName.insert(name, font->second);
+            }
+        }
+        for (const QByteArray &name : std::as_const(unclear))
+            byName.remove(name);
+        if (byName.isEmpty())
+            return true;
+        std::sort(contents.begin(), contents.end());
+        contents.erase(std::unique(contents.begin(), contents.end()), contents.end());
+        for (const uint32_t index : contents) {
+            const Object &stream = m_doc.objects[index];
+            if (m_plain.count(index) != 0)
+                continue;
+            const QByteArrayView filter =
+                stream.filterValue.empty() ? QByteArrayView() : m_doc.text(stream.filterValue);
+            std::optional<QByteArray> data;
+            if (filter.isEmpty())
+                data = m_doc.text(stream.data).toByteArray();
+            else if (filter == "/FlateDecode" && !stream.hasDecodeParms)
+                data = pdf::inflate(m_doc.text(stream.data), kMaxContent);
+            else
+                continue; // not a page of ours
+            if (!data)
+                return false;
+            if (std::optional<QByteArray> marked = markReorderedRows(*data, byName))
+                m_plain.emplace(index, std::move(*marked));
         }
         return true;
     }
@@ -731,8 +888,10 @@ private:
     uint32_t m_tree = 0;
     std::vector<uint32_t> m_canonical; // the copy kept of each object
     std::vector<Digest> m_digests;
-    std::unordered_map<uint32_t, QByteArray> m_plain; // mended maps, not yet compressed
-    std::vector<uint32_t> m_kids;                     // a repeated tree's pages
+    std::unordered_map<uint32_t, QByteArray> m_plain; // mended streams, not yet compressed
+    // The fonts whose reordered rows are to be marked, by object.
+    std::unordered_map<uint32_t, const FontText *> m_reorderedIn;
+    std::vector<uint32_t> m_kids; // a repeated tree's pages
     std::vector<uint32_t> m_newNumber;
     std::vector<uint32_t> m_order; // what is written, by new number from 1
 };
@@ -740,7 +899,7 @@ private:
 } // namespace
 
 std::optional<QByteArray> finishPdf(const QByteArray &pdf, const QList<PageRepeat> &repeats,
-                                    const QList<QStringList> &glyphTexts)
+                                    const QList<FontText> &glyphTexts)
 {
     if (pdf.isEmpty())
         return std::nullopt;
@@ -750,7 +909,7 @@ std::optional<QByteArray> finishPdf(const QByteArray &pdf, const QList<PageRepea
     return Finisher(*doc).run(repeats, glyphTexts);
 }
 
-QByteArray compactPdf(const QByteArray &pdf, const QList<QStringList> &glyphTexts)
+QByteArray compactPdf(const QByteArray &pdf, const QList<FontText> &glyphTexts)
 {
     return finishPdf(pdf, {}, glyphTexts).value_or(pdf);
 }

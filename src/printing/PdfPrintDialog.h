@@ -79,7 +79,7 @@ private:
     std::optional<QByteArray> m_output; // the file as it will be written
     bool m_drawEveryCopy = false;
     bool m_refused = false;
-    QList<QStringList> m_glyphTexts; // what the job's glyphs stand for, font by font
+    QList<FontText> m_glyphTexts; // what the job's glyphs stand for, font by font
     std::function<void()> m_beforeDrawing;
     bool m_drew = false;
     bool m_ended = false;

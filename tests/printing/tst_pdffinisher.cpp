@@ -273,6 +273,61 @@ private Q_SLOTS:
         QCOMPARE(doc.data(packed), expected + "%");
     }
 
+    // A row of glyphs drawn in another order than its text's, in a text object of its own,
+    // is marked with the text it reads as; nothing else is.
+    void marksTheRowsDrawnOutOfOrder_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("matched"); // the fonts as drawn match the file's
+        QTest::addColumn<bool>("marked");
+        const QByteArray row = "80 -120 Td <0001> Tj\n3 0 Td <0002> Tj\n";
+        const QByteArray tf = "/F1 12 Tf 1 0 0 -1 0 0 Tm\n";
+        QTest::newRow("its own text") << QByteArray("BT\n" + tf + row + "ET\n") << true << true;
+        QTest::newRow("made bold, drawn twice")
+            << QByteArray("BT\n" + tf + row + "1 0 0 -1 0 0 Tm\n/Span << /ActualText () >> BDC\n" +
+                          row + "EMC\nET\n")
+            << true << true;
+        QTest::newRow("inside a longer text")
+            << QByteArray("BT\n" + tf + "70 -120 Td <0003> Tj\n" + row + "ET\n") << true << false;
+        QTest::newRow("in another font")
+            << QByteArray("BT\n/F2 12 Tf 1 0 0 -1 0 0 Tm\n" + row + "ET\n") << true << false;
+        QTest::newRow("fonts not matched up")
+            << QByteArray("BT\n" + tf + row + "ET\n") << false << false;
+    }
+    void marksTheRowsDrawnOutOfOrder()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, matched);
+        QFETCH(bool, marked);
+        const QByteArray cmap = "/CIDInit /ProcSet findresource begin\n1 begincodespacerange\n"
+                                "<0000> <FFFF>\nendcodespacerange\n3 beginbfchar\n<0001> <093F>\n"
+                                "<0002> <0926>\n<0003> <0928>\nendbfchar\nendcmap\nend\n";
+        QList<QByteArray> objects = head({4});
+        objects << page(5, 6) << stream("/Filter /FlateDecode", pdf::deflate(text))
+                << "<< /Font << /F1 7 0 R /F2 8 0 R >> >>"
+                << "<< /Type /Font /Subtype /Type0 /BaseFont /A /ToUnicode 9 0 R >>"
+                << "<< /Type /Font /Subtype /Type0 /BaseFont /B /ToUnicode 10 0 R >>"
+                << stream("", cmap) << stream("", cmap);
+        // "दि" drawn as its vowel sign, then its consonant.
+        FontText reordered{{QStringLiteral("ि"), QStringLiteral("द"), QStringLiteral("न")},
+                           {{{1, 2}, QStringLiteral("दि")}}};
+        FontText plain{reordered.glyphs, {}};
+        QList<FontText> fonts{reordered, plain};
+        if (!matched)
+            fonts.removeLast();
+        const std::optional<QByteArray> out = finishPdf(makePdf(objects), {}, fonts);
+        QVERIFY(out);
+        const ReadBack doc = read(*out);
+        const QByteArray content = doc.data(doc.dict(doc.kids()[0])["/Contents"].toString());
+        QByteArray expected = text;
+        if (marked) {
+            const QByteArray row = "80 -120 Td <0001> Tj\n3 0 Td <0002> Tj\n";
+            expected.replace(expected.indexOf(row), row.size(),
+                             "/Span <</ActualText <FEFF0926093F>>> BDC\n" + row + "EMC\n");
+        }
+        QCOMPARE(content, expected);
+    }
+
     void repeatsAPageOverItsOneContentStream()
     {
         QList<QByteArray> objects = head({4, 5, 6});

@@ -224,23 +224,37 @@ private Q_SLOTS:
     void eachScriptReadsBack_data()
     {
         QTest::addColumn<QString>("entry");
-        QTest::newRow("Hindi") << QStringLiteral("भारत की राजधानी?");
-        QTest::newRow("Hindi conjunct") << QStringLiteral("उत्तर पल्लव");
-        QTest::newRow("Bengali") << QStringLiteral("বাংলা ভাষা");
-        QTest::newRow("Tamil") << QStringLiteral("தமிழ்நாடு");
-        QTest::newRow("Gujarati") << QStringLiteral("ગુજરાત");
-        QTest::newRow("Thai") << QStringLiteral("สวัสดีครับ");
-        QTest::newRow("Khmer") << QStringLiteral("ភាសា");
-        QTest::newRow("Hebrew") << QStringLiteral("מה בירת ישראל");
-        QTest::newRow("Arabic") << QStringLiteral("ما عاصمة مصر");
-        QTest::newRow("Chinese") << QStringLiteral("中国的首都是哪里");
-        QTest::newRow("emoji") << QStringLiteral("Apple 🍎");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("Hindi") << QStringLiteral("भारत की राजधानी?") << false;
+        QTest::newRow("Hindi conjunct") << QStringLiteral("उत्तर पल्लव") << false;
+        QTest::newRow("Bengali") << QStringLiteral("বাংলা ভাষা") << false;
+        // Vowel signs drawn before the consonant they follow in the text.
+        QTest::newRow("Hindi pre-base vowel") << QStringLiteral("नई दिल्ली") << false;
+        QTest::newRow("Hindi pre-base vowel, made bold")
+            << QStringLiteral("नई दिल्ली") << true; // drawn twice, read once
+        QTest::newRow("Hindi pre-base before conjunct") << QStringLiteral("स्थिति") << false;
+        QTest::newRow("Bengali pre-base vowel") << QStringLiteral("দেশ") << false;
+        QTest::newRow("Bengali two-part vowel") << QStringLiteral("কোথায়") << false;
+        QTest::newRow("Tamil two-part vowel") << QStringLiteral("கொடி தேசம்") << false;
+        QTest::newRow("Malayalam pre-base vowel") << QStringLiteral("കേരളം") << false;
+        QTest::newRow("Sinhala pre-base vowel") << QStringLiteral("ලෙස ලංකාවේ") << false;
+        QTest::newRow("Khmer pre-base vowel") << QStringLiteral("ខ្មែរ") << false;
+        QTest::newRow("Tamil") << QStringLiteral("தமிழ்நாடு") << false;
+        QTest::newRow("Gujarati") << QStringLiteral("ગુજરાત") << false;
+        QTest::newRow("Thai") << QStringLiteral("สวัสดีครับ") << false;
+        QTest::newRow("Khmer") << QStringLiteral("ភាសា") << false;
+        QTest::newRow("Hebrew") << QStringLiteral("מה בירת ישראל") << false;
+        QTest::newRow("Arabic") << QStringLiteral("ما عاصمة مصر") << false;
+        QTest::newRow("Chinese") << QStringLiteral("中国的首都是哪里") << false;
+        QTest::newRow("emoji") << QStringLiteral("Apple 🍎") << false;
     }
     void eachScriptReadsBack()
     {
         QFETCH(QString, entry);
+        QFETCH(bool, bold);
         QFont font(PainterSurface::defaultFontFamily());
         font.setPointSize(12);
+        font.setBold(bold);
         const PrintedLine line = shapeForPrint(entry, font, nullptr);
         QCOMPARE(line.missing, QString());
         QVERIFY(!line.runs.isEmpty());
@@ -250,9 +264,11 @@ private Q_SLOTS:
         PdfPrintDialog dialog(path);
         {
             auto s = dialog.open();
+            s->setBold(bold);
             s->drawText(entry, 80, 120, 500);
         }
         QVERIFY(dialog.commit());
+        QVERIFY(!dialog.finisherRefused());
         QVERIFY(pdftools::checks(path));
         const QString fonts = pdftools::run(QStringLiteral("pdffonts"), {path});
         int faces = 0;

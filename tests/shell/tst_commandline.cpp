@@ -584,21 +584,31 @@ private Q_SLOTS:
     }
 
     // Characters no installed font has: a warning naming the test and the characters, and
-    // the cribs still print.
+    // the cribs still print, the rest of that entry and the other scripts included. The
+    // warning is all that goes to standard error: no note of the fonts tried for a script.
     void warnsOfCharactersNoFontHas()
     {
         m_lib->make("Yes,Inventions\nYes,Private\n");
         QByteArray test = numberedTest();
         test.replace("What is 3,", "What is \xf4\x8f\xbf\xbd 3,"); // U+10FFFD, private use
+        const QString hindi = QStringLiteral("भारत की राजधानी क्या है?");
+        test.replace("It is 6\n", "It is 6, " + hindi.toUtf8() + '\n');
         m_lib->write(QStringLiteral("Private.txt"), test);
         const Result r = quillory({"print", "cribs", "--test", "Private", "--output", "p"});
         QCOMPARE(r.status, 0);
-        QVERIFY2(r.err.startsWith(QStringLiteral("quillory: warning: ")) &&
-                     r.err.contains(QStringLiteral("\"Private\"")) &&
-                     r.err.contains(QStringLiteral("U+10FFFD")) && r.err.count(u'\n') == 1,
-                 qPrintable(r.err));
-        QCOMPARE(pdftools::pageCount(out(QStringLiteral("p-teacher.pdf"))), 1);
-        QCOMPARE(pdftools::pageCount(out(QStringLiteral("p-students.pdf"))), 1);
+        QCOMPARE(r.err,
+                 QStringLiteral("quillory: warning: The test \"Private\" has characters that "
+                                "no installed font can print; they will be left blank: "
+                                "\U0010FFFD (U+10FFFD)\n"));
+        for (const QString &crib :
+             {QStringLiteral("p-teacher.pdf"), QStringLiteral("p-students.pdf")}) {
+            QCOMPARE(pdftools::pageCount(out(crib)), 1);
+            const QString text = pdftools::layoutText(out(crib));
+            QVERIFY2(text.contains(QStringLiteral("What is  3, plus one?")) ||
+                         text.contains(QStringLiteral("What is 3, plus one?")),
+                     qPrintable(text));
+            QVERIFY2(text.contains(hindi), qPrintable(text));
+        }
     }
 
     void unwritableOutputChangesNothing()
