@@ -10,19 +10,13 @@ namespace quillory {
 
 int runCommandLineModule(int argc, char **argv)
 {
-    char folder[PATH_MAX];
-    char installed[PATH_MAX];
-    char beside[PATH_MAX];
-    if (!ownFolder(folder, sizeof folder) ||
-        !joinPath(installed, sizeof installed, folder, QUILLORY_CLI_FROM_BIN) ||
-        !joinPath(beside, sizeof beside, folder, "quillory-cli.so")) {
-        std::fprintf(stderr, "quillory: cannot tell where the program is installed\n");
+    PartPlaces part;
+    if (!findPart(part, QUILLORY_CLI_FROM_BIN, "quillory-cli.so"))
         return 1;
-    }
     // The first failure says most: the installed place, or the build tree's when that
     // is all there is.
     char why[PATH_MAX + 64] = "";
-    const char *const places[] = {installed, beside};
+    const char *const places[] = {part.installed, part.beside};
     for (const char *path : places) {
         void *module = dlopen(path, RTLD_NOW | RTLD_LOCAL);
         if (!module) {

@@ -1,7 +1,6 @@
 #include "shell/DesktopStart.h"
 
 #include <cerrno>
-#include <climits>
 #include <cstdio>
 #include <cstring>
 
@@ -11,14 +10,13 @@
 
 namespace quillory {
 
+namespace {
+
 // This program links no Qt library, so its folder comes from the system itself. Linux
-// names a process's own file under /proc; elsewhere the folder cannot be told and the
-// caller says so.
+// names a process's own file under /proc; elsewhere the folder cannot be told.
 bool ownFolder(char *folder, std::size_t size)
 {
 #if defined(__linux__)
-    if (size < 2)
-        return false;
     const ssize_t n = readlink("/proc/self/exe", folder, size - 1);
     if (n <= 0 || std::size_t(n) >= size - 1) {
         if (n > 0)
@@ -49,34 +47,41 @@ bool joinPath(char *path, std::size_t size, const char *folder, const char *name
     return true;
 }
 
-int startDesktop(char **argv)
+} // namespace
+
+bool findPart(PartPlaces &places, const char *installed, const char *beside)
 {
     char folder[PATH_MAX];
-    char installed[PATH_MAX];
-    char beside[PATH_MAX];
-    if (!ownFolder(folder, sizeof folder) ||
-        !joinPath(installed, sizeof installed, folder, QUILLORY_DESKTOP_FROM_BIN) ||
-        !joinPath(beside, sizeof beside, folder, "quillory-desktop")) {
-        std::fprintf(stderr, "quillory: cannot tell where the program is installed: %s\n",
-                     std::strerror(errno));
+    if (ownFolder(folder, sizeof folder) &&
+        joinPath(places.installed, sizeof places.installed, folder, installed) &&
+        joinPath(places.beside, sizeof places.beside, folder, beside))
+        return true;
+    std::fprintf(stderr, "quillory: cannot tell where the program is installed: %s\n",
+                 std::strerror(errno));
+    return false;
+}
+
+int startDesktop(char **argv)
+{
+    PartPlaces part;
+    if (!findPart(part, QUILLORY_DESKTOP_FROM_BIN, "quillory-desktop"))
         return 1;
-    }
 #if defined(__unix__)
     int error = ENOENT;
-    const char *const places[] = {installed, beside};
+    const char *const places[] = {part.installed, part.beside};
     for (const char *path : places) {
         execv(path, argv); // returns only when it fails
         if (errno != ENOENT)
             error = errno;
     }
-    std::fprintf(stderr, "quillory: cannot start the desktop program %s: %s\n", installed,
+    std::fprintf(stderr, "quillory: cannot start the desktop program %s: %s\n", part.installed,
                  std::strerror(error));
 #else
     // Taking this process's place is a POSIX call; elsewhere the windows' program is
     // started on its own.
     (void)argv;
     std::fprintf(stderr, "quillory: start the desktop program %s itself on this system\n",
-                 installed);
+                 part.installed);
 #endif
     return 1;
 }

@@ -1,18 +1,22 @@
 #pragma once
 
-#include <cstddef>
+#include <climits>
 
 namespace quillory {
 
-// The folder of this program's own file, with a trailing slash, written into `folder`
-// (at most `size` bytes with the closing zero); false when it cannot be told. Never
-// taken from the arguments or the environment, so nothing outside can choose what is
-// started or loaded from it. Plain C strings: `quillory` links no C++ library, so that
-// starting the windows through it costs next to nothing.
-bool ownFolder(char *folder, std::size_t size);
-
-// `folder` followed by `name` in `path` (at most `size` bytes); false when it is too long.
-bool joinPath(char *path, std::size_t size, const char *folder, const char *name);
+// Where a part of Quillory may be: `installed`, its place relative to this program's own
+// folder once installed, then `beside`, a file of that name in the same folder (a build
+// tree). Both come from this program's own file, never from the arguments or the
+// environment, so nothing outside can choose what is started or loaded. Plain C strings:
+// `quillory` links no C++ library, so that starting the windows through it costs next to
+// nothing.
+struct PartPlaces
+{
+    char installed[PATH_MAX];
+    char beside[PATH_MAX];
+};
+// False, after saying why on standard error, when this program's folder cannot be told.
+bool findPart(PartPlaces &places, const char *installed, const char *beside);
 
 // Replaces this process with the desktop program, passing `argv` on (the window system
 // and the running-copy check then see the same name and process). It is looked for where
