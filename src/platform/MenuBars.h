@@ -55,4 +55,10 @@ QMenuBar *makeMenuBar1(QWidget *parent);
 // The Help window's menu bar: File (Print Help, Quit) and Edit.
 QMenuBar *makeMenuBar2(QWidget *parent);
 
+// Gives the application a style whose overflow icon for menu bars is read only when one
+// is drawn. Every menu bar makes that icon at once, and reading it is a good part of a
+// menu bar's cost; ours wrap to a second row instead, so it is seldom if ever drawn.
+// Called once, before the first window.
+void deferMenuBarOverflowIcon();
+
 } // namespace quillory

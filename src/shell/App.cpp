@@ -44,6 +44,7 @@ App::App(int &argc, char **argv, std::unique_ptr<quillory::Dialogs> dialogs,
       m_browser(browser ? std::move(browser) : std::make_unique<quillory::QtBrowser>())
 {
     quillory::quietFontNotes();
+    quillory::deferMenuBarOverflowIcon();
     setApplicationName(QStringLiteral("Quillory"));
     // No display name: the platform would add it to every window's title.
     // The desktop file and the installed icon identify the program to the desktop.

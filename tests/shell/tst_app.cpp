@@ -18,6 +18,8 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
@@ -92,6 +94,7 @@ private Q_SLOTS:
     void startUp();
     void menuBar1();
     void menuBar2();
+    void menuBarOverflowIcon();
     void captionsAndShortcuts_data();
     void captionsAndShortcuts();
     void commandsShowOneWindow_data();
@@ -185,6 +188,29 @@ void TestApp::menuBar2()
              (QStringList{QStringLiteral("FileMenu|&File|FilePrintHelp FileQuit"),
                           QStringLiteral("EditMenu|&Edit|EditUndo EditSeparator1 EditCut EditCopy "
                                          "EditPaste EditClear EditSeparator2 EditSelectAll")}));
+}
+
+// The menu bars' overflow icon is read only when drawn, and is then the style's own.
+void TestApp::menuBarOverflowIcon()
+{
+    auto *style = qobject_cast<QProxyStyle *>(QApplication::style());
+    QVERIFY(style);
+    for (const QStyle::StandardPixmap which :
+         {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+        const QIcon drawn = style->standardIcon(which);
+        const QIcon own = style->baseStyle()->standardIcon(which);
+        QVERIFY(!own.pixmap(16).isNull());
+        QCOMPARE(drawn.actualSize(QSize(16, 16)), own.actualSize(QSize(16, 16)));
+        QCOMPARE(drawn.pixmap(16).toImage(), own.pixmap(16).toImage());
+        const auto paint = [](const QIcon &icon) {
+            QImage image(16, 16, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            icon.paint(&painter, image.rect());
+            return image;
+        };
+        QCOMPARE(paint(drawn), paint(own));
+    }
 }
 
 void TestApp::captionsAndShortcuts_data()
