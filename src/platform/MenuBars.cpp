@@ -150,6 +150,10 @@ private:
 class OverflowIconOnUseStyle final : public QProxyStyle
 {
 public:
+    // Over a style of the given name: the one the program would have used, whatever chose
+    // it (the desktop, -style, QT_STYLE_OVERRIDE).
+    explicit OverflowIconOnUseStyle(const QString &base) : QProxyStyle(base) {}
+
     QIcon standardIcon(StandardPixmap which, const QStyleOption *option,
                        const QWidget *widget) const override
     {
@@ -183,7 +187,7 @@ public:
 
 void deferMenuBarOverflowIcon()
 {
-    QApplication::setStyle(new OverflowIconOnUseStyle);
+    QApplication::setStyle(new OverflowIconOnUseStyle(QApplication::style()->name()));
 }
 
 MenuActions &MenuActions::instance()
