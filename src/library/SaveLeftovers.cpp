@@ -7,17 +7,44 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSet>
 
 namespace quillory {
 
+namespace {
+
+// Qt's temporary names end in six letters drawn from A-Z and a-z. Plain comparisons: a
+// pattern would be compiled at every start of the windows, which run this first.
+bool endsInSixLetters(QStringView name)
+{
+    if (name.size() < 6)
+        return false;
+    for (const QChar c : name.last(6)) {
+        const char16_t u = c.unicode();
+        if (!((u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z')))
+            return false;
+    }
+    return true;
+}
+
+// "NAME.XXXXXX" gives NAME; anything else gives nothing.
+QStringView savedFileOf(QStringView name)
+{
+    if (name.size() < 8 || name.at(name.size() - 7) != u'.' || !endsInSixLetters(name))
+        return {};
+    return name.first(name.size() - 7);
+}
+
+// ".backup-XXXXXX"
+bool isBackupLeftover(QStringView name)
+{
+    return name.size() == 14 && name.startsWith(u".backup-") && endsInSixLetters(name);
+}
+
+} // namespace
+
 QStringList removeSaveLeftovers(const QString &folder)
 {
-    // Qt's temporary names end in six letters drawn from A-Z and a-z.
-    static const QRegularExpression temporary(QStringLiteral("^(.+)\\.[A-Za-z]{6}$"));
-    static const QRegularExpression backup(QStringLiteral("^\\.backup-[A-Za-z]{6}$"));
-
     const QStringList fixed = libraryOwnFileNames();
     QSet<QString> ownFiles(fixed.cbegin(), fixed.cend());
     if (const auto index = readIndex(folder)) {
@@ -32,9 +59,9 @@ QStringList removeSaveLeftovers(const QString &folder)
         QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
     for (const QFileInfo &info : entries) {
         const QString name = info.fileName();
-        const QRegularExpressionMatch match = temporary.match(name);
-        const bool leftover = (match.hasMatch() && ownFiles.contains(match.captured(1))) ||
-                              backup.match(name).hasMatch();
+        const QStringView saved = savedFileOf(name);
+        const bool leftover =
+            (!saved.isEmpty() && ownFiles.contains(saved.toString())) || isBackupLeftover(name);
         if (!leftover || !info.isFile() || info.isSymLink() ||
             info.lastModified().toUTC() > settled)
             continue;

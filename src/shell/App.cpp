@@ -30,6 +30,27 @@
 #include <QSessionManager>
 #include <cstdio>
 
+namespace {
+
+// The installed icon files by their path: a search of the icon themes costs the start a
+// quarter of its work. The sizes of title bars and task switchers only: a window hands
+// the window manager every size its icon has, and launchers and docks take the large
+// ones from the desktop entry's icon.
+QIcon programIcon()
+{
+    QIcon icon;
+    const QString icons =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/" QUILLORY_ICONS_FROM_DESKTOP);
+    for (const int size : {16, 22, 24, 32, 48, 64}) {
+        const QString file = icons + QStringLiteral("/%1x%1/apps/quillory.png").arg(size);
+        if (QFileInfo::exists(file))
+            icon.addFile(file, QSize(size, size));
+    }
+    return icon;
+}
+
+} // namespace
+
 App::App(int &argc, char **argv)
     : App(argc, argv, std::make_unique<quillory::QtDialogs>(),
           std::make_unique<quillory::QtPrintDialog>())
@@ -49,16 +70,6 @@ App::App(int &argc, char **argv, std::unique_ptr<quillory::Dialogs> dialogs,
     // No display name: the platform would add it to every window's title.
     // The desktop file and the installed icon identify the program to the desktop.
     setDesktopFileName(QStringLiteral("org.quillory.Quillory"));
-    // The installed icon files by their path: a search of the icon themes costs the
-    // start a quarter of its work. Read only when a window first draws it.
-    QIcon icon;
-    const QString icons = applicationDirPath() + QStringLiteral("/" QUILLORY_ICONS_FROM_DESKTOP);
-    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
-        const QString file = icons + QStringLiteral("/%1x%1/apps/quillory.png").arg(size);
-        if (QFileInfo::exists(file))
-            icon.addFile(file, QSize(size, size));
-    }
-    setWindowIcon(icon);
     setApplicationVersion(quillory::shortVersionText());
     // The Control Panel's close step decides when the program ends.
     setQuitOnLastWindowClosed(false);
@@ -98,6 +109,10 @@ void App::startUp()
     window->setMenuBar(quillory::makeMenuBar1(window));
     m_window1 = window;
     window->show();
+    // The icon follows once the Control Panel is up: reading it (Qt looks through its
+    // image plugins first) would hold up the window's first appearance by milliseconds.
+    QMetaObject::invokeMethod(
+        this, [this] { setWindowIcon(programIcon()); }, Qt::QueuedConnection);
     if (m_quitPending)
         window->close();
 }

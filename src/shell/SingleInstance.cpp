@@ -71,7 +71,9 @@ SingleInstance::~SingleInstance() = default;
 SingleInstance::Outcome SingleInstance::claim(int waitMs)
 {
     if (m_lock.tryLock(0)) {
-        listen();
+        // Listening waits for the event loop, after the first window is shown: a later
+        // start meanwhile finds the lock taken and asks again until this copy answers.
+        QMetaObject::invokeMethod(this, &SingleInstance::listen, Qt::QueuedConnection);
         return Outcome::OnlyCopy;
     }
     // A folder where no lock can be made must not keep the teacher from the program.

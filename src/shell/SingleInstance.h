@@ -29,7 +29,8 @@ public:
     ~SingleInstance() override;
 
     // Takes the lock, or hands over to the copy that holds it. waitMs bounds how long a
-    // copy that is still starting is given to answer.
+    // copy that is still starting is given to answer. A copy that takes the lock answers
+    // from the time its event loop runs.
     Outcome claim(int waitMs = 8000);
 
     // The lock's file and the socket's name for a library folder on this machine.
