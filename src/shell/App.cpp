@@ -10,7 +10,7 @@
 #include "platform/Browser.h"
 #include "platform/Dialogs.h"
 #include "platform/MenuBars.h"
-#include "platform/QtPrintDialog.h"
+#include "platform/PlatformPrintDialog.h"
 #include "play/PlayWindow.h"
 #include "printing/PrintDialog.h"
 #include "quillory/Version.h"
@@ -53,7 +53,7 @@ QIcon programIcon()
 
 App::App(int &argc, char **argv)
     : App(argc, argv, std::make_unique<quillory::QtDialogs>(),
-          std::make_unique<quillory::QtPrintDialog>())
+          std::make_unique<quillory::PlatformPrintDialog>())
 {
 }
 

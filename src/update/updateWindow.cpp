@@ -2,6 +2,7 @@
 
 #include "platform/Browser.h"
 #include "platform/Dialogs.h"
+#include "platform/PlatformParts.h"
 #include "quillory/Addresses.h"
 #include "update/UpdateDocument.h"
 #include "widgets/ControlMaker.h"
@@ -9,12 +10,11 @@
 
 #include <QCloseEvent>
 #include <QLabel>
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <cstdio>
 
 using quillory::place;
 
@@ -39,9 +39,6 @@ updateWindow::updateWindow(quillory::Dialogs &dialogs, quillory::Browser &browse
     ProgressBar1->setTextVisible(false);
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
-
-    hp = new QNetworkAccessManager(this);
-    hp->setObjectName(QStringLiteral("hp"));
 
     PushButton1 = place(new QPushButton(QStringLiteral("Cancel"), this), "PushButton1",
                         QRect(208, 80, 72, 20));
@@ -71,20 +68,25 @@ void updateWindow::startRequest(const QUrl &document)
         QTimer::singleShot(0, this, [this] { hp_Error(QNetworkReply::ProtocolUnknownError); });
         return;
     }
-    QNetworkRequest request(document);
+    QString error;
+    const quillory::PlatformParts *parts = quillory::platformParts(&error);
+    if (!parts) {
+        // No network to ask with: a failure like an unreachable server, once the window
+        // is up.
+        std::fputs(qPrintable(QStringLiteral("quillory: ") + error + u'\n'), stderr);
+        QTimer::singleShot(0, this, [this] { hp_Error(QNetworkReply::UnknownNetworkError); });
+        return;
+    }
     // The document is short: asked for as it is, nothing has to be unpacked, and no
     // packed answer can swell to any size on unpacking.
-    request.setRawHeader("Accept-Encoding", "identity");
-    QNetworkReply *reply = hp->get(request);
-    reply->setReadBufferSize(kMaxAnswer);
-    m_reply = reply;
-    connect(reply, &QNetworkReply::readyRead, this, &updateWindow::readAnswer);
-    connect(reply, &QNetworkReply::finished, this, &updateWindow::answerEnded);
+    hp = parts->download(
+        document, {{"Accept-Encoding", "identity"}}, kMaxAnswer, [this] { readAnswer(); },
+        [this] { answerEnded(); });
 }
 
 bool updateWindow::packedAnswer()
 {
-    const QByteArray coding = m_reply->rawHeader("Content-Encoding").trimmed().toLower();
+    const QByteArray coding = hp->rawHeader("Content-Encoding").trimmed().toLower();
     if (coding.isEmpty() || coding == "identity")
         return false;
     // Packed all the same: it cannot be read, the communication failed.
@@ -95,9 +97,9 @@ bool updateWindow::packedAnswer()
 
 void updateWindow::readAnswer()
 {
-    if (!m_reply || packedAnswer())
+    if (!hp || packedAnswer())
         return;
-    m_answer += m_reply->read(kMaxAnswer - m_answer.size());
+    m_answer += hp->read(kMaxAnswer - m_answer.size());
     // Enough: what came so far is the answer.
     if (m_answer.size() >= kMaxAnswer)
         answerEnded();
@@ -105,13 +107,13 @@ void updateWindow::readAnswer()
 
 void updateWindow::answerEnded()
 {
-    if (!m_reply || packedAnswer())
+    if (!hp || packedAnswer())
         return;
     const bool cut = m_answer.size() >= kMaxAnswer;
     if (!cut)
-        m_answer += m_reply->read(kMaxAnswer - m_answer.size());
-    const QVariant status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    const QNetworkReply::NetworkError error = cut ? QNetworkReply::NoError : m_reply->error();
+        m_answer += hp->read(kMaxAnswer - m_answer.size());
+    const QVariant status = hp->httpStatus();
+    const int error = cut ? QNetworkReply::NoError : hp->error();
     dropRequest();
 
     // No HTTP answer at all, or one broken off: the platform's error code.
@@ -129,13 +131,7 @@ void updateWindow::answerEnded()
 
 void updateWindow::dropRequest()
 {
-    if (!m_reply)
-        return;
-    QNetworkReply *reply = m_reply;
-    m_reply = nullptr;
-    disconnect(reply, nullptr, this, nullptr);
-    reply->abort();
-    reply->deleteLater();
+    hp.reset();
 }
 
 void updateWindow::hp_PageReceived(int status, const QByteArray &content)

@@ -5,16 +5,16 @@
 #include <QDialog>
 #include <QPointer>
 #include <QUrl>
+#include <memory>
 
 class QLabel;
-class QNetworkAccessManager;
-class QNetworkReply;
 class QProgressBar;
 class QPushButton;
 
 namespace quillory {
 class Browser;
 class Dialogs;
+class Download;
 } // namespace quillory
 
 // The update check: opening the window asks the web server for the update document, and
@@ -57,12 +57,12 @@ private:
 
     quillory::Dialogs &m_dialogs;
     quillory::Browser &m_browser;
-    QPointer<QNetworkReply> m_reply;
     QByteArray m_answer;
 
     // The controls, by their designer names.
     QLabel *StaticText1 = nullptr;
     QProgressBar *ProgressBar1 = nullptr;
-    QNetworkAccessManager *hp = nullptr;
+    // The request to the web server, while it is out.
+    std::unique_ptr<quillory::Download> hp;
     QPushButton *PushButton1 = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "widgets/SpellHighlighter.h"
 
+#include "platform/PlatformParts.h"
+
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
@@ -11,10 +13,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
-#include <hunspell.hxx>
-
 #include <map>
-#include <string>
 
 namespace quillory {
 
@@ -31,16 +30,12 @@ const QRegularExpression &wordPattern()
 }
 } // namespace
 
-// One loaded Hunspell dictionary, shared by every edit that checks in its language.
+// One loaded dictionary, shared by every edit that checks in its language.
 class SpellDictionary
 {
 public:
-    explicit SpellDictionary(const QString &base)
-        : m_hunspell(QFile::encodeName(base + QStringLiteral(".aff")).constData(),
-                     QFile::encodeName(base + QStringLiteral(".dic")).constData())
+    explicit SpellDictionary(std::unique_ptr<SpellingDictionary> words) : m_words(std::move(words))
     {
-        m_utf8 = QString::fromStdString(m_hunspell.get_dict_encoding())
-                     .compare(QStringLiteral("UTF-8"), Qt::CaseInsensitive) == 0;
     }
 
     bool spell(const QString &word)
@@ -48,33 +43,21 @@ public:
         const auto it = m_known.constFind(word);
         if (it != m_known.cend())
             return *it;
-        const bool ok = m_hunspell.spell(encode(word));
+        const bool ok = m_words->spell(word);
         m_known.insert(word, ok);
         return ok;
     }
 
-    QStringList suggest(const QString &word)
-    {
-        QStringList out;
-        for (const std::string &s : m_hunspell.suggest(encode(word)))
-            out.append(m_utf8 ? QString::fromStdString(s) : QString::fromLatin1(s.c_str()));
-        return out;
-    }
+    QStringList suggest(const QString &word) { return m_words->suggest(word); }
 
     void add(const QString &word)
     {
-        m_hunspell.add(encode(word));
+        m_words->add(word);
         m_known.remove(word);
     }
 
 private:
-    std::string encode(const QString &word) const
-    {
-        return m_utf8 ? word.toStdString() : word.toLatin1().toStdString();
-    }
-
-    Hunspell m_hunspell;
-    bool m_utf8 = true;
+    std::unique_ptr<SpellingDictionary> m_words;
     QHash<QString, bool> m_known;
 };
 
@@ -86,8 +69,13 @@ std::shared_ptr<SpellDictionary> loadDictionary(const QString &base)
     // use, and kept, so that a Help window opened again opens at once.
     static std::map<QString, std::shared_ptr<SpellDictionary>> loaded;
     std::shared_ptr<SpellDictionary> &dictionary = loaded[base];
-    if (!dictionary)
-        dictionary = std::make_shared<SpellDictionary>(base);
+    if (!dictionary) {
+        // Without the platform's parts there is no checking, as without a dictionary.
+        const PlatformParts *parts = platformParts();
+        if (!parts)
+            return nullptr;
+        dictionary = std::make_shared<SpellDictionary>(parts->spellingDictionary(base));
+    }
     return dictionary;
 }
 
