@@ -4,6 +4,7 @@
 #include "platform/PlatformParts.h"
 #include "printing/PrintDialog.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -48,6 +49,35 @@ private Q_SLOTS:
         const QString libraries = QString::fromLocal8Bit(ldd.readAllStandardOutput());
         QVERIFY2(libraries.contains(QStringLiteral("libQt6Widgets")), qPrintable(libraries));
         QCOMPARE(loaded(libraries), QStringList());
+    }
+
+    // Started as a desktop starts it, the windows' program shows the Control Panel and
+    // waits for the teacher with none of them loaded.
+    void programStartsWithoutThem()
+    {
+        QTemporaryDir home;
+        QVERIFY(QDir(home.path()).mkdir(QStringLiteral("runtime")));
+        QVERIFY(QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.start(QCoreApplication::applicationDirPath() + QStringLiteral("/quillory-desktop"));
+        QVERIFY(program.waitForStarted());
+        // The test index is made before the window; the window and whatever the program
+        // does once it is up follow within moments.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QFile::exists(home.filePath(QStringLiteral("Quillory/testindex.txt"))), 20000);
+        QTest::qWait(1500);
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(program.processId()));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const QString mapped = QString::fromLocal8Bit(maps.readAll());
+        program.terminate();
+        QVERIFY(program.waitForFinished(20000));
+        QVERIFY2(mapped.contains(QStringLiteral("libQt6Widgets")), qPrintable(mapped));
+        QCOMPARE(loaded(mapped), QStringList());
     }
 
     void theyLoadOnFirstUseAndWork()
