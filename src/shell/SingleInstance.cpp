@@ -74,8 +74,8 @@ namespace {
 
 // A later start that is not listening yet is asked again this often.
 constexpr int kRetryMs = 50;
-// Later starts come one at a time and close at once; connections beyond these few (ones
-// that say nothing, say) close the oldest, so they cannot pile up.
+// Later starts come one at a time and close at once: beyond these few connections (ones
+// that say nothing, say), the oldest is closed, so that they cannot pile up.
 constexpr std::size_t kMaxConnections = 4;
 constexpr int kBacklog = 16;
 
@@ -195,7 +195,6 @@ bool exchange(const QByteArray &path, const QDeadlineTimer &deadline)
     const Fd fd = newSocket();
     if (!fd.isValid())
         return false;
-    // NOLINTNEXTLINE: the system's socket calls take their address this way
     const auto *peer = reinterpret_cast<const sockaddr *>(&address);
     if (::connect(fd.get(), peer, sizeof address) != 0) {
         // Refused, no socket yet, a full queue: not listening yet.
@@ -291,14 +290,13 @@ void SingleInstance::listen()
 {
     if (m_listener)
         return;
-    auto listener = std::make_unique<Listener>();
-    listener->path = QFile::encodeName(serverName(m_folder));
+    const QByteArray path = QFile::encodeName(serverName(m_folder));
     sockaddr_un address;
-    if (!addressOf(listener->path, address)) // the name is checked before anything is made
+    if (!addressOf(path, address)) // the name is checked before anything is made
         return;
     // The socket is made in a fresh folder of the user's alone, made the user's alone
     // itself, and only then moved under its name: no other user can ever connect to it.
-    QByteArray folder = listener->path + ".XXXXXX";
+    QByteArray folder = path + ".XXXXXX";
     if (!::mkdtemp(folder.data()))
         return;
     const QByteArray made = folder + "/s";
@@ -306,10 +304,10 @@ void SingleInstance::listen()
         ::unlink(made.constData()); // still there when a step failed
         ::rmdir(folder.constData());
     });
+    auto listener = std::make_unique<Listener>();
     listener->fd = newSocket();
     struct stat status = {};
     sockaddr_un madeAddress;
-    // NOLINTNEXTLINE: the system's socket calls take their address this way
     const auto *self = reinterpret_cast<const sockaddr *>(&madeAddress);
     if (!listener->fd.isValid() || !addressOf(made, madeAddress) ||
         ::bind(listener->fd.get(), self, sizeof madeAddress) != 0 ||
@@ -318,8 +316,9 @@ void SingleInstance::listen()
         return;
     // We hold the lock: a socket left under this name belongs to a copy that crashed, and
     // the move replaces it.
-    if (::rename(made.constData(), listener->path.constData()) != 0)
+    if (::rename(made.constData(), path.constData()) != 0)
         return;
+    listener->path = path;
     listener->device = status.st_dev;
     listener->inode = status.st_ino;
     listener->notifier = new QSocketNotifier(listener->fd.get(), QSocketNotifier::Read, this);
