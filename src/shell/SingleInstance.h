@@ -4,8 +4,8 @@
 
 #include <QObject>
 #include <QString>
-
-class QLocalServer;
+#include <memory>
+#include <vector>
 
 namespace quillory {
 
@@ -42,13 +42,21 @@ Q_SIGNALS:
     void activationRequested();
 
 private:
+    struct Listener;
+    struct Connection;
+
     bool askRunningCopy(int waitMs) const;
     void listen();
-    void answer();
+    void accept();
+    void readRequest(quint64 id);
+    void drop(quint64 id);
 
     QString m_folder;
     LockFile m_lock;
-    QLocalServer *m_server = nullptr;
+    std::unique_ptr<Listener> m_listener;
+    // Oldest first; a few at most, so that connections which say nothing cannot pile up.
+    std::vector<std::unique_ptr<Connection>> m_connections;
+    quint64 m_lastId = 0;
 };
 
 } // namespace quillory
