@@ -16,6 +16,7 @@ namespace {
 
 // The libraries that only the module may bring.
 const QStringList kPlatformLibraries{QStringLiteral("libQt6PrintSupport.so"),
+                                     QStringLiteral("libQt6Network.so"),
                                      QStringLiteral("libhunspell")};
 
 QStringList loaded(const QString &maps)
