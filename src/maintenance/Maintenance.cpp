@@ -4,7 +4,7 @@
 #include "library/LibraryFolder.h"
 #include "library/Module1.h"
 #include "library/PairText.h"
-#include "platform/Dialogs.h"
+#include "seams/Dialogs.h"
 #include "widgets/ControlMaker.h"
 #include "widgets/LimitedTextEdit.h"
 #include "widgets/Placement.h"

@@ -5,7 +5,7 @@
 #include "library/Module1.h"
 #include "library/PairText.h"
 #include "library/TestImport.h"
-#include "platform/Dialogs.h"
+#include "seams/Dialogs.h"
 #include "widgets/LimitedTextEdit.h"
 #include "widgets/TwoColumnList.h"
 

@@ -1,4 +1,4 @@
-#include "platform/PlatformParts.h"
+#include "seams/PlatformParts.h"
 
 #include "platform/QtPrintDialog.h"
 
@@ -13,6 +13,11 @@
 #include <string>
 
 namespace quillory {
+
+static_assert(DownloadError::NoError == QNetworkReply::NoError &&
+              DownloadError::UnknownNetworkError == QNetworkReply::UnknownNetworkError &&
+              DownloadError::ProtocolUnknownError == QNetworkReply::ProtocolUnknownError &&
+              DownloadError::ProtocolFailure == QNetworkReply::ProtocolFailure);
 
 namespace {
 

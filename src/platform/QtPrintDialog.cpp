@@ -3,7 +3,7 @@
 #include "library/TextFiles.h"
 #include "printing/GameCardPdf.h"
 #include "printing/PainterSurface.h"
-#include "printing/PdfCompactor.h"
+#include "printing/PdfFinisher.h"
 #include "printing/PdfJobSurface.h"
 
 #include <QFile>
@@ -63,7 +63,7 @@ std::unique_ptr<PrintSurface> QtPrintDialog::open()
                 return;
             const QByteArray pdf = file.readAll();
             file.close();
-            const QByteArray compact = compactPdf(pdf, glyphTexts);
+            const QByteArray compact = finishPdfOrKeep(pdf, glyphTexts);
             if (compact.size() < pdf.size())
                 writeFileAtomically(pdfFile, compact);
         });

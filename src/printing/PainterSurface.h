@@ -1,7 +1,7 @@
 #pragma once
 
-#include "printing/MissingGlyphs.h"
-#include "printing/PdfCompactor.h"
+#include "printing/TextShaping.h"
+#include "printing/PdfFinisher.h"
 #include "printing/PrintSurface.h"
 
 #include <QFont>

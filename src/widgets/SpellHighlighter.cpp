@@ -1,6 +1,6 @@
 #include "widgets/SpellHighlighter.h"
 
-#include "platform/PlatformParts.h"
+#include "seams/PlatformParts.h"
 
 #include <QAction>
 #include <QDir>

@@ -8,7 +8,7 @@
 #include "library/LockFile.h"
 #include "library/Module1.h"
 #include "panel/Window1.h"
-#include "play/GamesFolder.h"
+#include "games/GamesFolder.h"
 #include "settings/CountLimits.h"
 #include "settings/PrefsLock.h"
 #include "settings/prefModule.h"

@@ -6,7 +6,7 @@
 #include "TempLibrary.h"
 
 #include "panel/Window1.h"
-#include "platform/WindowFrame.h"
+#include "seams/WindowFrame.h"
 #include "settings/prefModule.h"
 
 #include <QMoveEvent>

@@ -3,8 +3,8 @@
 #include "printing/GameCardPages.h"
 #include "printing/GameCardPdf.h"
 #include "printing/Maker.h"
-#include "printing/PdfPrintDialog.h"
-#include "printing/RecordingSurface.h"
+#include "printing/PdfFilePrinter.h"
+#include "RecordingSurface.h"
 
 #include <QFile>
 #include <QPageSize>
@@ -29,7 +29,7 @@ QByteArray readAll(const QString &path)
 bool printCards(const QString &path, QPageSize::PageSizeId paper, int count, unsigned seed,
                 bool drawn)
 {
-    PdfPrintDialog dialog(path, QStringLiteral("Game Cards"));
+    PdfFilePrinter dialog(path, QStringLiteral("Game Cards"));
     dialog.setPaper(paper);
     Rng rng(seed);
     {

@@ -4,7 +4,7 @@
 #include "library/TestFile.h"
 #include "printing/HelpPages.h"
 #include "printing/HelpText.h"
-#include "printing/RecordingSurface.h"
+#include "RecordingSurface.h"
 #include "printing/TextBlockPrinter.h"
 
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
 #include "PdfTools.h"
-#include "printing/PdfCompactor.h"
-#include "printing/PdfPrintDialog.h"
+#include "printing/PdfFinisher.h"
+#include "printing/PdfFilePrinter.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -39,7 +39,7 @@ private Q_SLOTS:
     void drawsSearchableTextAtItsPlace()
     {
         const QString path = m_dir.filePath(QStringLiteral("text.pdf"));
-        PdfPrintDialog dialog(path);
+        PdfFilePrinter dialog(path);
         {
             auto s = dialog.open();
             QVERIFY(s);
@@ -112,7 +112,7 @@ private Q_SLOTS:
     void pageSizeIsTheWholePaper()
     {
         const QString path = m_dir.filePath(QStringLiteral("size.pdf"));
-        PdfPrintDialog dialog(path);
+        PdfFilePrinter dialog(path);
         dialog.open()->drawText(QStringLiteral("corner"), 0, 20, 0);
         QVERIFY(dialog.commit());
         const QString size = pdftools::pageSize(path);
@@ -128,7 +128,7 @@ private Q_SLOTS:
     {
         auto print = [this](const QString &name, int pages) {
             const QString path = m_dir.filePath(name);
-            PdfPrintDialog dialog(path);
+            PdfFilePrinter dialog(path);
             {
                 auto s = dialog.open();
                 for (int p = 0; p < pages; ++p) {
@@ -171,7 +171,7 @@ private Q_SLOTS:
     void compactingLeavesStrangeFilesAlone()
     {
         QFETCH(QByteArray, bytes);
-        QCOMPARE(compactPdf(bytes), bytes);
+        QCOMPARE(finishPdfOrKeep(bytes), bytes);
     }
 
     void emptyJobWritesNothing()
@@ -184,7 +184,7 @@ private Q_SLOTS:
             QVERIFY(old.open(QIODevice::WriteOnly));
             old.write("old");
         }
-        PdfPrintDialog dialog(path);
+        PdfFilePrinter dialog(path);
         dialog.open().reset();
         QString error;
         QVERIFY(!dialog.commit(&error));
@@ -200,7 +200,7 @@ private Q_SLOTS:
 
     void unwritablePlaceActsAsCancel()
     {
-        PdfPrintDialog dialog(m_dir.filePath(QStringLiteral("missing/folder/x.pdf")));
+        PdfFilePrinter dialog(m_dir.filePath(QStringLiteral("missing/folder/x.pdf")));
         QVERIFY(!dialog.open());
         QString error;
         QVERIFY(!dialog.commit(&error));

@@ -4,9 +4,9 @@
 #include "printing/CribShuffle.h"
 #include "printing/HelpPages.h"
 #include "printing/HelpText.h"
-#include "printing/PdfCompactor.h"
+#include "printing/PdfFinisher.h"
 #include "printing/PdfObjects.h"
-#include "printing/PdfPrintDialog.h"
+#include "printing/PdfFilePrinter.h"
 #include "printing/PrintRoutines.h"
 
 #include <QFile>
@@ -380,7 +380,7 @@ private Q_SLOTS:
         QFETCH(QString, kind);
         QFETCH(int, pages);
         const QString path = m_dir.filePath(kind + QStringLiteral(".pdf"));
-        PdfPrintDialog dialog(path);
+        PdfFilePrinter dialog(path);
         QByteArray written;
         dialog.setFinisher([&](const QByteArray &pdf, const QList<PageRepeat> &repeats) {
             written = pdf;
@@ -412,7 +412,7 @@ private Q_SLOTS:
     void cribCopiesPrintWhenTheFinisherRefuses()
     {
         const QString path = m_dir.filePath(QStringLiteral("refused.pdf"));
-        PdfPrintDialog dialog(path);
+        PdfFilePrinter dialog(path);
         int asked = 0;
         dialog.setFinisher([&](const QByteArray &, const QList<PageRepeat> &) {
             ++asked;
@@ -485,7 +485,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, pdf);
         QVERIFY(!finishPdf(pdf));
         QVERIFY(!finishPdf(pdf, {{0, 2}}));
-        QCOMPARE(compactPdf(pdf), pdf);
+        QCOMPARE(finishPdfOrKeep(pdf), pdf);
     }
 
     void writesTheSameBytesForTheSameDocument()

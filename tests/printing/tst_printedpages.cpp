@@ -3,10 +3,10 @@
 #include "PdfTools.h"
 #include "printing/CribPages.h"
 #include "printing/GameCardPages.h"
-#include "printing/MissingGlyphs.h"
+#include "printing/TextShaping.h"
 #include "printing/PainterSurface.h"
-#include "printing/PdfPrintDialog.h"
-#include "printing/RecordingSurface.h"
+#include "printing/PdfFilePrinter.h"
+#include "RecordingSurface.h"
 #include "printing/TextWidth.h"
 
 #include <QFileInfo>
@@ -145,7 +145,7 @@ private Q_SLOTS:
         for (const bool teacher : {true, false}) {
             const QString path =
                 m_dir.filePath(QStringLiteral("wide-%1-%2.pdf").arg(paper).arg(teacher));
-            PdfPrintDialog dialog(path);
+            PdfFilePrinter dialog(path);
             dialog.setPaper(QPageSize::PageSizeId(paper));
             {
                 auto s = dialog.open();
@@ -192,7 +192,7 @@ private Q_SLOTS:
         QCOMPARE(missingGlyphWarning(QStringLiteral("World"), table), QString());
 
         const QString path = m_dir.filePath(QStringLiteral("world.pdf"));
-        PdfPrintDialog dialog(path);
+        PdfFilePrinter dialog(path);
         {
             auto s = dialog.open();
             drawTeacherCrib(*s, table, QStringLiteral("World"), 3);
@@ -261,7 +261,7 @@ private Q_SLOTS:
 
         const QString path = m_dir.filePath(
             QStringLiteral("script-%1.pdf").arg(QString::fromLatin1(QTest::currentDataTag())));
-        PdfPrintDialog dialog(path);
+        PdfFilePrinter dialog(path);
         {
             auto s = dialog.open();
             s->setBold(bold);
@@ -315,7 +315,7 @@ private Q_SLOTS:
 
         // On paper: the question mark stands left of every Hebrew word, at the column.
         const QString path = m_dir.filePath(QStringLiteral("hebrew.pdf"));
-        PdfPrintDialog dialog(path);
+        PdfFilePrinter dialog(path);
         {
             auto s = dialog.open();
             s->drawText(entry, 80, 120, 500);
@@ -342,7 +342,7 @@ private Q_SLOTS:
         const QString entry = QStringLiteral("Ab ") + tibetan + QStringLiteral(" cd ") + hieroglyph;
         QCOMPARE(missingGlyphs({entry, entry}), tibetan + hieroglyph);
         const QString path = m_dir.filePath(QStringLiteral("missing.pdf"));
-        PdfPrintDialog dialog(path);
+        PdfFilePrinter dialog(path);
         {
             auto s = dialog.open();
             s->drawText(entry, 80, 120, 500);
@@ -397,7 +397,7 @@ private Q_SLOTS:
         const QString cribs = m_dir.filePath(QStringLiteral("spaces-cribs.pdf"));
         const QString cards = m_dir.filePath(QStringLiteral("spaces-cards.pdf"));
         {
-            PdfPrintDialog dialog(cribs);
+            PdfFilePrinter dialog(cribs);
             {
                 auto s = dialog.open();
                 drawTeacherCrib(*s,
@@ -408,7 +408,7 @@ private Q_SLOTS:
             QVERIFY(dialog.commit());
         }
         {
-            PdfPrintDialog dialog(cards);
+            PdfFilePrinter dialog(cards);
             Rng rng(3);
             {
                 auto s = dialog.open();
@@ -445,7 +445,7 @@ private Q_SLOTS:
                                         {QStringLiteral("Alexander Graham Bell")});
         auto print = [&](int copies) {
             const QString path = m_dir.filePath(QStringLiteral("copies-%1.pdf").arg(copies));
-            PdfPrintDialog dialog(path);
+            PdfFilePrinter dialog(path);
             {
                 auto s = dialog.open();
                 drawStudentCrib(*s, table, QStringLiteral("Inventions"), 4, copies);

@@ -1,6 +1,6 @@
 #include "PdfTools.h"
-#include "printing/PdfPrintDialog.h"
-#include "printing/RecordingSurface.h"
+#include "printing/PdfFilePrinter.h"
+#include "RecordingSurface.h"
 #include "printing/TextBlockPrinter.h"
 
 #include <QTemporaryDir>
@@ -131,7 +131,7 @@ private Q_SLOTS:
 
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("help.pdf"));
-        PdfPrintDialog dialog(path);
+        PdfFilePrinter dialog(path);
         {
             auto surface = dialog.open();
             TextBlockPrinter printer(doc, 492);

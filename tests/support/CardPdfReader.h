@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printing/RecordingSurface.h"
+#include "RecordingSurface.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Dialogs.h"
+#include "seams/Dialogs.h"
 
 #include <QList>
 #include <QStringList>

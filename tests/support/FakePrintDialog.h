@@ -4,7 +4,7 @@
 #include "printing/GameCardPdf.h"
 #include "printing/PdfJobSurface.h"
 #include "printing/PrintDialog.h"
-#include "printing/RecordingSurface.h"
+#include "RecordingSurface.h"
 
 #include <QList>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Browser.h"
+#include "seams/Browser.h"
 
 #include <QList>
 #include <QUrl>

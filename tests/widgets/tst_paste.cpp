@@ -8,9 +8,9 @@
 #include "library/PairText.h"
 #include "maintenance/Maintenance.h"
 #include "panel/Window1.h"
-#include "platform/MenuBars.h"
+#include "seams/MenuBars.h"
 #include "settings/prefModule.h"
-#include "shell/Help.h"
+#include "app/Help.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -1,0 +1,7 @@
+#include "cli/CommandLine.h"
+
+// What `quillory` calls once it has loaded this module (see CommandLineStart.h).
+extern "C" __attribute__((visibility("default"))) int quillory_command_line(int argc, char **argv)
+{
+    return quillory::runCommandLine(argc, argv);
+}

@@ -1,0 +1,122 @@
+#include "cli/CommandParser.h"
+
+namespace quillory {
+
+namespace {
+
+const QString kHelp = QStringLiteral("help");
+
+} // namespace
+
+void printLine(FILE *stream, const QString &text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fputc('\n', stream);
+    std::fflush(stream);
+}
+
+int reportFailure(const QString &message)
+{
+    printLine(stderr, QStringLiteral("quillory: ") + message);
+    return StatusFailed;
+}
+
+int reportUsageError(const QString &message)
+{
+    printLine(stderr,
+              QStringLiteral("quillory: ") + message + QStringLiteral(" (see quillory --help)"));
+    return StatusBadArgument;
+}
+
+QString helpFootnote()
+{
+    return QStringLiteral("Exit status: 0 done, 1 the test was refused or a file could not be "
+                          "written,\n2 a bad argument.\n");
+}
+
+QString parserError(const QCommandLineParser &parser)
+{
+    // Qt's sentence ("Unknown option 'x'.") in the form of our own messages.
+    QString text = parser.errorText();
+    if (text.endsWith(u'.'))
+        text.chop(1);
+    if (!text.isEmpty())
+        text[0] = text[0].toLower();
+    return text;
+}
+
+QCommandLineOption valueOption(const QString &name, const QString &valueName,
+                               const QString &description)
+{
+    return QCommandLineOption(name, description, valueName);
+}
+
+CommandArguments::CommandArguments(const Command &command) : m_command(command)
+{
+    m_parser.setApplicationDescription(m_command.summary);
+    m_parser.addOption(QCommandLineOption({QStringLiteral("h"), kHelp},
+                                          QStringLiteral("Show this help and exit.")));
+    m_parser.addOptions(m_command.options);
+    if (!m_command.arguments.isEmpty())
+        m_parser.addPositionalArgument(m_command.arguments, m_command.argumentsHelp,
+                                       m_command.arguments);
+}
+
+std::optional<int> CommandArguments::parse(const QStringList &args)
+{
+    // The parser skips its first word, the program's name.
+    if (!m_parser.parse(QStringList{QStringLiteral("quillory")} + args))
+        return usageError(parserError(m_parser));
+    if (m_parser.isSet(kHelp)) {
+        std::fputs(helpText().toLocal8Bit().constData(), stdout);
+        std::fflush(stdout);
+        return StatusDone;
+    }
+    // A value given twice would leave one of them silently unused.
+    for (const QCommandLineOption &option : m_command.options) {
+        if (!option.valueName().isEmpty() && m_parser.values(option).size() > 1)
+            return usageError(QStringLiteral("--%1 given twice").arg(option.names().constFirst()));
+    }
+    if (m_command.arguments.isEmpty() && !m_parser.positionalArguments().isEmpty())
+        return usageError(QStringLiteral("unknown argument '%1'")
+                              .arg(m_parser.positionalArguments().constFirst()));
+    return std::nullopt;
+}
+
+std::optional<QString> CommandArguments::value(const QString &option) const
+{
+    if (!m_parser.isSet(option))
+        return std::nullopt;
+    return m_parser.value(option);
+}
+
+bool CommandArguments::isSet(const QString &option) const
+{
+    return m_parser.isSet(option);
+}
+
+QStringList CommandArguments::positional() const
+{
+    return m_parser.positionalArguments();
+}
+
+int CommandArguments::usageError(const QString &message) const
+{
+    printLine(stderr,
+              QStringLiteral("quillory: %1 (see quillory %2 --help)").arg(message, m_command.name));
+    return StatusBadArgument;
+}
+
+QString CommandArguments::helpText() const
+{
+    // Qt's help names the program as it was started and lists the options as "[options]";
+    // our usage line gives the command's own words instead.
+    QString text = m_parser.helpText();
+    const qsizetype firstLineEnd = text.indexOf(u'\n');
+    text.replace(0, firstLineEnd,
+                 QStringLiteral("Usage: quillory ") + m_command.name +
+                     (m_command.synopsis.isEmpty() ? QString() : u' ' + m_command.synopsis));
+    return text + u'\n' + helpFootnote();
+}
+
+} // namespace quillory

@@ -1,0 +1,84 @@
+#include "cli/LibraryCommands.h"
+
+#include "library/LibraryFolder.h"
+#include "library/Module1.h"
+#include "library/TestImport.h"
+#include "library/TestIndex.h"
+
+#include <cstdio>
+#include <optional>
+
+namespace quillory {
+
+namespace {
+
+// The library as the desktop program finds it: made on first use.
+std::optional<TestIndex> libraryIndex()
+{
+    Module1::CheckFolder();
+    auto index = readIndex(libraryFolder());
+    if (!index)
+        reportFailure(kNoIndexMessage);
+    return index;
+}
+
+int runList(const CommandArguments &)
+{
+    const auto index = libraryIndex();
+    if (!index)
+        return StatusFailed;
+    for (const TestIndexEntry &entry : *index)
+        printLine(stdout, entry.flag + u'\t' + entry.name);
+    return StatusDone;
+}
+
+int runImport(const CommandArguments &args)
+{
+    const QStringList files = args.positional();
+    if (files.isEmpty())
+        return args.usageError(QStringLiteral("import needs at least one FILE"));
+    int status = StatusDone;
+    for (const QString &file : files) {
+        // Read afresh for every file, so that each import sees the ones before it.
+        auto index = libraryIndex();
+        if (!index)
+            return StatusFailed;
+        const ImportOutcome outcome = importTestFile(file, *index);
+        if (outcome.kind == ImportOutcome::Imported) {
+            printLine(stdout, QStringLiteral("Imported \"%1\" from %2").arg(outcome.name, file));
+        } else {
+            reportFailure(QStringLiteral("%1: %2").arg(file, outcome.message));
+            status = StatusFailed;
+        }
+    }
+    return status;
+}
+
+} // namespace
+
+Command listCommand()
+{
+    return {QStringLiteral("list"),
+            {},
+            QStringLiteral("Lists the tests of the test library, one a line: its flag (Yes for "
+                           "a\nvalid test), a tab and its name."),
+            {},
+            {},
+            {},
+            runList};
+}
+
+Command importCommand()
+{
+    return {QStringLiteral("import"),
+            QStringLiteral("FILE..."),
+            QStringLiteral("Imports each file as a new test, as Load Test File does (exit status "
+                           "1\nwhen any file was refused)."),
+            {},
+            QStringLiteral("FILE..."),
+            QStringLiteral("A text file of question, tab, answer lines, or a .csv file of "
+                           "question, answer rows."),
+            runImport};
+}
+
+} // namespace quillory

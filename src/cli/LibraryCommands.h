@@ -1,0 +1,14 @@
+#pragma once
+
+#include "cli/CommandParser.h"
+
+namespace quillory {
+
+// `quillory list`: prints the test index, one test a line (flag, a tab, name).
+Command listCommand();
+
+// `quillory import FILE...`: imports each file as Load Test File does, reporting each
+// refusal on standard error; exit status 1 when any file was refused.
+Command importCommand();
+
+} // namespace quillory

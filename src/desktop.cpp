@@ -1,9 +1,0 @@
-#include "shell/App.h"
-
-// The desktop program: the Control Panel and every window. `quillory` starts it when it
-// is given no arguments.
-int main(int argc, char **argv)
-{
-    App app(argc, argv);
-    return app.run();
-}

@@ -1,0 +1,37 @@
+#include "seams/PlatformParts.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <dlfcn.h>
+
+namespace quillory {
+
+// The windows' program: the parts come from the module beside it, loaded the first time
+// one is asked for and kept to the end.
+const PlatformParts *platformParts(QString *error)
+{
+    static QString failure;
+    static const PlatformParts *const parts = []() -> const PlatformParts * {
+        const QString path =
+            QCoreApplication::applicationDirPath() + QStringLiteral("/quillory-platform.so");
+        void *module = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+        if (!module) {
+            failure = QString::fromLocal8Bit(dlerror());
+            return nullptr;
+        }
+        using Entry = const PlatformParts *(*)();
+        const auto entry = reinterpret_cast<Entry>(dlsym(module, "quillory_platform_parts"));
+        const PlatformParts *found = entry ? entry() : nullptr;
+        if (!found || found->version != PlatformParts::kVersion) {
+            failure = path + QStringLiteral(" is not this version's module.");
+            return nullptr;
+        }
+        return found;
+    }();
+    if (!parts && error)
+        *error = failure;
+    return parts;
+}
+
+} // namespace quillory

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace quillory {
+
+// Replaces this process with the desktop program, passing `argv` on (the window system
+// and the running-copy check then see the same name and process). It is looked for where
+// it is installed beside this program, then in the same folder (a build tree). Returns
+// only when it cannot be started, after saying why on standard error: the exit status.
+int startDesktop(char **argv);
+
+} // namespace quillory

@@ -1,0 +1,12 @@
+#include "launcher/CommandLineStart.h"
+#include "launcher/DesktopStart.h"
+
+// The command line's program. It links no Qt library: without arguments the desktop
+// program takes this process's place at once; with them, the command line is loaded as a
+// module, which brings Qt's core and drawing libraries only.
+int main(int argc, char **argv)
+{
+    if (argc > 1)
+        return quillory::runCommandLineModule(argc, argv);
+    return quillory::startDesktop(argv);
+}

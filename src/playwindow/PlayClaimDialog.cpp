@@ -1,0 +1,87 @@
+#include "playwindow/PlayClaimDialog.h"
+
+#include "games/ClaimCheck.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace quillory {
+
+namespace {
+
+// Room for every number of a card, written out with separators, and then some.
+constexpr int kMaxTyped = 200;
+
+} // namespace
+
+PlayClaimDialog::PlayClaimDialog(const QList<int> &calledSoFar, QWidget *parent)
+    : QDialog(parent), m_called(calledSoFar)
+{
+    setObjectName(QStringLiteral("ClaimDialog"));
+    setWindowTitle(QStringLiteral("Check a claim"));
+    // Read from the back of the room too.
+    QFont large = font();
+    large.setPointSizeF(large.pointSizeF() * 1.5);
+    setFont(large);
+
+    auto *prompt = new QLabel(
+        QStringLiteral("&Numbers the student marked (separated by spaces or commas):"), this);
+    prompt->setWordWrap(true);
+    ClaimNumbers = new QLineEdit(this);
+    ClaimNumbers->setObjectName(QStringLiteral("ClaimNumbers"));
+    ClaimNumbers->setAccessibleName(QStringLiteral("Numbers the student marked"));
+    ClaimNumbers->setMaxLength(kMaxTyped);
+    prompt->setBuddy(ClaimNumbers);
+
+    ClaimResults = new QListWidget(this);
+    ClaimResults->setObjectName(QStringLiteral("ClaimResults"));
+    ClaimResults->setAccessibleName(QStringLiteral("Each number checked"));
+    ClaimResults->setSelectionMode(QAbstractItemView::NoSelection);
+
+    ClaimSummary = new QLabel(this);
+    ClaimSummary->setObjectName(QStringLiteral("ClaimSummary"));
+    ClaimSummary->setTextFormat(Qt::PlainText);
+    ClaimSummary->setWordWrap(true);
+    QFont bold = large;
+    bold.setBold(true);
+    ClaimSummary->setFont(bold);
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("ClaimClose"));
+    buttons->button(QDialogButtonBox::Close)->setAccessibleName(QStringLiteral("Close"));
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(prompt);
+    layout->addWidget(ClaimNumbers);
+    layout->addWidget(ClaimResults, 1);
+    layout->addWidget(ClaimSummary);
+    layout->addWidget(buttons);
+    resize(560, 480);
+
+    connect(ClaimNumbers, &QLineEdit::textChanged, this, &PlayClaimDialog::check);
+    check();
+}
+
+void PlayClaimDialog::check()
+{
+    const ClaimCheck result = checkClaim(ClaimNumbers->text(), m_called);
+    ClaimResults->clear();
+    for (const ClaimEntry &entry : result.entries) {
+        auto *item = new QListWidgetItem(entry.text(), ClaimResults);
+        // What needs the teacher's eye stands out in more than colour.
+        if (entry.kind != ClaimEntry::Kind::Called) {
+            QFont font = ClaimResults->font();
+            font.setBold(true);
+            item->setFont(font);
+        }
+    }
+    ClaimSummary->setText(result.summary);
+    ClaimResults->setAccessibleDescription(result.summary);
+}
+
+} // namespace quillory

@@ -1,0 +1,412 @@
+#include "playwindow/PlayWindow.h"
+
+#include "games/GamesFolder.h"
+#include "playwindow/PlayBoard.h"
+#include "playwindow/PlayClaimDialog.h"
+#include "playwindow/PlayScaledText.h"
+#include "widgets/ControlMaker.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <functional>
+
+namespace quillory {
+
+namespace {
+
+const QString kNoGame = QStringLiteral("No game has been printed yet.");
+const QString kNoGameHint =
+    QStringLiteral("Each game is kept here when Print Cribs prints its Teacher's Crib.");
+
+// Covers the whole window in black. Every key comes to it, none to the window's
+// shortcuts, and any key or click ends it, as in presentation programs.
+class BlankCover final : public QWidget
+{
+public:
+    BlankCover(QWidget *parent, std::function<void()> end) : QWidget(parent), m_end(std::move(end))
+    {
+        setObjectName(QStringLiteral("BlankScreen"));
+        setAccessibleName(QStringLiteral("Blank screen: press any key to go back"));
+        setFocusPolicy(Qt::StrongFocus);
+        setAutoFillBackground(true);
+        QPalette black = palette();
+        black.setColor(QPalette::Window, Qt::black);
+        setPalette(black);
+        hide();
+    }
+
+protected:
+    bool event(QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::ShortcutOverride:
+            event->accept();
+            return true;
+        case QEvent::KeyPress:
+            // Modifier keys alone are part of a key still to come.
+            if (!isModifier(static_cast<QKeyEvent *>(event)->key()))
+                m_end();
+            return true;
+        case QEvent::MouseButtonPress:
+            m_end();
+            return true;
+        default:
+            return QWidget::event(event);
+        }
+    }
+
+private:
+    static bool isModifier(int key)
+    {
+        return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
+               key == Qt::Key_Meta || key == Qt::Key_AltGr;
+    }
+    std::function<void()> m_end;
+};
+
+QPushButton *button(const ControlMaker &make, const char *name, const QString &text,
+                    const QString &keys)
+{
+    auto *b = make.button(text);
+    b->setObjectName(QLatin1String(name));
+    b->setAccessibleName(text);
+    b->setAccessibleDescription(keys);
+    b->setToolTip(keys);
+    // Reached with Tab; a click leaves the focus where it was, so that the keys go on
+    // working as before.
+    b->setFocusPolicy(Qt::TabFocus);
+    return b;
+}
+
+QString gameEntry(const RecordedGame &game)
+{
+    return QStringLiteral("Test Number %1: %2 (%3)")
+        .arg(game.testNo)
+        .arg(game.testName, QLocale().toString(game.printed.toLocalTime(), QLocale::ShortFormat));
+}
+
+} // namespace
+
+PlayWindow::PlayWindow(const QString &library, QWidget *parent)
+    : QMainWindow(parent), m_library(library)
+{
+    setObjectName(QStringLiteral("PlayWindow"));
+    setWindowTitle(QStringLiteral("Play Game"));
+    buildControls();
+    addKeys();
+    resize(900, 600);
+    refreshGames();
+}
+
+PlayWindow::~PlayWindow() = default;
+
+void PlayWindow::buildControls()
+{
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("PlayClient"));
+    setCentralWidget(client);
+
+    m_chooser = new QWidget(client);
+    auto *gameLabel = new QLabel(QStringLiteral("&Game:"), m_chooser);
+    Games = new QComboBox(m_chooser);
+    Games->setObjectName(QStringLiteral("Games"));
+    Games->setAccessibleName(QStringLiteral("Game"));
+    Games->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    Games->setMinimumContentsLength(20);
+    gameLabel->setBuddy(Games);
+    auto *chooserRow = new QHBoxLayout(m_chooser);
+    chooserRow->setContentsMargins(0, 0, 0, 0);
+    chooserRow->addWidget(gameLabel);
+    chooserRow->addWidget(Games, 1);
+
+    const ControlMaker make(client);
+    TestTitle = make.label(u"");
+    TestTitle->setObjectName(QStringLiteral("TestTitle"));
+    QuestionNumber = make.label(u"", Qt::AlignRight | Qt::AlignVCenter);
+    QuestionNumber->setObjectName(QStringLiteral("QuestionNumber"));
+    for (QLabel *label : {TestTitle, QuestionNumber}) {
+        QFont font = label->font();
+        font.setPointSizeF(font.pointSizeF() * 1.5);
+        label->setFont(font);
+    }
+    TestTitle->setWordWrap(true);
+
+    // The question, then its answer and the number to mark; texts of up to 39 characters
+    // fill the width.
+    QuestionText = new PlayScaledText(39, client);
+    QuestionText->setObjectName(QStringLiteral("QuestionText"));
+    QuestionText->setAlignment(Qt::AlignCenter);
+    QuestionText->setFocusPolicy(Qt::StrongFocus);
+    AnswerText = new PlayScaledText(39, client);
+    AnswerText->setObjectName(QStringLiteral("AnswerText"));
+    AnswerText->setAlignment(Qt::AlignCenter);
+    MarkNumber = new PlayScaledText(24, client);
+    MarkNumber->setObjectName(QStringLiteral("MarkNumber"));
+    MarkNumber->setAlignment(Qt::AlignCenter);
+    QFont bold = MarkNumber->font();
+    bold.setBold(true);
+    MarkNumber->setFont(bold);
+
+    Board = new PlayBoard(client);
+    Board->setObjectName(QStringLiteral("Board"));
+
+    Back = button(make, "Back", QStringLiteral("< Back"),
+                  QStringLiteral("Left, Up, Page Up or Backspace"));
+    Reveal = button(make, "Reveal", QStringLiteral("Show Answer"), QStringLiteral("A"));
+    Next = button(make, "Next", QStringLiteral("Next >"),
+                  QStringLiteral("Space, Right, Down, Page Down or Return"));
+    CheckClaim = button(make, "CheckClaim", QStringLiteral("Check a claim"), QStringLiteral("C"));
+    FullScreen = button(make, "FullScreen", QStringLiteral("Full Screen"),
+                        QStringLiteral("F11 or F5; Escape leaves it"));
+    connect(Back, &QPushButton::clicked, this, &PlayWindow::back);
+    connect(Reveal, &QPushButton::clicked, this, &PlayWindow::revealAnswer);
+    connect(Next, &QPushButton::clicked, this, &PlayWindow::next);
+    connect(CheckClaim, &QPushButton::clicked, this, &PlayWindow::checkClaim);
+    connect(FullScreen, &QPushButton::clicked, this, &PlayWindow::toggleFullScreen);
+    connect(Games, &QComboBox::activated, this, &PlayWindow::chooseGame);
+
+    auto *heading = new QHBoxLayout;
+    heading->addWidget(TestTitle, 1);
+    heading->addWidget(QuestionNumber);
+    auto *stage = new QVBoxLayout;
+    stage->addWidget(QuestionText, 5);
+    stage->addWidget(AnswerText, 2);
+    stage->addWidget(MarkNumber, 2);
+    auto *middle = new QHBoxLayout;
+    middle->addLayout(stage, 3);
+    middle->addWidget(Board, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(Back);
+    buttons->addWidget(Reveal);
+    buttons->addWidget(Next);
+    buttons->addStretch(1);
+    buttons->addWidget(CheckClaim);
+    buttons->addWidget(FullScreen);
+    auto *layout = new QVBoxLayout(client);
+    layout->addWidget(m_chooser);
+    layout->addLayout(heading);
+    layout->addLayout(middle, 1);
+    layout->addLayout(buttons);
+
+    setTabOrder(QuestionText, Games);
+    setTabOrder(Games, Back);
+    setTabOrder(Back, Reveal);
+    setTabOrder(Reveal, Next);
+    setTabOrder(Next, CheckClaim);
+    setTabOrder(CheckClaim, FullScreen);
+
+    BlankScreen = new BlankCover(this, [this] { unblank(); });
+    // The keys work from the start: the focus is on the question, not on a control that
+    // takes keys of its own.
+    QuestionText->setFocus(Qt::OtherFocusReason);
+}
+
+void PlayWindow::addKeys()
+{
+    const auto keys = [this](std::initializer_list<QKeySequence> sequences,
+                             const std::function<void()> &command) {
+        auto *action = new QAction(this);
+        action->setShortcuts(QList<QKeySequence>(sequences));
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, command);
+        addAction(action);
+    };
+    // Space and Return press a button that has the focus, as everywhere; otherwise they
+    // go on, as a presenter remote does.
+    keys({Qt::Key_Space}, [this] { pressFocusedControlOrNext(true); });
+    keys({Qt::Key_Return, Qt::Key_Enter}, [this] { pressFocusedControlOrNext(false); });
+    keys({Qt::Key_Right, Qt::Key_Down, Qt::Key_PageDown}, [this] { next(); });
+    keys({Qt::Key_Left, Qt::Key_Up, Qt::Key_PageUp, Qt::Key_Backspace}, [this] { back(); });
+    keys({Qt::Key_A}, [this] { revealAnswer(); });
+    keys({Qt::Key_F11, Qt::Key_F5}, [this] { toggleFullScreen(); });
+    keys({Qt::Key_Escape}, [this] { leaveFullScreen(); });
+    keys({Qt::Key_B, Qt::Key_Period}, [this] { blank(); });
+    keys({Qt::Key_C}, [this] { checkClaim(); });
+}
+
+void PlayWindow::refreshGames()
+{
+    m_games = listGames(m_library);
+    Games->clear();
+    int current = -1;
+    for (int i = 0; i < m_games.size(); ++i) {
+        Games->addItem(gameEntry(m_games.at(i)));
+        if (m_game && m_games.at(i) == *m_game)
+            current = i;
+    }
+    Games->setEnabled(!m_games.isEmpty());
+    if (m_game) {
+        Games->setCurrentIndex(current);
+        return;
+    }
+    if (!m_games.isEmpty())
+        chooseGame(0);
+    else
+        showQuestion();
+}
+
+void PlayWindow::chooseGame(int index)
+{
+    if (index < 0 || index >= m_games.size())
+        return;
+    m_game = m_games.at(index);
+    Games->setCurrentIndex(index);
+    m_question = 1;
+    m_reached = 1;
+    m_revealed.clear();
+    showQuestion();
+}
+
+void PlayWindow::showQuestion()
+{
+    const bool playing = m_game.has_value();
+    for (QWidget *w : {static_cast<QWidget *>(Back), static_cast<QWidget *>(Reveal),
+                       static_cast<QWidget *>(Next), static_cast<QWidget *>(CheckClaim)})
+        w->setEnabled(playing);
+    if (!playing) {
+        TestTitle->clear();
+        QuestionNumber->clear();
+        QuestionText->setText(kNoGame);
+        AnswerText->setText(kNoGameHint);
+        MarkNumber->clear();
+        Board->light({});
+        return;
+    }
+    TestTitle->setText(
+        QStringLiteral("%1, Test Number %2").arg(m_game->testName).arg(m_game->testNo));
+    QuestionNumber->setText(QStringLiteral("Question %1 of %2").arg(m_question).arg(kGameRows));
+    QuestionText->setText(m_game->question(m_question));
+    const bool revealed = m_revealed.contains(m_question);
+    AnswerText->setText(revealed ? m_game->answer(m_question) : QString());
+    MarkNumber->setText(revealed ? QStringLiteral("Mark %1").arg(m_game->numberToMark(m_question))
+                                 : QString());
+    Back->setEnabled(m_question > 1);
+    Next->setEnabled(m_question < kGameRows);
+    Reveal->setEnabled(!revealed);
+    QSet<int> lit;
+    for (const int q : std::as_const(m_revealed))
+        lit.insert(m_game->numberToMark(q));
+    Board->light(lit);
+}
+
+void PlayWindow::next()
+{
+    if (!m_game || m_question >= kGameRows)
+        return;
+    ++m_question;
+    m_reached = qMax(m_reached, m_question);
+    showQuestion();
+}
+
+void PlayWindow::back()
+{
+    if (!m_game || m_question <= 1)
+        return;
+    --m_question;
+    showQuestion();
+}
+
+void PlayWindow::revealAnswer()
+{
+    if (!m_game)
+        return;
+    m_revealed.insert(m_question);
+    showQuestion();
+}
+
+void PlayWindow::pressFocusedControlOrNext(bool space)
+{
+    QWidget *focused = focusWidget();
+    if (auto *pressed = qobject_cast<QPushButton *>(focused)) {
+        if (pressed->isEnabled())
+            pressed->click();
+    } else if (focused == Games) {
+        // Space opens the list of games. Return is left alone: the Return that chooses a
+        // game in the open list comes here too, once the list has closed.
+        if (space)
+            Games->showPopup();
+    } else {
+        next();
+    }
+}
+
+void PlayWindow::toggleFullScreen()
+{
+    if (isFullScreen())
+        leaveFullScreen();
+    else
+        setWindowState(windowState() | Qt::WindowFullScreen);
+}
+
+void PlayWindow::leaveFullScreen()
+{
+    if (isFullScreen())
+        setWindowState(windowState() & ~Qt::WindowFullScreen);
+}
+
+void PlayWindow::blank()
+{
+    BlankScreen->setGeometry(rect());
+    BlankScreen->show();
+    BlankScreen->raise();
+    BlankScreen->setFocus(Qt::OtherFocusReason);
+}
+
+void PlayWindow::unblank()
+{
+    BlankScreen->hide();
+    QuestionText->setFocus(Qt::OtherFocusReason);
+}
+
+bool PlayWindow::isBlanked() const
+{
+    return BlankScreen->isVisible();
+}
+
+QList<int> PlayWindow::calledSoFar() const
+{
+    return m_game ? m_game->calledNumbers().mid(0, m_reached) : QList<int>();
+}
+
+void PlayWindow::checkClaim()
+{
+    if (!m_game)
+        return;
+    auto *dialog = new PlayClaimDialog(calledSoFar(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+}
+
+void PlayWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        // Full screen shows the game alone, for the class.
+        const bool full = isFullScreen();
+        if (QWidget *menus = menuWidget())
+            menus->setVisible(!full);
+        m_chooser->setVisible(!full);
+        FullScreen->setText(full ? QStringLiteral("Leave Full Screen")
+                                 : QStringLiteral("Full Screen"));
+        FullScreen->setAccessibleName(FullScreen->text());
+    } else if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        // Games printed while the window was in the background join the list.
+        refreshGames();
+    }
+}
+
+void PlayWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    if (BlankScreen->isVisible())
+        BlankScreen->setGeometry(rect());
+}
+
+} // namespace quillory

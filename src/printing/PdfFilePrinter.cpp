@@ -1,0 +1,214 @@
+#include "printing/PdfFilePrinter.h"
+
+#include "library/TextFiles.h"
+#include "printing/GameCardPdf.h"
+#include "printing/PainterSurface.h"
+#include "printing/PaperChoice.h"
+#include "printing/PdfFinisher.h"
+#include "printing/PdfJobSurface.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <cstdio>
+
+namespace quillory {
+
+PdfFilePrinter::PdfFilePrinter(const QString &path, const QString &title)
+    : m_path(path), m_title(title), m_toStandardOutput(path == QStringLiteral("-"))
+{
+}
+
+PdfFilePrinter::~PdfFilePrinter()
+{
+    drop();
+}
+
+void PdfFilePrinter::drop()
+{
+    // The writer goes first: it still points at the buffer.
+    m_writer.reset();
+    m_pages.reset();
+    if (m_file)
+        m_file->cancelWriting();
+    m_file.reset();
+    m_opened = false;
+    m_repeats.clear();
+    m_output.reset();
+    m_glyphTexts.clear();
+    m_drew = m_ended = m_ok = m_staged = m_refused = false;
+}
+
+std::unique_ptr<PrintSurface> PdfFilePrinter::open()
+{
+    drop();
+    m_error.clear();
+    if (m_toStandardOutput) {
+        m_opened = true;
+    } else {
+        // A link, a device or a FIFO named as the output is not written through or replaced.
+        if (const QString why = notAFileReason(m_path); !why.isEmpty()) {
+            m_error = why;
+            return nullptr;
+        }
+        m_file = std::make_unique<QSaveFile>(m_path);
+        // Unbuffered, so a short write (a full disk) shows in write()'s count instead of
+        // being committed as a truncated file.
+        if (!m_file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+            m_error = m_file->errorString();
+            m_file.reset();
+            return nullptr;
+        }
+    }
+    // The paper the system's printing tools would take here, unless one was chosen.
+    const QPageSize::PageSizeId paper =
+        m_paper.value_or(choosePaper(systemPaperSettings()).value_or(QPageSize::A4));
+    const QSizeF points = QPageSize(paper).size(QPageSize::Point);
+
+    PdfJobSurface::Job job;
+    job.width = points.width();
+    job.height = points.height();
+    job.title = m_title;
+    job.creator = QStringLiteral("Quillory");
+    job.painter = [this, paper] { return startDrawing(paper); };
+    job.undrawnEnd = [this](GameCardPdf *cards) {
+        // Cards written whole need no finishing: they are the file.
+        if (cards && cards->pageCount() > 0) {
+            QByteArray pdf = cards->finish();
+            m_ok = !pdf.isEmpty();
+            if (m_ok)
+                m_output = std::move(pdf);
+        }
+        m_drew = cards && cards->pageCount() > 0;
+        m_ended = true;
+    };
+    return std::make_unique<PdfJobSurface>(std::move(job));
+}
+
+std::unique_ptr<PrintSurface> PdfFilePrinter::startDrawing(QPageSize::PageSizeId paper)
+{
+    if (m_beforeDrawing)
+        m_beforeDrawing();
+    m_pages = std::make_unique<QBuffer>();
+    m_pages->open(QIODevice::WriteOnly);
+    m_writer = std::make_unique<QPdfWriter>(m_pages.get());
+    m_writer->setResolution(72);
+    m_writer->setPageLayout(
+        QPageLayout(QPageSize(paper), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    m_writer->setCreator(QStringLiteral("Quillory"));
+    if (!m_title.isEmpty())
+        m_writer->setTitle(m_title);
+
+    auto surface = std::make_unique<PainterSurface>(m_writer.get());
+    surface->setOnEnd([this, drawn = surface.get()](bool drew, bool ok) {
+        m_glyphTexts = drawn->glyphTexts();
+        m_drew = drew;
+        m_ended = true;
+        m_ok = ok;
+    });
+    if (!m_drawEveryCopy) {
+        surface->setPageRepeater([this](int page, int copies) {
+            m_repeats.append(PageRepeat{page, copies});
+        });
+    }
+    return surface;
+}
+
+void PdfFilePrinter::print(const std::function<void(PrintSurface &)> &drawJob)
+{
+    if (std::unique_ptr<PrintSurface> surface = open())
+        drawJob(*surface);
+    else
+        return;
+    if (!problem().isEmpty() || finish())
+        return;
+    // Only the copies the finisher was to write are missing: draw them all.
+    m_drawEveryCopy = true;
+    if (std::unique_ptr<PrintSurface> surface = open())
+        drawJob(*surface);
+    m_drawEveryCopy = false;
+    if (problem().isEmpty())
+        finish();
+}
+
+bool PdfFilePrinter::finish()
+{
+    if (m_output)
+        return true;
+    m_writer.reset(); // the file is complete once the surface has ended the job
+    m_output = m_finisher ? m_finisher(m_pages->data(), m_repeats)
+                          : finishPdf(m_pages->data(), m_repeats, m_glyphTexts);
+    m_refused = !m_output;
+    // Should the file not be finished, Qt's own will do, unless it lacks the copies of
+    // a repeated page.
+    if (!m_output && m_repeats.isEmpty())
+        m_output = m_pages->data();
+    if (m_output)
+        m_pages.reset();
+    return m_output.has_value();
+}
+
+QString PdfFilePrinter::problem() const
+{
+    if (!m_file && !m_opened)
+        return m_error.isEmpty() ? QStringLiteral("nothing was printed") : m_error;
+    if (!m_ended)
+        return QStringLiteral("the print job has not ended");
+    if (!m_drew)
+        return QStringLiteral("no page was printed");
+    if (!m_ok)
+        return QStringLiteral("the pages could not be drawn");
+    return QString();
+}
+
+bool PdfFilePrinter::stage(QString *error)
+{
+    if (m_staged)
+        return true;
+    QString message = problem();
+    if (message.isEmpty()) {
+        if (!finish()) {
+            // A job drawn on open()'s surface alone cannot be drawn again.
+            message = QStringLiteral("the copies could not be written");
+        } else if (m_toStandardOutput || // nothing to stage: the bytes go out on commit
+                   (writeAll(*m_file, *m_output, &message) && syncToDisk(*m_file, &message))) {
+            m_staged = true;
+            return true;
+        }
+    }
+    if (error)
+        *error = message;
+    drop();
+    return false;
+}
+
+bool PdfFilePrinter::commit(QString *error)
+{
+    if (!stage(error))
+        return false;
+    if (m_toStandardOutput) {
+        QFile out;
+        QString message;
+        const bool written = out.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+                             writeAll(out, *m_output, &message);
+        if (!written && error)
+            *error = message.isEmpty() ? out.errorString() : message;
+        drop();
+        return written;
+    }
+    if (m_file->commit()) {
+        syncFolderOf(m_path);
+        m_file.reset();
+        m_staged = false;
+        return true;
+    }
+    if (error)
+        *error = m_file->errorString();
+    drop();
+    return false;
+}
+
+} // namespace quillory

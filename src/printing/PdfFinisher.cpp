@@ -1,0 +1,917 @@
+#include "printing/PdfFinisher.h"
+
+#include "printing/PdfObjects.h"
+
+#include <QCryptographicHash>
+#include <QHash>
+#include <QSet>
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace quillory {
+
+using pdf::Document;
+using pdf::Kind;
+using pdf::Object;
+using pdf::Ref;
+using pdf::Span;
+
+namespace {
+
+// A glyph shared by several characters is mapped back to the first the font lists for
+// it, which for the space glyph is the tab. Rewrites a ToUnicode map's targets (never its
+// glyph codes) from a tab to a space.
+std::string spacesForTabs(const std::string &cmap)
+{
+    std::string out;
+    out.reserve(cmap.size());
+    int sources = 0; // glyph codes at the start of each line of the current section
+    size_t from = 0;
+    while (from < cmap.size()) {
+        size_t end = cmap.find('\n', from);
+        end = end == std::string::npos ? cmap.size() : end + 1;
+        std::string line = cmap.substr(from, end - from);
+        from = end;
+        if (line.find("beginbfchar") != std::string::npos) {
+            sources = 1;
+        } else if (line.find("beginbfrange") != std::string::npos) {
+            sources = 2;
+        } else if (line.find("endbf") != std::string::npos) {
+            sources = 0;
+        } else if (sources > 0) {
+            // Skip the glyph codes; a range's single target maps a run of codes and only
+            // stands for one character when the range is one code long.
+            size_t at = 0;
+            std::string first;
+            bool oneCode = true;
+            for (int k = 0; k < sources && at != std::string::npos; ++k) {
+                const size_t open = line.find('<', at);
+                at = open == std::string::npos ? open : line.find('>', open);
+                if (at == std::string::npos)
+                    break;
+                const std::string code = line.substr(open, at - open + 1);
+                if (k == 0)
+                    first = code;
+                else
+                    oneCode = code == first;
+                ++at;
+            }
+            if (at != std::string::npos && (oneCode || line.find('[', at) != std::string::npos)) {
+                for (size_t tab = line.find("<0009>", at); tab != std::string::npos;
+                     tab = line.find("<0009>", tab + 6))
+                    line.replace(tab, 6, "<0020>");
+            }
+        }
+        out += line;
+    }
+    return out;
+}
+
+// The text a code of a ToUnicode map stands for, "<0041>" style, as UTF-16.
+QString fromHex(const std::string &hex)
+{
+    QString out;
+    for (size_t i = 0; i + 4 <= hex.size(); i += 4)
+        out.append(QChar(char16_t(std::stoul(hex.substr(i, 4), nullptr, 16))));
+    return out;
+}
+
+std::string toHex(const QString &text)
+{
+    std::string out;
+    char buf[5];
+    for (QChar c : text) {
+        std::snprintf(buf, sizeof buf, "%04X", unsigned(c.unicode()));
+        out += buf;
+    }
+    return out;
+}
+
+// Qt's writer maps a glyph back only to a character below U+10000 that the font maps
+// straight to it: emoji, rarer CJK and the glyphs a script's shaping makes (conjuncts,
+// contextual forms) copy as nothing. Where the surface knew what each glyph stood for,
+// the map says that instead. Nothing changes when the two disagree on most glyphs
+// (the fonts were not matched up as drawn).
+std::string withGlyphTexts(const std::string &cmap, const QStringList &texts, bool *taken)
+{
+    *taken = false;
+    const size_t head = cmap.find("endcodespacerange");
+    const size_t tail = cmap.rfind("endcmap");
+    if (head == std::string::npos || tail == std::string::npos || tail < head)
+        return cmap;
+    const size_t bodyStart = cmap.find('\n', head);
+    if (bodyStart == std::string::npos || bodyStart > tail)
+        return cmap;
+    std::map<uint32_t, QString> codes;
+    // Sections: "n beginbfchar <code> <text> ... endbfchar" and "n beginbfrange <first>
+    // <last> <text> | [<text> ...] ... endbfrange".
+    const std::string body = cmap.substr(bodyStart, tail - bodyStart);
+    std::vector<std::string> tokens;
+    for (size_t i = 0; i < body.size();) {
+        const char c = body[i];
+        if (c == '<') {
+            const size_t close = body.find('>', i);
+            if (close == std::string::npos)
+                return cmap;
+            tokens.push_back(body.substr(i, close - i + 1));
+            i = close + 1;
+        } else if (c == '[' || c == ']') {
+            tokens.emplace_back(1, c);
+            ++i;
+        } else if (std::isalpha(static_cast<unsigned char>(c))) {
+            size_t end = i;
+            while (end < body.size() && std::isalpha(static_cast<unsigned char>(body[end])))
+                ++end;
+            tokens.push_back(body.substr(i, end - i));
+            i = end;
+        } else {
+            ++i;
+        }
+    }
+    auto hexOf = [](const std::string &t) { return t.substr(1, t.size() - 2); };
+    auto number = [&](const std::string &t) { return uint32_t(std::stoul(hexOf(t), nullptr, 16)); };
+    try {
+        std::string section;
+        for (size_t i = 0; i < tokens.size();) {
+            const std::string &t = tokens[i];
+            if (t == "beginbfchar" || t == "beginbfrange") {
+                section = t;
+                ++i;
+            } else if (t == "endbfchar" || t == "endbfrange") {
+                section.clear();
+                ++i;
+            } else if (section == "beginbfchar" && i + 1 < tokens.size() && t[0] == '<') {
+                codes[number(t)] = fromHex(hexOf(tokens[i + 1]));
+                i += 2;
+            } else if (section == "beginbfrange" && i + 2 < tokens.size() && t[0] == '<') {
+                const uint32_t first = number(t);
+                const uint32_t last = number(tokens[i + 1]);
+                if (last < first || last - first > 0xFFFF)
+                    return cmap;
+                if (tokens[i + 2] == "[") {
+                    size_t k = i + 3;
+                    for (uint32_t code = first;
+                         code <= last && k < tokens.size() && tokens[k] != "]"; ++code, ++k)
+                        codes[code] = fromHex(hexOf(tokens[k]));
+                    while (k < tokens.size() && tokens[k] != "]")
+                        ++k;
+                    i = k + 1;
+                } else {
+                    QString target = fromHex(hexOf(tokens[i + 2]));
+                    for (uint32_t code = first; code <= last && !target.isEmpty(); ++code) {
+                        codes[code] = target;
+                        target.back() = QChar(char16_t(target.back().unicode() + 1));
+                    }
+                    i += 3;
+                }
+            } else {
+                ++i;
+            }
+        }
+    } catch (const std::exception &) {
+        return cmap;
+    }
+    int agree = 0;
+    int differ = 0;
+    for (qsizetype k = 0; k < texts.size(); ++k) {
+        const auto it = codes.find(uint32_t(k + 1));
+        if (it == codes.end() || texts[k].isEmpty() || it->second.isEmpty())
+            continue;
+        const QString ours = texts[k].normalized(QString::NormalizationForm_KC);
+        const QString qts = it->second.normalized(QString::NormalizationForm_KC);
+        (ours.startsWith(qts) || qts.startsWith(ours) ? agree : differ) += 1;
+    }
+    if (differ > agree)
+        return cmap;
+    *taken = true;
+    for (qsizetype k = 0; k < texts.size(); ++k) {
+        if (!texts[k].isEmpty())
+            codes[uint32_t(k + 1)] = texts[k];
+    }
+    std::string out = cmap.substr(0, bodyStart + 1);
+    std::vector<std::pair<uint32_t, QString>> entries;
+    for (const auto &[code, text] : codes) {
+        if (!text.isEmpty() && code <= 0xFFFF)
+            entries.emplace_back(code, text);
+    }
+    char buf[16];
+    for (size_t i = 0; i < entries.size(); i += 100) {
+        const size_t n = std::min<size_t>(100, entries.size() - i);
+        out += std::to_string(n) + " beginbfchar\n";
+        for (size_t j = i; j < i + n; ++j) {
+            std::snprintf(buf, sizeof buf, "<%04X> <", unsigned(entries[j].first));
+            out += buf + toHex(entries[j].second) + ">\n";
+        }
+        out += "endbfchar\n";
+    }
+    out += cmap.substr(tail);
+    return out;
+}
+
+void appendNumber(QByteArray &out, uint64_t n)
+{
+    std::array<char, 24> buf{};
+    const auto end = std::to_chars(buf.data(), buf.data() + buf.size(), n).ptr;
+    out.append(buf.data(), qsizetype(end - buf.data()));
+}
+
+void appendRef(QByteArray &out, uint64_t n)
+{
+    appendNumber(out, n);
+    out.append(" 0 R");
+}
+
+// Ends a dictionary with the entries of a compressed stream, then writes the stream and
+// ends its object.
+void appendFlateStream(QByteArray &out, const QByteArray &packed)
+{
+    out.append(" /Filter /FlateDecode /Length ");
+    appendNumber(out, uint64_t(packed.size()));
+    out.append(" >>\nstream\n");
+    out.append(packed);
+    out.append("\nendstream\nendobj\n");
+}
+
+// The name an object's text gives just before `at` ("/F7" of "/F7 7 0 R"); empty when
+// there is none.
+QByteArray nameBefore(QByteArrayView text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && std::isspace(static_cast<unsigned char>(text[end - 1])))
+        --end;
+    qsizetype start = end;
+    while (start > 0 && text[start - 1] != '/' &&
+           std::isalnum(static_cast<unsigned char>(text[start - 1])))
+        --start;
+    if (start == 0 || start == end || text[start - 1] != '/')
+        return {};
+    return text.sliced(start - 1, end - start + 1).toByteArray();
+}
+
+// Marks the reordered rows of glyphs in a page's content with the text each reads as, or
+// nothing when there is none. Qt's writer puts each row it is given in a text object of
+// its own: "BT", "/F7 12 Tf ... Tm", one "x y Td <code> Tj" line a glyph, "ET"; a face it
+// makes bold draws the glyphs again after them, in a marked span of their own.
+std::optional<QByteArray> markReorderedRows(QByteArrayView content,
+                                            const QHash<QByteArray, const FontText *> &fonts)
+{
+    QByteArray out;
+    qsizetype copied = 0;
+    bool inText = false;
+    bool glyphsDone = false;
+    const FontText *font = nullptr;
+    QList<quint32> codes;
+    qsizetype glyphsFrom = 0;
+    qsizetype glyphsTo = 0;
+    for (qsizetype at = 0; at < content.size();) {
+        qsizetype end = content.indexOf('\n', at);
+        if (end < 0)
+            end = content.size();
+        const QByteArrayView line = content.sliced(at, end - at);
+        const qsizetype next = end + 1;
+        if (line == "BT") {
+            inText = true;
+            glyphsDone = false;
+            font = nullptr;
+            codes.clear();
+        } else if (inText && line == "ET") {
+            inText = false;
+            const auto row = font ? font->reordered.constFind(codes)
+                                  : QHash<QList<quint32>, QString>::const_iterator();
+            if (font && !codes.isEmpty() && row != font->reordered.constEnd()) {
+                out.append(content.sliced(copied, glyphsFrom - copied));
+                out.append("/Span <</ActualText <FEFF");
+                out.append(toHex(row.value()).c_str());
+                out.append(">>> BDC\n");
+                out.append(content.sliced(glyphsFrom, glyphsTo - glyphsFrom));
+                out.append("EMC\n");
+                copied = glyphsTo;
+            }
+        } else if (inText && !glyphsDone) {
+            const qsizetype open = line.indexOf(" Td <");
+            if (open >= 0 && line.endsWith("> Tj")) {
+                const QByteArrayView hex = line.sliced(open + 5, line.size() - 4 - open - 5);
+                quint32 code = 0;
+                const auto [ptr, ec] =
+                    std::from_chars(hex.data(), hex.data() + hex.size(), code, 16);
+                if (ec != std::errc() || ptr != hex.data() + hex.size()) {
+                    glyphsDone = true;
+                    font = nullptr;
+                } else {
+                    if (codes.isEmpty())
+                        glyphsFrom = at;
+                    codes.append(code);
+                    glyphsTo = std::min(next, content.size());
+                }
+            } else if (!codes.isEmpty()) {
+                glyphsDone = true;
+            } else if (line.startsWith('/') && line.indexOf(" Tf") > 0) {
+                const qsizetype space = line.indexOf(' ');
+                font = fonts.value(line.first(space).toByteArray(), nullptr);
+            }
+        }
+        at = next;
+    }
+    if (copied == 0)
+        return std::nullopt;
+    out.append(content.sliced(copied));
+    return out;
+}
+
+// 32 bytes of a content hash of an object's text (and a stream's size and checksum).
+using Digest = std::array<uint64_t, 4>;
+
+struct DigestHash
+{
+    size_t operator()(const Digest &d) const { return size_t(d[0]); }
+};
+
+// Non-stream objects per object stream.
+constexpr int kPerObjectStream = 200;
+
+// A ToUnicode map larger than this is not ours: it is left as it is.
+constexpr qsizetype kMaxTextMap = 16 << 20;
+// Nor is a page's content larger than this.
+constexpr qsizetype kMaxContent = 64 << 20;
+
+// Finishes one parsed document in three steps: merge, mend and repeat, write.
+class Finisher
+{
+public:
+    explicit Finisher(Document &doc) : m_doc(doc) {}
+
+    std::optional<QByteArray> run(const QList<PageRepeat> &repeats,
+                                  const QList<FontText> &glyphTexts)
+    {
+        if (!findPageTree())
+            return std::nullopt;
+        merge();
+        if (!mendTextMaps(glyphTexts) || !markReordered() || !repeatPages(repeats))
+            return std::nullopt;
+        number();
+        return write();
+    }
+
+private:
+    enum class EditKind : uint8_t { Drop, Kids, Count };
+    struct Edit
+    {
+        Span span;
+        EditKind kind = EditKind::Drop;
+    };
+
+    bool keepsIdentity(const Object &o) const
+    {
+        return o.kind == Kind::Page || o.kind == Kind::Pages || o.kind == Kind::Catalog;
+    }
+
+    bool findPageTree()
+    {
+        const Object &catalog = m_doc.objects[size_t(m_doc.root)];
+        if (catalog.kind != Kind::Catalog || catalog.pages < 0)
+            return false;
+        m_tree = uint32_t(catalog.pages);
+        return m_doc.objects[m_tree].kind == Kind::Pages;
+    }
+
+    // Walks an object's text up to `to`, handing `text` the stretches between its
+    // references and `ref` the number each reference names as read; a stream's /Length
+    // is left out and a repeated page tree gets its new /Kids and /Count.
+    template <typename Text, typename Reference>
+    void walk(uint32_t index, uint32_t to, Text &&text, Reference &&ref) const
+    {
+        const Object &o = m_doc.objects[index];
+        // At most three edits, kept in text order as they are added: a general sort of a
+        // range the compiler cannot bound reads to it as if it could outgrow the array.
+        std::array<Edit, 3> edits;
+        size_t count = 0;
+        const auto add = [&](const Span &span, EditKind kind) {
+            size_t i = count++;
+            for (; i > 0 && edits[i - 1].span.begin > span.begin; --i)
+                edits[i] = edits[i - 1];
+            edits[i] = {span, kind};
+        };
+        if (o.isStream)
+            add(o.lengthEntry, EditKind::Drop);
+        if (index == m_tree && !m_kids.empty()) {
+            add(o.kidsValue, EditKind::Kids);
+            add(o.countValue, EditKind::Count);
+        }
+        uint32_t at = o.value.begin;
+        size_t e = 0;
+        const auto applyEdit = [&](const Edit &edit) {
+            text(m_doc.text({at, edit.span.begin}));
+            if (edit.kind == EditKind::Kids) {
+                text("[");
+                for (const uint32_t kid : m_kids) {
+                    ref(kid);
+                    text(" ");
+                }
+                text("]");
+            } else if (edit.kind == EditKind::Count) {
+                QByteArray n;
+                appendNumber(n, m_kids.size());
+                text(n);
+            }
+            at = edit.span.end;
+        };
+        const Ref *refs = m_doc.refs.data() + o.firstRef;
+        for (uint32_t r = 0; r < o.refCount; ++r) {
+            while (e < count && edits[e].span.begin <= refs[r].at)
+                applyEdit(edits[e++]);
+            if (refs[r].at < at)
+                continue; // within an edit
+            text(m_doc.text({at, refs[r].at}));
+            ref(refs[r].target);
+            at = refs[r].at + refs[r].len;
+        }
+        while (e < count)
+            applyEdit(edits[e++]);
+        text(m_doc.text({at, to}));
+    }
+
+    // The end of the text written for an object: a stream's dictionary gets its /Length
+    // added before its closing ">>".
+    uint32_t textEnd(const Object &o) const { return o.isStream ? o.value.end - 2 : o.value.end; }
+
+    bool isLengthRef(const Object &o, const Ref &r) const
+    {
+        return o.isStream && r.at >= o.lengthEntry.begin && r.at < o.lengthEntry.end;
+    }
+
+    // Keys every object after what it refers to, depth first; the first object with a
+    // key is the copy kept.
+    void merge()
+    {
+        const size_t n = m_doc.objects.size();
+        m_canonical.resize(n);
+        for (uint32_t i = 0; i < n; ++i)
+            m_canonical[i] = i;
+        m_digests.resize(n);
+        std::vector<uint8_t> state(n, 0); // 0 not seen, 1 being keyed, 2 keyed
+        std::unordered_map<Digest, uint32_t, DigestHash> byDigest;
+        byDigest.reserve(n);
+        struct Frame
+        {
+            uint32_t index;
+            uint32_t nextRef;
+        };
+        std::vector<Frame> stack;
+        const auto enter = [&](uint32_t i) {
+            if (keepsIdentity(m_doc.objects[i])) {
+                state[i] = 2;
+            } else {
+                state[i] = 1;
+                stack.push_back({i, 0});
+            }
+        };
+        for (uint32_t i = 1; i < n; ++i) {
+            if (m_doc.objects[i].number == 0 || state[i] != 0)
+                continue;
+            enter(i);
+            while (!stack.empty()) {
+                const uint32_t index = stack.back().index;
+                const Object &o = m_doc.objects[index];
+                bool deeper = false;
+                while (stack.back().nextRef < o.refCount && !deeper) {
+                    const Ref &r = m_doc.refs[o.firstRef + stack.back().nextRef++];
+                    if (state[r.target] == 0 && !isLengthRef(o, r)) {
+                        enter(r.target);
+                        deeper = state[r.target] == 1;
+                    }
+                }
+                if (deeper)
+                    continue;
+                m_digests[index] = key(index);
+                const auto [kept, first] = byDigest.try_emplace(m_digests[index], index);
+                m_canonical[index] = first || sameData(kept->second, index) ? kept->second : index;
+                state[index] = 2;
+                stack.pop_back();
+            }
+        }
+    }
+
+    // A stream's bytes are keyed by their size and checksum, and compared in full when
+    // their keys meet.
+    bool sameData(uint32_t a, uint32_t b) const
+    {
+        const Object &x = m_doc.objects[a];
+        const Object &y = m_doc.objects[b];
+        return !x.isStream || m_doc.text(x.data) == m_doc.text(y.data);
+    }
+
+    // The object's text with each reference naming the copy kept of what it refers to
+    // (an object still being keyed stands for itself), then a stream's size and checksum.
+    Digest key(uint32_t index) const
+    {
+        const Object &o = m_doc.objects[index];
+        QCryptographicHash hash(QCryptographicHash::Blake2b_256);
+        hash.addData(o.isStream ? QByteArrayView("stream ") : QByteArrayView("object "));
+        QByteArray number;
+        walk(
+            index, o.value.end, [&](QByteArrayView t) { hash.addData(t); },
+            [&](uint32_t target) {
+                number.clear();
+                appendRef(number, m_canonical[target]);
+                hash.addData(number);
+            });
+        if (o.isStream) {
+            number.clear();
+            number.append("\nstream ");
+            appendNumber(number, o.data.size());
+            number.append(' ');
+            appendNumber(number, pdf::checksum(m_doc.text(o.data)));
+            hash.addData(number);
+        }
+        Digest d{};
+        const QByteArray result = hash.result();
+        std::memcpy(d.data(), result.constData(), std::min(sizeof d, size_t(result.size())));
+        return d;
+    }
+
+    // Maps the space glyph back to a space in every font's ToUnicode map, and each glyph
+    // to the characters it was drawn for when those are known, font by font in the
+    // order the fonts were first drawn in (the order of their objects).
+    bool mendTextMaps(const QList<FontText> &glyphTexts)
+    {
+        qsizetype fonts = 0;
+        for (uint32_t i = 0; i < m_doc.objects.size(); ++i) {
+            if (m_doc.objects[i].toUnicode >= 0 && m_canonical[i] == i)
+                ++fonts;
+        }
+        const bool matched = fonts == glyphTexts.size();
+        qsizetype fontNo = -1;
+        for (uint32_t i = 0; i < m_doc.objects.size(); ++i) {
+            const Object &font = m_doc.objects[i];
+            if (font.toUnicode < 0 || m_canonical[i] != i)
+                continue;
+            ++fontNo;
+            const uint32_t index = m_canonical[size_t(font.toUnicode)];
+            const Object &map = m_doc.objects[index];
+            if (!map.isStream || m_plain.count(index) != 0)
+                continue;
+            const QByteArrayView filter =
+                map.filterValue.empty() ? QByteArrayView() : m_doc.text(map.filterValue);
+            std::optional<QByteArray> data;
+            if (filter.isEmpty())
+                data = m_doc.text(map.data).toByteArray();
+            else if (filter == "/FlateDecode" && !map.hasDecodeParms)
+                data = pdf::inflate(m_doc.text(map.data), kMaxTextMap);
+            else
+                continue; // not a map of ours
+            if (!data)
+                return false;
+            const std::string text(data->constData(), size_t(data->size()));
+            bool taken = false;
+            std::string mended = spacesForTabs(
+                matched ? withGlyphTexts(text, glyphTexts[fontNo].glyphs, &taken) : text);
+            if (mended != text)
+                m_plain.emplace(index, QByteArray(mended.data(), qsizetype(mended.size())));
+            // Only a font whose glyphs were matched up as drawn has its rows found by them.
+            if (taken && !glyphTexts[fontNo].reordered.isEmpty())
+                m_reorderedIn.emplace(i, &glyphTexts[fontNo]);
+        }
+        return true;
+    }
+
+    // Marks the glyphs drawn in another order than their text's with the text they read
+    // as (/ActualText), which copy, search and text extraction take in place of the
+    // glyphs' own: a vowel sign drawn before its consonant reads after it. Only the pages
+    // of a job that drew such rows are read.
+    bool markReordered()
+    {
+        if (m_reorderedIn.empty())
+            return true;
+        // The fonts' names in the pages' resources ("/F7 7 0 R"); a name given to two
+        // fonts is not used.
+        QHash<QByteArray, const FontText *> byName;
+        QSet<QByteArray> unclear;
+        std::vector<uint32_t> contents;
+        for (uint32_t i = 0; i < m_doc.objects.size(); ++i) {
+            const Object &o = m_doc.objects[i];
+            if (m_canonical[i] != i)
+                continue;
+            for (uint32_t r = o.firstRef; r < o.firstRef + o.refCount; ++r) {
+                const Ref &ref = m_doc.refs[r];
+                const uint32_t target = m_canonical[ref.target];
+                if (o.kind == Kind::Page && m_doc.objects[target].isStream)
+                    contents.push_back(target);
+                const auto font = m_reorderedIn.find(target);
+                if (font == m_reorderedIn.end())
+                    continue;
+                const QByteArray name =
+                    nameBefore(m_doc.text({o.value.begin, std::max(o.value.begin, ref.at)}));
+                if (name.isEmpty())
+                    continue;
+                if (const auto known = byName.constFind(name);
+                    known != byName.constEnd() && known.value() != font->second)
+                    unclear.insert(name);
+                byName.insert(name, font->second);
+            }
+        }
+        for (const QByteArray &name : std::as_const(unclear))
+            byName.remove(name);
+        if (byName.isEmpty())
+            return true;
+        std::sort(contents.begin(), contents.end());
+        contents.erase(std::unique(contents.begin(), contents.end()), contents.end());
+        for (const uint32_t index : contents) {
+            const Object &stream = m_doc.objects[index];
+            if (m_plain.count(index) != 0)
+                continue;
+            const QByteArrayView filter =
+                stream.filterValue.empty() ? QByteArrayView() : m_doc.text(stream.filterValue);
+            std::optional<QByteArray> data;
+            if (filter.isEmpty())
+                data = m_doc.text(stream.data).toByteArray();
+            else if (filter == "/FlateDecode" && !stream.hasDecodeParms)
+                data = pdf::inflate(m_doc.text(stream.data), kMaxContent);
+            else
+                continue; // not a page of ours
+            if (!data)
+                return false;
+            if (std::optional<QByteArray> marked = markReorderedRows(*data, byName))
+                m_plain.emplace(index, std::move(*marked));
+        }
+        return true;
+    }
+
+    // Each repeated page is followed by its copies: page objects of their own, sharing
+    // the page's content and resources. Our writer makes one flat page tree.
+    bool repeatPages(const QList<PageRepeat> &repeats)
+    {
+        if (repeats.isEmpty())
+            return true;
+        const Object &tree = m_doc.objects[m_tree];
+        if (tree.kidsValue.empty() || tree.countValue.empty())
+            return false;
+        std::vector<uint32_t> pages;
+        for (uint32_t r = tree.firstRef; r < tree.firstRef + tree.refCount; ++r) {
+            const Ref &ref = m_doc.refs[r];
+            if (ref.at >= tree.kidsValue.begin && ref.at < tree.kidsValue.end) {
+                if (m_doc.objects[ref.target].kind != Kind::Page)
+                    return false; // not the flat tree we write
+                pages.push_back(ref.target);
+            }
+        }
+        if (pages.empty())
+            return false;
+        QHash<int, int> copiesOf;
+        size_t extra = 0;
+        for (const PageRepeat &r : repeats) {
+            if (r.page >= 0 && size_t(r.page) < pages.size() && r.copies > 1)
+                copiesOf[r.page] = r.copies;
+        }
+        for (const int copies : std::as_const(copiesOf))
+            extra += size_t(copies - 1);
+        m_kids.reserve(pages.size() + extra);
+        m_doc.objects.reserve(m_doc.objects.size() + extra);
+        for (size_t i = 0; i < pages.size(); ++i) {
+            m_kids.push_back(pages[i]);
+            for (int c = 1; c < copiesOf.value(int(i), 1); ++c) {
+                Object copy = m_doc.objects[pages[i]];
+                copy.number = uint32_t(m_doc.objects.size());
+                m_kids.push_back(copy.number);
+                m_canonical.push_back(copy.number);
+                m_doc.objects.push_back(copy);
+            }
+        }
+        return true;
+    }
+
+    // Numbers the objects reachable from the catalog and the document information
+    // densely, depth first in the order their references are written.
+    void number()
+    {
+        m_newNumber.assign(m_doc.objects.size(), 0);
+        m_order.reserve(m_doc.objects.size());
+        std::vector<uint32_t> stack;
+        std::vector<uint32_t> children;
+        if (m_doc.info > 0)
+            stack.push_back(m_canonical[size_t(m_doc.info)]);
+        stack.push_back(m_canonical[size_t(m_doc.root)]);
+        while (!stack.empty()) {
+            const uint32_t index = stack.back();
+            stack.pop_back();
+            if (m_newNumber[index] != 0)
+                continue;
+            m_order.push_back(index);
+            m_newNumber[index] = uint32_t(m_order.size());
+            children.clear();
+            walk(
+                index, textEnd(m_doc.objects[index]), [](QByteArrayView) {},
+                [&](uint32_t target) {
+                    const uint32_t to = m_canonical[target];
+                    if (m_newNumber[to] == 0)
+                        children.push_back(to);
+                });
+            stack.insert(stack.end(), children.rbegin(), children.rend());
+        }
+    }
+
+    void appendText(QByteArray &out, uint32_t index) const
+    {
+        walk(
+            index, textEnd(m_doc.objects[index]), [&](QByteArrayView t) { out.append(t); },
+            [&](uint32_t target) { appendRef(out, m_newNumber[m_canonical[target]]); });
+    }
+
+    struct XrefEntry
+    {
+        uint8_t type = 0;
+        uint64_t field2 = 0;
+        uint16_t field3 = 0;
+    };
+
+    std::optional<QByteArray> write()
+    {
+        const size_t objects = m_order.size();
+        size_t plainObjects = 0;
+        for (const uint32_t index : m_order)
+            plainObjects += m_doc.objects[index].isStream ? 0 : 1;
+        const size_t objectStreams = (plainObjects + kPerObjectStream - 1) / kPerObjectStream;
+        const size_t xrefNumber = objects + objectStreams + 1;
+        std::vector<XrefEntry> xref(xrefNumber + 1);
+        xref[0] = {0, 0, 0xffff};
+
+        QByteArray out;
+        out.reserve(m_doc.bytes.size());
+        out.append("%PDF-1.5\n%\xbf\xf7\xa2\xfe\n");
+        QCryptographicHash id(QCryptographicHash::Md5);
+        size_t hashedTo = 0; // what the document's /ID covers of `out` so far
+
+        QByteArray header;
+        QByteArray body;
+        size_t streamNumber = objects + 1;
+        int inStream = 0;
+        const auto flush = [&] {
+            if (inStream == 0)
+                return;
+            xref[streamNumber] = {1, uint64_t(out.size()), 0};
+            const qsizetype first = header.size();
+            header.append(body);
+            const QByteArray packed = pdf::deflate(header);
+            appendNumber(out, streamNumber);
+            out.append(" 0 obj\n<< /Type /ObjStm /N ");
+            appendNumber(out, uint64_t(inStream));
+            out.append(" /First ");
+            appendNumber(out, uint64_t(first));
+            appendFlateStream(out, packed);
+            header.clear();
+            body.clear();
+            inStream = 0;
+            ++streamNumber;
+        };
+
+        for (size_t k = 0; k < objects; ++k) {
+            const uint32_t index = m_order[k];
+            const Object &o = m_doc.objects[index];
+            const uint64_t number = k + 1;
+            if (!o.isStream) {
+                appendNumber(header, number);
+                header.append(' ');
+                appendNumber(header, uint64_t(body.size()));
+                header.append(' ');
+                appendText(body, index);
+                body.append('\n');
+                xref[number] = {2, uint64_t(streamNumber), uint16_t(inStream)};
+                if (++inStream == kPerObjectStream)
+                    flush();
+                continue;
+            }
+            QByteArrayView data = m_doc.text(o.data);
+            QByteArray packed;
+            bool addFilter = false;
+            bool copied = false;
+            if (const auto plain = m_plain.find(index); plain != m_plain.end()) {
+                packed = pdf::deflate(plain->second);
+                addFilter = o.filterValue.empty();
+            } else if (o.filterValue.empty() && !o.hasDecodeParms && o.kind != Kind::Metadata) {
+                packed = pdf::deflate(data);
+                addFilter = true;
+            } else {
+                copied = true;
+            }
+            if (!copied) {
+                if (packed.isEmpty() && !data.isEmpty())
+                    return std::nullopt;
+                data = packed;
+            }
+            xref[number] = {1, uint64_t(out.size()), 0};
+            appendNumber(out, number);
+            out.append(" 0 obj\n");
+            appendText(out, index);
+            if (addFilter)
+                out.append("/Filter /FlateDecode ");
+            out.append("/Length ");
+            appendNumber(out, uint64_t(data.size()));
+            out.append(">>\nstream\n");
+            if (copied) {
+                // The digest, with the stream's checksum, stands for bytes copied as read.
+                id.addData(QByteArrayView(out).sliced(qsizetype(hashedTo)));
+                id.addData(QByteArrayView(reinterpret_cast<const char *>(m_digests[index].data()),
+                                          sizeof(Digest)));
+                out.append(data);
+                hashedTo = size_t(out.size());
+            } else {
+                out.append(data);
+            }
+            out.append("\nendstream\nendobj\n");
+        }
+        flush();
+        id.addData(QByteArrayView(out).sliced(qsizetype(hashedTo)));
+        writeXref(out, xref, xrefNumber, id.result().toHex());
+        return out;
+    }
+
+    // A compressed cross-reference stream, each row the difference from the one above.
+    void writeXref(QByteArray &out, std::vector<XrefEntry> &xref, size_t number,
+                   const QByteArray &id) const
+    {
+        const uint64_t offset = uint64_t(out.size());
+        xref[number] = {1, offset, 0};
+        uint64_t largest = 0;
+        for (const XrefEntry &e : xref)
+            largest = std::max(largest, e.field2);
+        size_t width = 1;
+        while (width < 8 && (largest >> (8 * width)) != 0)
+            ++width;
+        const size_t columns = 1 + width + 2;
+        QByteArray rows;
+        const size_t rowBytes = xref.size() * (columns + 1);
+        rows.reserve(qsizetype(rowBytes));
+        std::vector<uint8_t> previous(columns, 0);
+        std::vector<uint8_t> row(columns, 0);
+        for (const XrefEntry &e : xref) {
+            row[0] = e.type;
+            for (size_t b = 0; b < width; ++b)
+                row[1 + b] = uint8_t(e.field2 >> (8 * (width - 1 - b)));
+            row[1 + width] = uint8_t(e.field3 >> 8);
+            row[2 + width] = uint8_t(e.field3);
+            rows.append(char(2)); // PNG "up"
+            for (size_t c = 0; c < row.size(); ++c)
+                rows.append(char(uint8_t(row[c] - previous[c])));
+            previous.swap(row);
+        }
+        const QByteArray packed = pdf::deflate(rows);
+        appendNumber(out, number);
+        out.append(" 0 obj\n<< /Type /XRef /Size ");
+        appendNumber(out, xref.size());
+        out.append(" /W [ 1 ");
+        appendNumber(out, uint64_t(width));
+        out.append(" 2 ] /Root ");
+        appendRef(out, m_newNumber[m_canonical[size_t(m_doc.root)]]);
+        if (m_doc.info > 0) {
+            out.append(" /Info ");
+            appendRef(out, m_newNumber[m_canonical[size_t(m_doc.info)]]);
+        }
+        out.append(" /ID [<" + id + "><" + id + ">] /DecodeParms << /Columns ");
+        appendNumber(out, uint64_t(columns));
+        out.append(" /Predictor 12 >>");
+        appendFlateStream(out, packed);
+        out.append("startxref\n");
+        appendNumber(out, offset);
+        out.append("\n%%EOF\n");
+    }
+
+    Document &m_doc;
+    uint32_t m_tree = 0;
+    std::vector<uint32_t> m_canonical; // the copy kept of each object
+    std::vector<Digest> m_digests;
+    std::unordered_map<uint32_t, QByteArray> m_plain; // mended streams, not yet compressed
+    // The fonts whose reordered rows are to be marked, by object.
+    std::unordered_map<uint32_t, const FontText *> m_reorderedIn;
+    std::vector<uint32_t> m_kids; // a repeated tree's pages
+    std::vector<uint32_t> m_newNumber;
+    std::vector<uint32_t> m_order; // what is written, by new number from 1
+};
+
+} // namespace
+
+std::optional<QByteArray> finishPdf(const QByteArray &pdf, const QList<PageRepeat> &repeats,
+                                    const QList<FontText> &glyphTexts)
+{
+    if (pdf.isEmpty())
+        return std::nullopt;
+    std::optional<Document> doc = Document::parse(pdf);
+    if (!doc)
+        return std::nullopt;
+    return Finisher(*doc).run(repeats, glyphTexts);
+}
+
+QByteArray finishPdfOrKeep(const QByteArray &pdf, const QList<FontText> &glyphTexts)
+{
+    return finishPdf(pdf, {}, glyphTexts).value_or(pdf);
+}
+
+} // namespace quillory

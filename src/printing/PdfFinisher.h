@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QStringList>
+#include <optional>
+
+namespace quillory {
+
+// A page of a job that stands for several identical pages in a row.
+struct PageRepeat
+{
+    int page = 0;   // from 0, in the pages as drawn
+    int copies = 1; // how many pages it stands for, itself included
+};
+
+// What the glyphs of one font stand for, as a job drew them.
+struct FontText
+{
+    // The characters each glyph stands for, by glyph in the order first drawn (the order
+    // Qt's writer numbers them in); empty where that is not known.
+    QStringList glyphs;
+    // Rows of glyphs drawn on their own in another order than their characters are
+    // written (a vowel sign drawn before its consonant), by their numbers (from 1, as in
+    // `glyphs`), and the text each row reads as.
+    QHash<QList<quint32>, QString> reordered;
+};
+
+// Finishes a PDF as Qt's writer makes it: keeps one copy of objects that are the same
+// once their references are (every page then shares one resource dictionary), maps
+// every glyph drawn for a space back to a space for search and copy, repeats the pages
+// that stand for copies (each copy a page object of its own over the one content
+// stream), and writes it with object streams and compression. Nothing when it cannot
+// read the file cleanly.
+// `glyphTexts`, when given, holds for each font in the order the job first drew them what
+// its glyphs stand for (what PainterSurface::glyphTexts() records): the text maps then
+// give those back, and each reordered row of glyphs is marked with the text it reads as.
+std::optional<QByteArray> finishPdf(const QByteArray &pdf, const QList<PageRepeat> &repeats = {},
+                                    const QList<FontText> &glyphTexts = {});
+
+// The same with no page repeated; anything it cannot read cleanly comes back unchanged.
+QByteArray finishPdfOrKeep(const QByteArray &pdf, const QList<FontText> &glyphTexts = {});
+
+} // namespace quillory

@@ -1,0 +1,41 @@
+#include "seams/WindowFrame.h"
+
+#include <QMargins>
+#include <QWidget>
+#include <QWindow>
+
+namespace quillory {
+
+QtWindowFrame &QtWindowFrame::instance()
+{
+    static QtWindowFrame frame;
+    return frame;
+}
+
+bool QtWindowFrame::framed(const QWidget &window) const
+{
+    // Asked of the window itself: the widget's copy of the margins may be stale.
+    const QWindow *handle = window.windowHandle();
+    return handle && window.isVisible() && !handle->frameMargins().isNull();
+}
+
+QPoint QtWindowFrame::corner(const QWidget &window) const
+{
+    const QWindow *handle = window.windowHandle();
+    return handle ? handle->framePosition() : window.pos();
+}
+
+void QtWindowFrame::moveCorner(QWidget &window, QPoint point)
+{
+    if (framed(window)) {
+        // The margins are known: place the window itself inside them.
+        const QMargins m = window.windowHandle()->frameMargins();
+        window.setGeometry(QRect(point + QPoint(m.left(), m.top()), window.size()));
+    } else {
+        // Qt asks the window manager to put the frame there, where it can; the window
+        // checks once it is framed.
+        window.move(point);
+    }
+}
+
+} // namespace quillory

@@ -1,0 +1,75 @@
+#include "updatedocument/UpdateDocument.h"
+
+#include "library/LeadingNumber.h"
+#include "quillory/Addresses.h"
+#include "quillory/Version.h"
+
+#include <QStringList>
+
+namespace quillory {
+
+QString startTag(const QString &name)
+{
+    return u'<' + name + u'>';
+}
+
+QString endTag(const QString &name)
+{
+    return QStringLiteral("</") + name + u'>';
+}
+
+QString returnValue(const QString &document, const QString &name)
+{
+    const QString start = startTag(name);
+    const qsizetype p = document.indexOf(start, 0, Qt::CaseInsensitive);
+    if (p < 0)
+        return {};
+    const qsizetype a = p + start.size();
+    const qsizetype b = document.indexOf(endTag(name), a, Qt::CaseInsensitive);
+    if (b < 0)
+        return {};
+    return document.mid(a, b - a);
+}
+
+bool isCurrentVersion(const QString &currentVersion, int major, int minor, int revision)
+{
+    const QStringList fields = currentVersion.split(u'.');
+    const auto field = [&](qsizetype i) {
+        return i < fields.size() ? leadingNumber(fields[i]) : 0;
+    };
+    return field(0) == major && field(1) == minor && field(2) == revision;
+}
+
+bool isCurrentVersion(const QString &currentVersion)
+{
+    return isCurrentVersion(currentVersion, kVersionMajor, kVersionMinor, kVersionRevision);
+}
+
+bool isFreeUpgrade(const QString &freeValue)
+{
+    return freeValue.compare(u"Yes", Qt::CaseInsensitive) == 0;
+}
+
+QString upgradeMessage(const QString &version, bool free)
+{
+    QString message = QStringLiteral("Version ") + version + QStringLiteral(" is now available. ") +
+                      QStringLiteral("(You are using version ") + shortVersionText() +
+                      QStringLiteral(".) ");
+    if (free)
+        message += QStringLiteral("This is a free upgrade. ") +
+                   QStringLiteral("Would you like to automatically download ") +
+                   QStringLiteral("this update (using your web browser)?");
+    else
+        message += QStringLiteral("This is a paid upgrade. ") +
+                   QStringLiteral("Would you like to automatically download ") +
+                   QStringLiteral("the trial version (using your web browser)?");
+    return message;
+}
+
+QUrl updateDocumentUrl()
+{
+    const QString fromEnvironment = qEnvironmentVariable("QUILLORY_UPDATE_URL");
+    return QUrl(fromEnvironment.isEmpty() ? kUpdateDocumentAddress : fromEnvironment);
+}
+
+} // namespace quillory

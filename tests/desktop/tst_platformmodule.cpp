@@ -1,0 +1,111 @@
+// The windows' program keeps the platform's printing, network and spelling libraries out
+// of its start: they come with the module beside it, loaded as the program loads it the
+// first time one of them is needed.
+#include "seams/PlatformParts.h"
+#include "printing/PrintDialog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using quillory::PlatformParts;
+
+namespace {
+
+// The libraries that only the module may bring.
+const QStringList kPlatformLibraries{QStringLiteral("libQt6PrintSupport.so"),
+                                     QStringLiteral("libQt6Network.so"),
+                                     QStringLiteral("libhunspell")};
+
+QStringList loaded(const QString &maps)
+{
+    QStringList found;
+    for (const QString &library : kPlatformLibraries) {
+        if (maps.contains(library))
+            found.append(library);
+    }
+    return found;
+}
+
+QString ownMaps()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(maps.readAll()) : QString();
+}
+
+} // namespace
+
+class TestPlatformModule : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void programLinksNoneOfThem()
+    {
+        QProcess ldd;
+        ldd.start(QStringLiteral("ldd"),
+                  {QCoreApplication::applicationDirPath() + QStringLiteral("/quillory-desktop")});
+        QVERIFY(ldd.waitForFinished(30000));
+        const QString libraries = QString::fromLocal8Bit(ldd.readAllStandardOutput());
+        QVERIFY2(libraries.contains(QStringLiteral("libQt6Widgets")), qPrintable(libraries));
+        QCOMPARE(loaded(libraries), QStringList());
+    }
+
+    // Started as a desktop starts it, the windows' program shows the Control Panel and
+    // waits for the teacher with none of them loaded.
+    void programStartsWithoutThem()
+    {
+        QTemporaryDir home;
+        QVERIFY(QDir(home.path()).mkdir(QStringLiteral("runtime")));
+        QVERIFY(QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.start(QCoreApplication::applicationDirPath() + QStringLiteral("/quillory-desktop"));
+        QVERIFY(program.waitForStarted());
+        // The test index is made before the window; the window and whatever the program
+        // does once it is up follow within moments.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QFile::exists(home.filePath(QStringLiteral("Quillory/testindex.txt"))), 20000);
+        QTest::qWait(1500);
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(program.processId()));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const QString mapped = QString::fromLocal8Bit(maps.readAll());
+        program.terminate();
+        QVERIFY(program.waitForFinished(20000));
+        QVERIFY2(mapped.contains(QStringLiteral("libQt6Widgets")), qPrintable(mapped));
+        QCOMPARE(loaded(mapped), QStringList());
+    }
+
+    void theyLoadOnFirstUseAndWork()
+    {
+        QCOMPARE(loaded(ownMaps()), QStringList());
+        QString error;
+        const PlatformParts *parts = quillory::platformParts(&error);
+        QVERIFY2(parts, qPrintable(error));
+        QCOMPARE(loaded(ownMaps()), kPlatformLibraries);
+        QCOMPARE(quillory::platformParts(), parts); // loaded once
+
+        QVERIFY(parts->printDialog());
+        QTemporaryDir dir;
+        QFile aff(dir.filePath(QStringLiteral("words.aff")));
+        QFile dic(dir.filePath(QStringLiteral("words.dic")));
+        QVERIFY(aff.open(QIODevice::WriteOnly) && aff.write("SET UTF-8\n") > 0);
+        QVERIFY(dic.open(QIODevice::WriteOnly) && dic.write("2\nteacher\ncrème\n") > 0);
+        aff.close();
+        dic.close();
+        const auto words = parts->spellingDictionary(dir.filePath(QStringLiteral("words")));
+        QVERIFY(words->spell(QStringLiteral("teacher")));
+        QVERIFY(words->spell(QStringLiteral("crème")));
+        QVERIFY(!words->spell(QStringLiteral("teachr")));
+        QVERIFY(words->suggest(QStringLiteral("teachr")).contains(QStringLiteral("teacher")));
+    }
+};
+
+QTEST_MAIN(TestPlatformModule)
+
+#include "tst_platformmodule.moc"

@@ -1,0 +1,416 @@
+// The Play window driven as a teacher does: keys of the keyboard and of a presenter
+// remote, the buttons, full screen, a blank screen and the check of a claim.
+#include "TempLibrary.h"
+#include "WindowDriver.h"
+
+#include "games/GamesFolder.h"
+#include "playwindow/PlayBoard.h"
+#include "playwindow/PlayScaledText.h"
+#include "playwindow/PlayWindow.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTextLayout>
+#include <QtTest>
+
+using namespace quillory;
+
+namespace {
+
+// The numbers called, in order: question k's answer stands on row kCalled[k - 1].
+const QList<int> kCalled = {14, 3, 22, 9,  1, 25, 7,  18, 2,  11, 6,  20, 4,
+                            16, 8, 24, 13, 5, 21, 10, 15, 23, 12, 19, 17};
+
+RecordedGame game(qint32 testNo, const QString &name, int minute)
+{
+    RecordedGame g{testNo, name, QDateTime(QDate(2026, 5, 4), QTime(9, minute), Qt::UTC), {}};
+    g.rows.resize(25);
+    for (int k = 1; k <= 25; ++k) {
+        g.rows[k - 1].question = QStringLiteral("Question %1 of %2?").arg(k).arg(name);
+        g.rows[k - 1].answerRow = kCalled[k - 1];
+        g.rows[kCalled[k - 1] - 1].answer = QStringLiteral("Answer %1").arg(k);
+    }
+    return g;
+}
+
+} // namespace
+
+class TestPlayWindow : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void noGameYet();
+    void opensOnTheNewestAndChoosesAnother();
+    void keysStepWithinTheGame_data();
+    void keysStepWithinTheGame();
+    void revealShowsAnswerAndLightsTheBoard();
+    void fullScreenAndBlank();
+    void checkAClaim_data();
+    void checkAClaim();
+    void everyControlNamedAndReachable();
+    void textFillsTheWidthAndLongWordsWrap();
+    void gamesPrintedMeanwhileJoinTheList();
+
+private:
+    PlayWindow *open();
+    QString text(const char *name) const { return WindowDriver(m_window.get()).text(name); }
+    void press(int key) { QTest::keyClick(QApplication::focusWidget(), Qt::Key(key)); }
+
+    std::unique_ptr<TempLibrary> m_lib;
+    std::unique_ptr<PlayWindow> m_window;
+};
+
+void TestPlayWindow::init()
+{
+    m_lib = std::make_unique<TempLibrary>();
+    m_lib->make();
+}
+
+void TestPlayWindow::cleanup()
+{
+    m_window.reset();
+    m_lib.reset();
+}
+
+PlayWindow *TestPlayWindow::open()
+{
+    m_window = std::make_unique<PlayWindow>(m_lib->folder());
+    m_window->show();
+    m_window->activateWindow();
+    if (!QTest::qWaitForWindowActive(m_window.get()))
+        qFatal("the Play window did not come to the front");
+    return m_window.get();
+}
+
+void TestPlayWindow::noGameYet()
+{
+    PlayWindow *w = open();
+    QCOMPARE(text("QuestionText"), QStringLiteral("No game has been printed yet."));
+    QCOMPARE(w->question(), 0);
+    for (const char *name : {"Back", "Next", "Reveal", "CheckClaim"})
+        QVERIFY(!WindowDriver(w).get(name)->isEnabled());
+    QVERIFY(!WindowDriver(w).get("Games")->isEnabled());
+    // Keys do nothing, and nothing breaks.
+    for (int key : {Qt::Key_Space, Qt::Key_Left, Qt::Key_A, Qt::Key_C})
+        press(key);
+    QCOMPARE(w->question(), 0);
+    QVERIFY(!w->findChild<QDialog *>());
+}
+
+void TestPlayWindow::opensOnTheNewestAndChoosesAnother()
+{
+    QVERIFY(recordGame(m_lib->folder(), game(8, QStringLiteral("Rivers"), 0)));
+    QVERIFY(recordGame(m_lib->folder(), game(9, QStringLiteral("Inventions"), 5)));
+    PlayWindow *w = open();
+    QCOMPARE(w->question(), 1);
+    QCOMPARE(text("TestTitle"), QStringLiteral("Inventions, Test Number 9"));
+    QCOMPARE(text("QuestionNumber"), QStringLiteral("Question 1 of 25"));
+    QCOMPARE(text("QuestionText"), QStringLiteral("Question 1 of Inventions?"));
+    auto *games = WindowDriver(w).get<QComboBox>("Games");
+    QCOMPARE(games->count(), 2);
+    QVERIFY(games->itemText(0).startsWith(QStringLiteral("Test Number 9: Inventions (")));
+    QVERIFY(games->itemText(1).startsWith(QStringLiteral("Test Number 8: Rivers (")));
+
+    // The other game, from the keyboard: its list opened, the next entry chosen.
+    press(Qt::Key_Right);
+    QCOMPARE(w->question(), 2);
+    games->setFocus();
+    QTest::keyClick(games, Qt::Key_F4);
+    QTRY_VERIFY(games->view()->isVisible());
+    QTest::keyClick(games->view(), Qt::Key_Down);
+    QTest::keyClick(games->view(), Qt::Key_Return);
+    QTRY_COMPARE(text("TestTitle"), QStringLiteral("Rivers, Test Number 8"));
+    QVERIFY(!games->view()->isVisible());
+    QCOMPARE(w->question(), 1); // a new game starts at its first question
+    QCOMPARE(text("QuestionText"), QStringLiteral("Question 1 of Rivers?"));
+}
+
+void TestPlayWindow::keysStepWithinTheGame_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("step");
+    QTest::newRow("Space") << int(Qt::Key_Space) << 1;
+    QTest::newRow("Right") << int(Qt::Key_Right) << 1;
+    QTest::newRow("Down") << int(Qt::Key_Down) << 1;
+    QTest::newRow("Page Down") << int(Qt::Key_PageDown) << 1;
+    QTest::newRow("Return") << int(Qt::Key_Return) << 1;
+    QTest::newRow("Enter") << int(Qt::Key_Enter) << 1;
+    QTest::newRow("Left") << int(Qt::Key_Left) << -1;
+    QTest::newRow("Up") << int(Qt::Key_Up) << -1;
+    QTest::newRow("Page Up") << int(Qt::Key_PageUp) << -1;
+    QTest::newRow("Backspace") << int(Qt::Key_Backspace) << -1;
+}
+
+void TestPlayWindow::keysStepWithinTheGame()
+{
+    QFETCH(int, key);
+    QFETCH(int, step);
+    QVERIFY(recordGame(m_lib->folder(), game(9, QStringLiteral("Inventions"), 5)));
+    PlayWindow *w = open();
+    // Into the game, then to the end that the key moves away from and past it.
+    const int start = step > 0 ? 1 : 25;
+    while (w->question() != start)
+        w->next();
+    press(key);
+    QCOMPARE(w->question(), start + step);
+    QCOMPARE(text("QuestionNumber"), QStringLiteral("Question %1 of 25").arg(start + step));
+    QCOMPARE(text("QuestionText"), QStringLiteral("Question %1 of Inventions?").arg(start + step));
+    for (int i = 0; i < 30; ++i)
+        press(key);
+    const int end = step > 0 ? 25 : 1;
+    QCOMPARE(w->question(), end);
+    QCOMPARE(text("QuestionNumber"), QStringLiteral("Question %1 of 25").arg(end));
+    // The button that would go further is off at the end; the other one works.
+    QVERIFY(!WindowDriver(w).get(step > 0 ? "Next" : "Back")->isEnabled());
+    WindowDriver(w).click(step > 0 ? "Back" : "Next");
+    QCOMPARE(w->question(), end - step);
+}
+
+void TestPlayWindow::revealShowsAnswerAndLightsTheBoard()
+{
+    QVERIFY(recordGame(m_lib->folder(), game(9, QStringLiteral("Inventions"), 5)));
+    PlayWindow *w = open();
+    auto *board = WindowDriver(w).get<PlayBoard>("Board");
+    QCOMPARE(text("AnswerText"), QString());
+    QCOMPARE(text("MarkNumber"), QString());
+    QVERIFY(board->litNumbers().isEmpty());
+
+    press(Qt::Key_A);
+    QCOMPARE(text("AnswerText"), QStringLiteral("Answer 1"));
+    QCOMPARE(text("MarkNumber"), QStringLiteral("Mark 14"));
+    QCOMPARE(board->litNumbers(), QSet<int>{14});
+    QVERIFY(WindowDriver(w).get<QLabel>("BoardCell14")->property("lit").toBool());
+    QVERIFY(!WindowDriver(w).get<QLabel>("BoardCell3")->property("lit").toBool());
+
+    // The next question starts hidden; the button reveals it too.
+    press(Qt::Key_PageDown);
+    QCOMPARE(text("AnswerText"), QString());
+    QCOMPARE(text("MarkNumber"), QString());
+    QCOMPARE(board->litNumbers(), QSet<int>{14});
+    WindowDriver(w).click("Reveal");
+    QCOMPARE(text("AnswerText"), QStringLiteral("Answer 2"));
+    QCOMPARE(text("MarkNumber"), QStringLiteral("Mark 3"));
+    QCOMPARE(board->litNumbers(), (QSet<int>{14, 3}));
+
+    // Shown once, an answer stays shown; skipped questions light nothing.
+    press(Qt::Key_PageUp);
+    QCOMPARE(text("AnswerText"), QStringLiteral("Answer 1"));
+    for (int i = 0; i < 4; ++i)
+        press(Qt::Key_PageDown);
+    press(Qt::Key_A);
+    QCOMPARE(board->litNumbers(), (QSet<int>{14, 3, 1}));
+}
+
+void TestPlayWindow::fullScreenAndBlank()
+{
+    QVERIFY(recordGame(m_lib->folder(), game(9, QStringLiteral("Inventions"), 5)));
+    PlayWindow *w = open();
+    QWidget *chooser = WindowDriver(w).get("Games");
+    for (int key : {Qt::Key_F11, Qt::Key_F5}) {
+        press(key);
+        QTRY_VERIFY(w->isFullScreen());
+        QVERIFY(!chooser->isVisible()); // the projector shows the game alone
+        press(Qt::Key_Escape);
+        QTRY_VERIFY(!w->isFullScreen());
+        QVERIFY(chooser->isVisible());
+    }
+    press(Qt::Key_F11);
+    QTRY_VERIFY(w->isFullScreen());
+    press(Qt::Key_F11);
+    QTRY_VERIFY(!w->isFullScreen());
+    WindowDriver(w).click("FullScreen");
+    QTRY_VERIFY(w->isFullScreen());
+    WindowDriver(w).click("FullScreen");
+    QTRY_VERIFY(!w->isFullScreen());
+
+    // B blanks the screen; any key brings it back and does nothing else.
+    for (int key : {Qt::Key_Right, Qt::Key_Escape, Qt::Key_B, Qt::Key_A, Qt::Key_X}) {
+        press(Qt::Key_B);
+        QVERIFY(w->isBlanked());
+        QWidget *cover = WindowDriver(w).get("BlankScreen");
+        QCOMPARE(cover->geometry(), w->rect());
+        press(key);
+        QVERIFY(!w->isBlanked());
+        QCOMPARE(w->question(), 1);
+        QCOMPARE(text("AnswerText"), QString());
+    }
+    // A click brings it back as well.
+    press(Qt::Key_B);
+    QTest::mouseClick(WindowDriver(w).get("BlankScreen"), Qt::LeftButton);
+    QVERIFY(!w->isBlanked());
+    press(Qt::Key_Space);
+    QCOMPARE(w->question(), 2);
+}
+
+void TestPlayWindow::checkAClaim_data()
+{
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("summary");
+    QTest::addColumn<QStringList>("lines");
+    // Questions 1 to 5 call 14, 3, 22, 9 and 1.
+    QTest::newRow("all called") << 5 << "14 3, 22,9 1"
+                                << "Every number was called."
+                                << QStringList{
+                                       "14: called with question 1", "3: called with question 2",
+                                       "22: called with question 3", "9: called with question 4",
+                                       "1: called with question 5"};
+    QTest::newRow("one not called yet")
+        << 4 << "14 3 22 9 1"
+        << "Not called yet: 1."
+        << QStringList{"14: called with question 1", "3: called with question 2",
+                       "22: called with question 3", "9: called with question 4",
+                       "1: not called yet"};
+    QTest::newRow("out of range") << 5 << "14 26 0"
+                                  << "Every number typed from 1 to 25 was called; the other "
+                                     "entries are listed above."
+                                  << QStringList{"14: called with question 1",
+                                                 "26: not on the cards (they hold 1 to 25)",
+                                                 "0: not on the cards (they hold 1 to 25)"};
+    QTest::newRow("repeated") << 5 << "3,3"
+                              << "Every number was called."
+                              << QStringList{"3: called with question 2",
+                                             "3: typed more than once, checked once"};
+    QTest::newRow("empty") << 5 << ""
+                           << "Type the numbers the student marked, separated by spaces or "
+                              "commas."
+                           << QStringList();
+    QTest::newRow("garbage") << 5 << "x?! ;;"
+                             << "No number from 1 to 25 was typed."
+                             << QStringList{"\"x?!\": not a number"};
+}
+
+void TestPlayWindow::checkAClaim()
+{
+    QFETCH(int, shown);
+    QFETCH(QString, typed);
+    QFETCH(QString, summary);
+    QFETCH(QStringList, lines);
+    QVERIFY(recordGame(m_lib->folder(), game(9, QStringLiteral("Inventions"), 5)));
+    PlayWindow *w = open();
+    for (int k = 1; k < shown; ++k)
+        press(Qt::Key_Space);
+    // Gone back to re-read a question, the later ones still count as called.
+    press(Qt::Key_Left);
+    press(Qt::Key_C);
+    QTRY_VERIFY(w->findChild<QDialog *>(QStringLiteral("ClaimDialog")));
+    auto *dialog = w->findChild<QDialog *>(QStringLiteral("ClaimDialog"));
+    QTRY_VERIFY(dialog->isVisible());
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Check a claim"));
+    WindowDriver d(dialog);
+    auto *field = d.get<QLineEdit>("ClaimNumbers");
+    QTRY_COMPARE(QApplication::focusWidget(), field);
+    QTest::keyClicks(field, typed);
+    QCOMPARE(d.text("ClaimSummary"), summary);
+    auto *results = d.get<QListWidget>("ClaimResults");
+    QStringList shownLines;
+    for (int i = 0; i < results->count(); ++i)
+        shownLines.append(results->item(i)->text());
+    QCOMPARE(shownLines, lines);
+    // Escape closes the check; the game goes on where it was.
+    QTest::keyClick(field, Qt::Key_Escape);
+    QTRY_VERIFY(!w->findChild<QDialog *>(QStringLiteral("ClaimDialog")));
+    QCOMPARE(w->question(), qMax(1, shown - 1));
+}
+
+void TestPlayWindow::everyControlNamedAndReachable()
+{
+    QVERIFY(recordGame(m_lib->folder(), game(9, QStringLiteral("Inventions"), 5)));
+    PlayWindow *w = open();
+    w->checkClaim();
+    QDialog *dialog = w->findChild<QDialog *>(QStringLiteral("ClaimDialog"));
+    QVERIFY(dialog);
+    for (QWidget *root : {static_cast<QWidget *>(w), static_cast<QWidget *>(dialog)}) {
+        for (QWidget *c : root->findChildren<QWidget *>()) {
+            if (qobject_cast<QAbstractButton *>(c) || qobject_cast<QComboBox *>(c) ||
+                qobject_cast<QLineEdit *>(c) || qobject_cast<QListWidget *>(c))
+                QVERIFY2(!c->accessibleName().isEmpty(), qPrintable(c->objectName()));
+        }
+    }
+    dialog->close();
+    QTRY_VERIFY(!w->findChild<QDialog *>(QStringLiteral("ClaimDialog")));
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+
+    // Tab reaches the list and every button of the window (Back once there is a way back).
+    QSet<QString> reached;
+    w->findChild<QWidget *>(QStringLiteral("QuestionText"))->setFocus();
+    press(Qt::Key_Right);
+    for (int i = 0; i < 12; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached.insert(QApplication::focusWidget()->objectName());
+    }
+    for (const char *name : {"Games", "Back", "Reveal", "Next", "CheckClaim", "FullScreen"})
+        QVERIFY2(reached.contains(QLatin1String(name)), name);
+    // Space on a button with the focus presses that button, as everywhere.
+    auto *reveal = WindowDriver(w).get<QPushButton>("Reveal");
+    reveal->setFocus();
+    press(Qt::Key_Space);
+    QCOMPARE(w->question(), 2);
+    QCOMPARE(text("AnswerText"), QStringLiteral("Answer 2"));
+}
+
+void TestPlayWindow::textFillsTheWidthAndLongWordsWrap()
+{
+    RecordedGame g = game(9, QStringLiteral("Inventions"), 5);
+    g.rows[0].question = QStringLiteral("Which Scot made the first television?!"); // 39
+    g.rows[1].question = QString(120, u'W');                                       // one word
+    QVERIFY(recordGame(m_lib->folder(), g));
+    PlayWindow *w = open();
+    auto *question = WindowDriver(w).get<PlayScaledText>("QuestionText");
+    w->resize(1280, 800);
+    QTRY_VERIFY(question->width() > 700);
+    const auto widest = [question] {
+        QTextLayout layout(question->text(), question->fittedFont());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        qreal widest = 0;
+        int lines = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(question->contentsRect().width());
+            widest = qMax(widest, line.naturalTextWidth());
+            ++lines;
+        }
+        layout.endLayout();
+        return std::pair{widest, lines};
+    };
+    // The 39-character question spans most of the width, and grows with the window.
+    const auto [wide, lines] = widest();
+    QVERIFY2(wide > 0.6 * question->contentsRect().width(), qPrintable(QString::number(wide)));
+    QVERIFY(wide <= question->contentsRect().width());
+    const int large = question->fittedFont().pixelSize();
+    w->resize(640, 400);
+    QTRY_VERIFY(question->fittedFont().pixelSize() < large);
+
+    // A word longer than a line is broken, never drawn past the edge.
+    press(Qt::Key_Right);
+    const auto [longest, longLines] = widest();
+    QVERIFY(longLines > 1);
+    QVERIFY(longest <= question->contentsRect().width());
+}
+
+void TestPlayWindow::gamesPrintedMeanwhileJoinTheList()
+{
+    PlayWindow *w = open();
+    QCOMPARE(w->question(), 0);
+    QVERIFY(recordGame(m_lib->folder(), game(3, QStringLiteral("Rivers"), 0)));
+    w->refreshGames();
+    QCOMPARE(text("TestTitle"), QStringLiteral("Rivers, Test Number 3"));
+    press(Qt::Key_Space);
+    // Another game printed while this one is played joins the list; the game goes on.
+    QVERIFY(recordGame(m_lib->folder(), game(4, QStringLiteral("Inventions"), 9)));
+    w->refreshGames();
+    QCOMPARE(WindowDriver(w).get<QComboBox>("Games")->count(), 2);
+    QCOMPARE(text("TestTitle"), QStringLiteral("Rivers, Test Number 3"));
+    QCOMPARE(w->question(), 2);
+}
+
+QTEST_MAIN(TestPlayWindow)
+#include "tst_playwindow.moc"
