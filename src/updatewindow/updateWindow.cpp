@@ -64,7 +64,7 @@ void updateWindow::startRequest(const QUrl &document)
     const QString scheme = document.scheme().toLower();
     if (!document.isValid() || (scheme != u"http" && scheme != u"https") ||
         document.host().isEmpty()) {
-        QTimer::singleShot(0, this, [this] { hp_Error(DownloadError::ProtocolUnknownError); });
+        QTimer::singleShot(0, this, [this] { hp_Error(quillory::DownloadError::ProtocolUnknownError); });
         return;
     }
     QString error;
@@ -73,7 +73,7 @@ void updateWindow::startRequest(const QUrl &document)
         // No network to ask with: a failure like an unreachable server, once the window
         // is up.
         std::fputs(qPrintable(QStringLiteral("quillory: ") + error + u'\n'), stderr);
-        QTimer::singleShot(0, this, [this] { hp_Error(DownloadError::UnknownNetworkError); });
+        QTimer::singleShot(0, this, [this] { hp_Error(quillory::DownloadError::UnknownNetworkError); });
         return;
     }
     // The document is short: asked for as it is, nothing has to be unpacked, and no
@@ -90,7 +90,7 @@ bool updateWindow::packedAnswer()
         return false;
     // Packed all the same: it cannot be read, the communication failed.
     dropRequest();
-    hp_Error(DownloadError::ProtocolFailure);
+    hp_Error(quillory::DownloadError::ProtocolFailure);
     return true;
 }
 
@@ -112,16 +112,16 @@ void updateWindow::answerEnded()
     if (!cut)
         m_answer += hp->read(kMaxAnswer - m_answer.size());
     const QVariant status = hp->httpStatus();
-    const int error = cut ? DownloadError::NoError : hp->error();
+    const int error = cut ? quillory::DownloadError::NoError : hp->error();
     dropRequest();
 
     // No HTTP answer at all, or one broken off: the platform's error code.
     if (!status.isValid()) {
-        hp_Error(error == DownloadError::NoError ? DownloadError::UnknownNetworkError : error);
+        hp_Error(error == quillory::DownloadError::NoError ? quillory::DownloadError::UnknownNetworkError : error);
         return;
     }
     const int code = status.toInt();
-    if (error != DownloadError::NoError && code >= 200 && code < 300) {
+    if (error != quillory::DownloadError::NoError && code >= 200 && code < 300) {
         hp_Error(error);
         return;
     }
