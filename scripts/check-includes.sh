@@ -1,70 +1,151 @@
 #!/usr/bin/env bash
-# Checks that the includes under src/ point one way, from the top down:
-#   shell (App, the command line, the small application windows)
-#   -> windows (panel, maintenance, the update window)
-#   -> platform and widgets (the seams and the shared widgets)
-#   -> core (library, settings, printing, the update document).
-# A file includes nothing from a layer above its own, and core includes no header of
-# Qt's widget modules. Prints every wrong-way include; fails when there is one.
+# Checks the includes under src/ against the build targets: each folder is one target,
+# and includes only the folders that target may use (the table below) and only the Qt
+# and Hunspell headers its kind links:
+#   core          no QtWidgets, QtPrintSupport, QtNetwork or Hunspell header
+#   windows       no QtPrintSupport, QtNetwork or Hunspell header (the platform module's)
+#   platform      anything: it is where printing, the network and spelling come in
+#   command line  as the core: it loads without the windows' libraries
+#   launcher      no Qt header at all, and nothing from the other folders
+# A file's folder alone decides; a file in a folder the table does not name fails, so that
+# a new folder is placed before it is used. Prints every wrong include as file:line: reason.
+#   scripts/check-includes.sh [SOURCE-ROOT]   (default: the repository's src/)
 set -euo pipefail
-cd "$(dirname "$0")/.."
-src=${1:-src}
+if [ $# -eq 0 ]; then
+  cd "$(dirname "$0")/.."
+  src=src
+else
+  src=${1%/}
+fi
+[ -d "$src" ] || { echo "check-includes: no folder $src" >&2; exit 2; }
 
-# The layer of a file under src/, by its folder; src/update holds both the update
-# document (core) and the Update window, told apart by the window's file names, and
-# src/play both the recorded games (core) and the Play window, whose files are named
-# Play*. The headers generated from the build settings (quillory/Version.h,
-# quillory/Addresses.h, from src/config/) are core too.
-layer() {
-  case "$1" in
-    update/*[Ww]indow* | play/Play*) echo 2 ;;
-    library/* | settings/* | printing/* | update/* | play/* | config/* | quillory/*) echo 0 ;;
-    platform/* | widgets/*) echo 1 ;;
-    panel/* | maintenance/*) echo 2 ;;
-    shell/*) echo 3 ;;
-    *) echo 4 ;;
-  esac
-}
-names=(core "platform and widgets" windows shell main)
+declare -A kind=(
+  [config]=core [library]=core [settings]=core [printing]=core [games]=core
+  [updatedocument]=core
+  [widgets]=windows [seams]=windows [panel]=windows [maintenance]=windows
+  [playwindow]=windows [updatewindow]=windows [app]=windows [desktop]=windows
+  [platform]=platform [platform/module]=platform
+  [cli]=cli
+  [launcher]=launcher
+)
+declare -A kind_name=([core]=core [windows]=windows [platform]=platform
+  [cli]="command line" [launcher]="no Qt")
 
-# The names by which Qt's widget headers are included (<QWidget>, <QtWidgets/QWidget>,
-# <qwidget.h>, ...).
-qt_headers=$(qmake6 -query QT_INSTALL_HEADERS 2>/dev/null || qtpaths6 --query QT_INSTALL_HEADERS)
-declare -A widget_header=()
-for module in QtWidgets QtPrintSupport; do
-  [ -d "$qt_headers/$module" ] || { echo "check-includes: no $qt_headers/$module" >&2; exit 2; }
-  for h in "$qt_headers/$module"/*; do
-    widget_header["${h##*/}"]=1
+# The folders each folder may include besides its own. The core builds up from the
+# generated headers (config/, included as quillory/...); the windows from the shared
+# widgets and seams (which use each other) through the windows to App and the program.
+core="config library settings printing games updatedocument"
+declare -A uses=(
+  [config]=""
+  [library]="config"
+  [settings]="config library"
+  [printing]="config library settings"
+  [games]="config library settings printing"
+  [updatedocument]="config library"
+  [widgets]="$core seams"
+  [seams]="$core widgets"
+  [maintenance]="$core widgets seams"
+  [playwindow]="$core widgets seams"
+  [updatewindow]="$core widgets seams"
+  [panel]="$core widgets seams playwindow"
+  [app]="$core widgets seams panel maintenance playwindow updatewindow"
+  [desktop]="$core widgets seams panel maintenance playwindow updatewindow app"
+  [platform]="$core seams"
+  [platform/module]="$core seams platform"
+  [cli]="$core"
+  [launcher]=""
+)
+# A typo in the table would pass every include of a misspelt folder; catch it here.
+for folder in "${!kind[@]}"; do
+  [[ -v uses[$folder] ]] || { echo "check-includes: $folder has no row in the table" >&2; exit 2; }
+  for used in ${uses[$folder]}; do
+    [[ -v kind[$used] ]] || { echo "check-includes: $folder uses unknown $used" >&2; exit 2; }
   done
 done
 
+# The Qt modules each kind may not include from, and those it links. A bare name found in
+# a module the target links resolves there (QtGui and QtWidgets both have qaction.h).
+declare -A banned=(
+  [core]="QtWidgets QtPrintSupport QtNetwork Hunspell"
+  [cli]="QtWidgets QtPrintSupport QtNetwork Hunspell"
+  [windows]="QtPrintSupport QtNetwork Hunspell"
+  [platform]=""
+  [launcher]="Hunspell" # and every Qt module, below
+)
+declare -A links=(
+  [core]="QtCore QtGui" [cli]="QtCore QtGui" [windows]="QtCore QtGui QtWidgets"
+  [platform]="" [launcher]=""
+)
+
+# Every installed Qt header name (<QWidget>, <qwidget.h>, <QtWidgets>) with the modules
+# whose folders hold it; the launcher's check needs them all.
+qt_headers=$(qmake6 -query QT_INSTALL_HEADERS 2>/dev/null || qtpaths6 --query QT_INSTALL_HEADERS)
+for module in QtCore QtGui QtWidgets QtPrintSupport QtNetwork; do
+  [ -d "$qt_headers/$module" ] || { echo "check-includes: no $qt_headers/$module" >&2; exit 2; }
+done
+declare -A qt_module_of=()
+while IFS=/ read -r module name; do
+  qt_module_of[$name]+=" $module"
+done < <(find "$qt_headers" -mindepth 2 -maxdepth 2 -path "$qt_headers/Qt*/*" -type f -printf '%P\n')
+
+mapfile -t files < <(find "$src" -type f \( -name '*.h' -o -name '*.cpp' -o -name '*.h.in' \) | sort)
+((${#files[@]})) || { echo "check-includes: no sources under $src" >&2; exit 2; }
+
 failures=0
-while IFS= read -r file; do
+fail() {
+  echo "$1"
+  failures=$((failures + 1))
+}
+
+# The folder of each file under src/, or nothing when the table does not know it.
+declare -A folder_of=()
+for file in "${files[@]}"; do
   rel=${file#"$src"/}
-  from=$(layer "$rel")
-  while IFS=: read -r line text; do
-    if [[ $text =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\"([^\"]+)\" ]]; then
-      target=${BASH_REMATCH[1]}
-      # An include without a folder is a file beside this one.
-      [[ $target == */* ]] || target=$(dirname "$rel")/$target
-      to=$(layer "$target")
-      if ((to > from)); then
-        echo "$file:$line: ${names[from]} may not include ${names[to]}: $target"
-        failures=$((failures + 1))
-      fi
-    elif [[ $text =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\<([^\>]+)\> ]]; then
-      target=${BASH_REMATCH[1]}
-      if ((from == 0)) && { [[ $target == QtWidgets/* || $target == QtPrintSupport/* ]] ||
-        [[ -n ${widget_header[$target]:-} ]]; }; then
-        echo "$file:$line: core includes a widget header: <$target>"
-        failures=$((failures + 1))
-      fi
+  folder=.
+  [[ $rel == */* ]] && folder=${rel%/*}
+  if [[ -v kind[$folder] ]]; then
+    folder_of[$file]=$folder
+  else
+    fail "$file:1: unknown folder $folder: add it to the table in scripts/check-includes.sh"
+  fi
+done
+
+include='^[[:space:]]*#[[:space:]]*include[[:space:]]*'
+while IFS=: read -r file line text; do
+  from=${folder_of[$file]:-}
+  [ -n "$from" ] || continue
+  k=${kind[$from]}
+  if [[ $text =~ $include\"([^\"]+)\" ]]; then
+    target=${BASH_REMATCH[1]}
+    # An include without a folder is a file beside this one.
+    to=$from
+    [[ $target == */* ]] && to=${target%/*}
+    [[ $to == quillory ]] && to=config
+    if [[ $to != "$from" && " ${uses[$from]} " != *" $to "* ]]; then
+      fail "$file:$line: $from (${kind_name[$k]}) may not include $to: \"$target\""
     fi
-  done < <(grep -n '^[[:space:]]*#[[:space:]]*include' "$file" || true)
-done < <(find "$src" -type f \( -name '*.h' -o -name '*.cpp' \) | sort)
+  elif [[ $text =~ $include\<([^\>]+)\> ]]; then
+    target=${BASH_REMATCH[1]}
+    case $target in
+      hunspell.hxx | hunspell.h | hunspell/*) modules=Hunspell ;;
+      Qt*/*) modules=${target%%/*} ;;
+      *) modules=${qt_module_of[$target]:-} ;;
+    esac
+    bad='' linked=''
+    for module in $modules; do
+      if [[ " ${banned[$k]} " == *" $module "* || ($k == launcher && $module == Qt*) ]]; then
+        bad=$module
+      fi
+      [[ " ${links[$k]} " == *" $module "* ]] && linked=yes
+    done
+    if [[ -n $bad && -z $linked ]]; then
+      fail "$file:$line: $from (${kind_name[$k]}) may not include a $bad header: <$target>"
+    fi
+  fi
+done < <(grep -Hn -E "${include}[\"<]" "${files[@]}" || true)
 
 if ((failures)); then
-  echo "check-includes: $failures wrong-way include(s)" >&2
+  echo "check-includes: $failures wrong include(s)" >&2
   exit 1
 fi
-echo "check-includes: every include points down"
+echo "check-includes: ${#files[@]} files, every include allowed"
