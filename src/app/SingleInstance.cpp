@@ -446,7 +446,7 @@ SingleInstance::Outcome SingleInstance::claim(int waitMs)
         return Outcome::OnlyCopy;
     }
     // A folder where no lock can be made must not keep the teacher from the program.
-    if (m_lock.error() != LockFile::Error::Held)
+    if (!m_lock.heldByAnother())
         return Outcome::OnlyCopy;
     return askRunningCopy(waitMs) ? Outcome::Forwarded : Outcome::Unanswered;
 }

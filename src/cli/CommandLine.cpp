@@ -1,27 +1,27 @@
 #include "cli/CommandLine.h"
 
+#include "cli/CommandParser.h"
+#include "cli/GameCommands.h"
+#include "cli/LibraryCommands.h"
+#include "cli/PrintProgress.h"
+#include "games/GamesFolder.h"
 #include "library/DefaultTest.h"
 #include "library/LibraryFolder.h"
 #include "library/Module1.h"
 #include "library/TestFile.h"
 #include "library/TestIndex.h"
 #include "library/TextFiles.h"
-#include "games/GamesFolder.h"
 #include "printing/CribShuffle.h"
 #include "printing/HelpPages.h"
 #include "printing/HelpText.h"
-#include "printing/TextShaping.h"
 #include "printing/PaperChoice.h"
 #include "printing/PdfFilePrinter.h"
 #include "printing/PrintRoutines.h"
+#include "printing/TextShaping.h"
 #include "quillory/Version.h"
 #include "settings/CountLimits.h"
 #include "settings/TestNoClaim.h"
 #include "settings/prefModule.h"
-#include "cli/CommandParser.h"
-#include "cli/GameCommands.h"
-#include "cli/LibraryCommands.h"
-#include "cli/PrintProgress.h"
 
 #include <QDateTime>
 #include <QGuiApplication>
@@ -201,14 +201,15 @@ int printCribs(const CommandArguments &args)
         return reportFailure(
             QStringLiteral("there is no test named \"%1\" in the test library").arg(*test));
     const TestIndexEntry &entry = index->at(found);
+    QString error;
     QAPairs pairs;
     if (isDefaultTestRow(found)) {
         pairs = DefaultTest();
     } else {
-        const CribLoad load = loadTestForCribs(folder, entry);
-        if (!load.ok())
-            return reportFailure(load.refusal);
-        pairs = load.pairs;
+        const std::optional<QAPairs> load = loadTestForCribs(folder, entry, &error);
+        if (!load)
+            return reportFailure(error);
+        pairs = *load;
     }
 
     prefModule::loadPrefs();
@@ -222,9 +223,8 @@ int printCribs(const CommandArguments &args)
     // one prints the same number; given back should this run fail before its pages are
     // in place.
     prefModule::TestNoClaim testNo;
-    if (!testNo.ok())
-        return reportFailure(
-            QStringLiteral("could not save the test number: %1").arg(testNo.error()));
+    if (!testNo.claim(&error))
+        return reportFailure(QStringLiteral("could not save the test number: %1").arg(error));
     Module1::BatchSize = copies;
 
     // "--output week3.pdf" names week3-teacher.pdf, not week3.pdf-teacher.pdf.
@@ -247,7 +247,6 @@ int printCribs(const CommandArguments &args)
     // that fills up leaves neither and the number as it was. From then on the number
     // they carry stays counted, so that it is never printed twice; only then do both
     // go in place.
-    QString error;
     for (const auto &[dialog, path] :
          {std::pair{&teacher, teacherPath}, {&students, studentsPath}}) {
         progress.show(QStringLiteral("writing %1").arg(path));
@@ -264,9 +263,8 @@ int printCribs(const CommandArguments &args)
         return reportFailure(QStringLiteral("could not write %1: %2").arg(studentsPath, error));
     }
     // Kept for playing on the screen; the cribs are printed whether or not it could be.
-    if (const QString why = recordPrintedGame(entry.name, prefModule::TestNo, SelTest);
-        !why.isEmpty())
-        printLine(stderr, QStringLiteral("quillory: warning: ") + why);
+    if (!recordPrintedGame(entry.name, prefModule::TestNo, SelTest, &error))
+        printLine(stderr, QStringLiteral("quillory: warning: ") + error);
     return StatusDone;
 }
 

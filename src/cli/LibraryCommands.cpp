@@ -43,11 +43,12 @@ int runImport(const CommandArguments &args)
         auto index = libraryIndex();
         if (!index)
             return StatusFailed;
-        const ImportOutcome outcome = importTestFile(file, *index);
-        if (outcome.kind == ImportOutcome::Imported) {
-            printLine(stdout, QStringLiteral("Imported \"%1\" from %2").arg(outcome.name, file));
+        ImportDetails details;
+        QString error;
+        if (importTestFile(file, *index, &details, &error)) {
+            printLine(stdout, QStringLiteral("Imported \"%1\" from %2").arg(details.name, file));
         } else {
-            reportFailure(QStringLiteral("%1: %2").arg(file, outcome.message));
+            reportFailure(QStringLiteral("%1: %2").arg(file, error));
             status = StatusFailed;
         }
     }

@@ -110,14 +110,17 @@ bool recordGame(const QString &library, const RecordedGame &game, QString *error
     return true;
 }
 
-QString recordPrintedGame(const QString &testName, qint32 testNo, const CribTable &rows)
+bool recordPrintedGame(const QString &testName, qint32 testNo, const CribTable &rows,
+                       QString *error)
 {
-    QString error;
+    QString recordError;
     const RecordedGame game = gameFromCrib(testNo, testName, QDateTime::currentDateTimeUtc(), rows);
-    if (recordGame(libraryFolder(), game, &error))
-        return QString();
-    return QStringLiteral("The game could not be recorded for playing on the screen: %1")
-        .arg(error);
+    if (recordGame(libraryFolder(), game, &recordError))
+        return true;
+    if (error)
+        *error = QStringLiteral("The game could not be recorded for playing on the screen: %1")
+                     .arg(recordError);
+    return false;
 }
 
 } // namespace quillory

@@ -36,7 +36,9 @@ QList<RecordedGame> listGames(const QString &library);
 bool recordGame(const QString &library, const RecordedGame &game, QString *error = nullptr);
 
 // Records the game whose Teacher's Crib has just been printed, in the program's test
-// library, as printed now. An empty text when it was recorded, else the message to give.
-QString recordPrintedGame(const QString &testName, qint32 testNo, const CribTable &rows);
+// library, as printed now. False when it could not be, and error (if given) holds the
+// message to give.
+bool recordPrintedGame(const QString &testName, qint32 testNo, const CribTable &rows,
+                       QString *error = nullptr);
 
 } // namespace quillory

@@ -25,24 +25,24 @@ bool copyData(QIODevice &from, QIODevice &to)
 
 } // namespace
 
-FileBackup::FileBackup(const QString &path) : m_path(path)
+std::optional<FileBackup> backUpFile(const QString &path, QString *error)
 {
+    FileBackup backup(path);
     if (!QFileInfo::exists(path))
-        return;
+        return backup;
     QFile source(path);
     auto copy = std::make_unique<QTemporaryFile>(QFileInfo(path).absolutePath() +
                                                  QStringLiteral("/.backup-XXXXXX"));
-    if (!openRegularFile(source, &m_error)) {
-        m_ok = false;
-        return;
-    }
+    if (!openRegularFile(source, error))
+        return std::nullopt;
     if (!copy->open() || !copyData(source, *copy) || !copy->flush() ||
         copy->size() != source.size()) {
-        m_ok = false;
-        m_error = copy->errorString();
-        return;
+        if (error)
+            *error = copy->errorString();
+        return std::nullopt;
     }
-    m_copy = std::move(copy);
+    backup.m_copy = std::move(copy);
+    return backup;
 }
 
 bool FileBackup::restore()

@@ -16,14 +16,11 @@ QString libraryLockPath()
     return libraryFolder() + QStringLiteral("/testindex.lock");
 }
 
-LibraryLock::LibraryLock() : m_file(libraryLockPath())
-{
-    m_file.tryLock(kWaitMs);
-}
+LibraryLock::LibraryLock() : m_file(libraryLockPath(), QStringLiteral("the test library")) {}
 
-QString LibraryLock::error() const
+bool LibraryLock::lock(QString *error)
 {
-    return m_file.errorString(QStringLiteral("the test library"));
+    return m_file.tryLock(kWaitMs, error);
 }
 
 } // namespace quillory

@@ -74,34 +74,43 @@ int setLockWaitForTesting(int maxWaitMs)
     return g_waitCap.exchange(maxWaitMs);
 }
 
-LockFile::LockFile(QString path) : m_path(std::move(path)) {}
+LockFile::LockFile(QString path, QString what) : m_path(std::move(path)), m_what(std::move(what)) {}
 
 LockFile::~LockFile()
 {
     unlock();
 }
 
-QString LockFile::errorString(const QString &what) const
+bool LockFile::tryLock(int waitMs, QString *error)
+{
+    if (take(waitMs))
+        return true;
+    if (error)
+        *error = errorText();
+    return false;
+}
+
+QString LockFile::errorText() const
 {
     switch (m_error) {
     case Error::None:
         return QString();
     case Error::Held:
-        return QStringLiteral("%1 keeps %2 locked").arg(m_holder, what);
+        return QStringLiteral("%1 keeps %2 locked").arg(m_holder, m_what);
     case Error::Damaged:
         return QStringLiteral("%1 cannot be locked: the lock file %2 is damaged (%3)")
-            .arg(what, m_path, m_reason);
+            .arg(m_what, m_path, m_reason);
     case Error::Unwritable:
         return QStringLiteral("%1 cannot be locked: the test library folder cannot be written "
                               "(%2)")
-            .arg(what, m_reason);
+            .arg(m_what, m_reason);
     }
     return QString();
 }
 
 #ifdef Q_OS_UNIX
 
-bool LockFile::tryLock(int waitMs)
+bool LockFile::take(int waitMs)
 {
     if (isLocked())
         return true;
@@ -216,7 +225,7 @@ void LockFile::unlock()
 #else
 
 // Elsewhere Qt's lock file serves, with its own stale-lock rules.
-bool LockFile::tryLock(int waitMs)
+bool LockFile::take(int waitMs)
 {
     if (isLocked())
         return true;

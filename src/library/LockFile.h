@@ -19,37 +19,38 @@ namespace quillory {
 class LockFile final
 {
 public:
+    // what names what the lock guards, as a refusal says it: "the preferences".
+    explicit LockFile(QString path, QString what = QString());
+    ~LockFile();
+    LockFile(const LockFile &) = delete;
+    LockFile &operator=(const LockFile &) = delete;
+
+    // Takes the lock, waiting at most waitMs (capped by setLockWaitForTesting) for a
+    // holder to let go. On failure error (if given) says why in words, naming the holder
+    // ("another copy of Quillory (process 42) keeps the preferences locked") or the lock
+    // file when it is to blame.
+    bool tryLock(int waitMs, QString *error = nullptr);
+    void unlock();
+    bool isLocked() const { return m_fd >= 0; }
+    // True when the last tryLock() failed because another process holds the lock, rather
+    // than because no lock could be made here at all.
+    bool heldByAnother() const { return m_error == Error::Held; }
+
+private:
     enum class Error {
         None,
         Held,       // another process holds it for longer than we waited
         Damaged,    // something that is not a lock file is in its place and cannot go
         Unwritable, // the folder takes no lock file
     };
-
-    explicit LockFile(QString path);
-    ~LockFile();
-    LockFile(const LockFile &) = delete;
-    LockFile &operator=(const LockFile &) = delete;
-
-    // Takes the lock, waiting at most waitMs (capped by setLockWaitForTesting) for a
-    // holder to let go.
-    bool tryLock(int waitMs);
-    void unlock();
-    bool isLocked() const { return m_fd >= 0; }
-
-    Error error() const { return m_error; }
-    // Who holds the lock, in words: "another copy of Quillory (process 42)".
-    QString holder() const { return m_holder; }
-    // Why it could not be taken, in words, naming the lock file when it is to blame.
-    // what names what the lock guards: "the preferences".
-    QString errorString(const QString &what) const;
-
-private:
     enum class Attempt { Locked, Held, Retry, Failed };
+    bool take(int waitMs);
+    QString errorText() const;
     Attempt attempt();
     Attempt removeDamaged(const QString &kind);
 
     QString m_path;
+    QString m_what;
     int m_fd = -1;
     Error m_error = Error::None;
     QString m_holder;

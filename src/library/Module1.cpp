@@ -31,32 +31,40 @@ void CheckFolder()
     }
 }
 
+namespace {
+
+// Gives the reason, when asked for, and fails.
+bool fail(QString *error, const QString &message)
+{
+    if (error)
+        *error = message;
+    return false;
+}
+
+} // namespace
+
 bool saveFileData(const quillory::SafeTestFile &file, const quillory::QAPairs &pairs,
                   quillory::TestIndex &index, QString *error)
 {
     const QString folder = quillory::libraryFolder();
     // Should the index fail after the file was written, the file is put back from this
     // copy, so a failed save leaves the library exactly as it was.
-    quillory::FileBackup backup(file.path());
-    if (!backup.ok()) {
-        if (error)
-            *error = file.path() + QStringLiteral(": ") + backup.error();
-        return false;
-    }
+    QString backupError;
+    std::optional<quillory::FileBackup> backup = quillory::backUpFile(file.path(), &backupError);
+    if (!backup)
+        return fail(error, file.path() + QStringLiteral(": ") + backupError);
     if (!quillory::writeTestFile(file, pairs, error))
         return false;
     QCount = qint32(pairs.size()) - 1;
     quillory::TestIndex updated = index;
     updated.append({QCount == 24 ? quillory::kFlagValid : quillory::kFlagInvalid, file.name()});
-    QString why;
-    if (!quillory::writeIndex(folder, updated, &why)) {
-        why = QStringLiteral("the test index could not be written: ") + why;
-        if (!backup.restore())
-            why += QStringLiteral("\n\nThe file \"%1\" could not be put back as it was.")
-                       .arg(quillory::testFileName(file.name()));
-        if (error)
-            *error = why;
-        return false;
+    QString indexError;
+    if (!quillory::writeIndex(folder, updated, &indexError)) {
+        QString message = QStringLiteral("the test index could not be written: ") + indexError;
+        if (!backup->restore())
+            message += QStringLiteral("\n\nThe file \"%1\" could not be put back as it was.")
+                           .arg(quillory::testFileName(file.name()));
+        return fail(error, message);
     }
     index = updated;
     return true;
@@ -65,12 +73,9 @@ bool saveFileData(const quillory::SafeTestFile &file, const quillory::QAPairs &p
 bool saveFileData(const QString &name, const quillory::QAPairs &pairs, quillory::TestIndex &index,
                   QString *error)
 {
-    const auto file = quillory::safeTestFile(quillory::libraryFolder(), name);
-    if (!file) {
-        if (error)
-            *error = quillory::unsafeNameMessage(name);
+    const auto file = quillory::safeTestFile(quillory::libraryFolder(), name, error);
+    if (!file)
         return false;
-    }
     return saveFileData(*file, pairs, index, error);
 }
 
@@ -94,57 +99,56 @@ QStringList sameNameTests(const quillory::TestIndex &index, const QString &name)
     return names;
 }
 
-LibraryChange changeIndex(quillory::TestIndex &index,
-                          const std::function<LibraryChange(quillory::TestIndex &)> &change)
+bool changeIndex(quillory::TestIndex &index, const IndexChange &change, QString *error)
 {
     const QString folder = quillory::libraryFolder();
     if (!QFileInfo(folder).isDir())
-        return {quillory::kNoIndexMessage, {}};
-    const quillory::LibraryLock lock;
-    if (!lock.isLocked())
-        return {lock.error(), {}};
+        return fail(error, quillory::kNoIndexMessage);
+    quillory::LibraryLock lock;
+    if (!lock.lock(error))
+        return false;
     bool cut = false;
     quillory::TestIndex current = quillory::readIndex(folder, &cut).value_or(index);
     if (cut)
-        return {quillory::kIndexTooLongMessage, {}};
-    LibraryChange result = change(current);
+        return fail(error, quillory::kIndexTooLongMessage);
+    const bool changed = change(current, error);
     index = current;
-    return result;
+    return changed;
 }
 
-LibraryChange rewriteIndex(quillory::TestIndex &index)
+bool rewriteIndex(quillory::TestIndex &index, QString *error)
 {
-    return changeIndex(index, [](quillory::TestIndex &current) {
-        LibraryChange change;
-        quillory::writeIndex(quillory::libraryFolder(), current, &change.failure);
-        return change;
-    });
+    return changeIndex(
+        index,
+        [](quillory::TestIndex &current, QString *writeError) {
+            return quillory::writeIndex(quillory::libraryFolder(), current, writeError);
+        },
+        error);
 }
 
-LibraryChange replaceTest(const quillory::SafeTestFile &file, const quillory::QAPairs &pairs,
-                          quillory::TestIndex &index, const QStringList &replacedNames)
+bool replaceTest(const quillory::SafeTestFile &file, const quillory::QAPairs &pairs,
+                 quillory::TestIndex &index, const QStringList &replacedNames,
+                 QStringList *leftOver, QString *error)
 {
     const QString &name = file.name();
     if (quillory::isDefaultTestName(name))
-        return {quillory::kNoReplaceDefaultMessage, {}};
-    return changeIndex(index, [&](quillory::TestIndex &current) {
+        return fail(error, quillory::kNoReplaceDefaultMessage);
+    const auto replace = [&](quillory::TestIndex &current, QString *saveError) {
         const QStringList onDisk = sameNameTests(current, name);
         for (const QString &other : onDisk) {
             if (!replacedNames.contains(other))
-                return LibraryChange{QStringLiteral("a test named \"%1\" was added to the "
-                                                    "library meanwhile. Save again to replace "
-                                                    "it.")
-                                         .arg(other),
-                                     {}};
+                return fail(saveError, QStringLiteral("a test named \"%1\" was added to the "
+                                                      "library meanwhile. Save again to replace "
+                                                      "it.")
+                                           .arg(other));
         }
         quillory::TestIndex kept;
         for (const quillory::TestIndexEntry &e : current) {
             if (!onDisk.contains(e.name))
                 kept.append(e);
         }
-        LibraryChange change;
-        if (!saveFileData(file, pairs, kept, &change.failure))
-            return change;
+        if (!saveFileData(file, pairs, kept, saveError))
+            return false;
         current = kept;
         const QString folder = quillory::libraryFolder();
         const QString newFile = quillory::testFileName(name);
@@ -152,53 +156,54 @@ LibraryChange replaceTest(const quillory::SafeTestFile &file, const quillory::QA
             const QString oldFile = quillory::testFileName(old);
             if (old == name || !listsExactly(folder, oldFile) || !listsExactly(folder, newFile))
                 continue;
-            QString error;
-            if (!quillory::removeTestFile(folder, old, &error))
-                change.leftOver.append(QStringLiteral("The test \"%1\" was saved, but the old "
-                                                      "file \"%2\" could not be removed: %3")
-                                           .arg(name, oldFile, error));
+            QString removeError;
+            if (!quillory::removeTestFile(folder, old, &removeError) && leftOver)
+                leftOver->append(QStringLiteral("The test \"%1\" was saved, but the old "
+                                                "file \"%2\" could not be removed: %3")
+                                     .arg(name, oldFile, removeError));
         }
-        return change;
-    });
+        return true;
+    };
+    return changeIndex(index, replace, error);
 }
 
-LibraryChange replaceTest(const QString &name, const quillory::QAPairs &pairs,
-                          quillory::TestIndex &index, const QStringList &replacedNames)
+bool replaceTest(const QString &name, const quillory::QAPairs &pairs, quillory::TestIndex &index,
+                 const QStringList &replacedNames, QStringList *leftOver, QString *error)
 {
-    const auto file = quillory::safeTestFile(quillory::libraryFolder(), name);
+    const auto file = quillory::safeTestFile(quillory::libraryFolder(), name, error);
     if (!file)
-        return {quillory::unsafeNameMessage(name), {}};
-    return replaceTest(*file, pairs, index, replacedNames);
+        return false;
+    return replaceTest(*file, pairs, index, replacedNames, leftOver, error);
 }
 
-LibraryChange deleteTest(quillory::TestIndex &index, qsizetype row)
+bool deleteTest(quillory::TestIndex &index, qsizetype row, QStringList *leftOver, QString *error)
 {
     if (row < 0 || row >= index.size())
-        return {QStringLiteral("There is no such test to delete."), {}};
+        return fail(error, QStringLiteral("There is no such test to delete."));
     const QString name = index.at(row).name;
     if (quillory::isDefaultTestName(name))
-        return {quillory::kNoDeleteDefaultMessage, {}};
-    return changeIndex(index, [&name](quillory::TestIndex &current) {
+        return fail(error, quillory::kNoDeleteDefaultMessage);
+    const auto remove = [&](quillory::TestIndex &current, QString *writeError) {
         const QString folder = quillory::libraryFolder();
         quillory::TestIndex remaining;
         for (const quillory::TestIndexEntry &e : current) {
             if (e.name != name)
                 remaining.append(e);
         }
-        LibraryChange change;
-        if (!quillory::writeIndex(folder, remaining, &change.failure))
-            return change;
+        if (!quillory::writeIndex(folder, remaining, writeError))
+            return false;
         current = remaining;
-        QString error;
+        QString removeError;
         // A name that cannot be a file name has no file of ours to remove.
         if (const auto file = quillory::safeTestFile(folder, name);
-            file && !quillory::removeTestFile(*file, &error))
-            change.leftOver.append(
+            file && !quillory::removeTestFile(*file, &removeError) && leftOver)
+            leftOver->append(
                 QStringLiteral("The test \"%1\" was deleted, but its file could not be removed: "
                                "%2")
-                    .arg(name, error));
-        return change;
-    });
+                    .arg(name, removeError));
+        return true;
+    };
+    return changeIndex(index, remove, error);
 }
 
 } // namespace Module1

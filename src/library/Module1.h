@@ -41,27 +41,21 @@ bool saveFileData(const quillory::SafeTestFile &file, const quillory::QAPairs &p
 bool saveFileData(const QString &name, const quillory::QAPairs &pairs, quillory::TestIndex &index,
                   QString *error);
 
-// What a change to the library came to: failure says why nothing changed (empty when the
-// change was made); leftOver holds what a change that was made could not tidy away, as
-// messages for the user.
-struct LibraryChange
-{
-    QString failure;
-    QStringList leftOver;
-    bool ok() const { return failure.isEmpty(); }
-};
+// A change to the index as it is on disk: false, with the reason in error, when it made
+// none.
+using IndexChange = std::function<bool(quillory::TestIndex &current, QString *error)>;
 
 // Makes change to the index as it is on disk, with the library locked, so that a change
 // made meanwhile by another copy of the program (the command line beside the window, or
 // two imports at once) is kept, not written over. index is the caller's list: change works
 // on it only when there is no index file; afterwards it holds what the library lists, so
 // the caller stays in step. Fails, changing nothing, when the lock cannot be had or the
-// index is longer than can be read whole.
-LibraryChange changeIndex(quillory::TestIndex &index,
-                          const std::function<LibraryChange(quillory::TestIndex &)> &change);
+// index is longer than can be read whole; error (if given) then says why, as it does when
+// change fails.
+bool changeIndex(quillory::TestIndex &index, const IndexChange &change, QString *error = nullptr);
 
 // Writes the index as the library lists it (the Maintenance window's close step).
-LibraryChange rewriteIndex(quillory::TestIndex &index);
+bool rewriteIndex(quillory::TestIndex &index, QString *error = nullptr);
 
 // The names in index that name the same test as name, letter case aside: a test saved
 // under name replaces them.
@@ -72,15 +66,22 @@ QStringList sameNameTests(const quillory::TestIndex &index, const QString &name)
 // only a file of its own: where letter case does not tell file names apart, the old name
 // is the very file just written. A test of the same name that another copy added meanwhile
 // is not written over unasked: the save fails, and index lists it. On failure the library
-// is as it was. A name that is not safe is refused with its message, changing nothing.
-LibraryChange replaceTest(const quillory::SafeTestFile &file, const quillory::QAPairs &pairs,
-                          quillory::TestIndex &index, const QStringList &replacedNames);
-LibraryChange replaceTest(const QString &name, const quillory::QAPairs &pairs,
-                          quillory::TestIndex &index, const QStringList &replacedNames);
+// is as it was, and error (if given) says why. A name that is not safe is refused with its
+// message, changing nothing. leftOver (if given) gets, as messages for the user, the old
+// files that a save that was made could not remove.
+bool replaceTest(const quillory::SafeTestFile &file, const quillory::QAPairs &pairs,
+                 quillory::TestIndex &index, const QStringList &replacedNames,
+                 QStringList *leftOver = nullptr, QString *error = nullptr);
+bool replaceTest(const QString &name, const quillory::QAPairs &pairs, quillory::TestIndex &index,
+                 const QStringList &replacedNames, QStringList *leftOver = nullptr,
+                 QString *error = nullptr);
 
 // Deletes the test at row of index, through changeIndex: first the index without it, so
 // that a failure leaves the test whole, then its file (a file left behind is at worst an
-// unlisted file). On failure the library is as it was; the built-in test is never deleted.
-LibraryChange deleteTest(quillory::TestIndex &index, qsizetype row);
+// unlisted file). On failure the library is as it was, and error (if given) says why; the
+// built-in test is never deleted. leftOver (if given) gets the message for a file that the
+// deletion could not remove.
+bool deleteTest(quillory::TestIndex &index, qsizetype row, QStringList *leftOver = nullptr,
+                QString *error = nullptr);
 
 } // namespace Module1

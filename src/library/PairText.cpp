@@ -215,12 +215,8 @@ QAPair pairOfRecord(const QString &record, bool csv)
 std::optional<QAPairs> readImportFile(const QString &path, QString *error)
 {
     QFile file(path);
-    QString why;
-    if (!openRegularFile(file, &why)) {
-        if (error)
-            *error = why;
+    if (!openRegularFile(file, error))
         return std::nullopt;
-    }
     const bool csv = path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive);
     const QByteArray start = file.peek(2);
     QStringList lines;
@@ -236,11 +232,8 @@ std::optional<QAPairs> readImportFile(const QString &path, QString *error)
     } else {
         file.close();
         LineReader reader(path, kImportLineBytes, kMaxImportBytes);
-        if (!reader.isOpen()) {
-            if (error)
-                *error = reader.errorString();
+        if (!reader.open(error))
             return std::nullopt;
-        }
         QList<bool> lostTab;
         const QList<QByteArray> raw = takeRecordLines<QByteArray>(
             [&reader, &lostTab] {

@@ -73,14 +73,15 @@ QString unsafeNameMessage(const QString &name)
         "or holds a slash, a backslash or a control character. Please choose another name.");
 }
 
-std::optional<SafeTestFile> safeTestFile(const QString &folder, const QString &name)
+std::optional<SafeTestFile> safeTestFile(const QString &folder, const QString &name, QString *error)
 {
-    if (!isSafeTestName(name))
-        return std::nullopt;
     QString path = folder + u'/' + testFileName(name);
     // Belt and braces: the file must lie directly in the library folder.
-    if (QFileInfo(path).absoluteDir() != QDir(folder))
+    if (!isSafeTestName(name) || QFileInfo(path).absoluteDir() != QDir(folder)) {
+        if (error)
+            *error = unsafeNameMessage(name);
         return std::nullopt;
+    }
     return SafeTestFile(name, std::move(path));
 }
 
@@ -95,6 +96,8 @@ QAPairs readTestPairs(const QString &path, qsizetype maxLines)
     QAPairs pairs;
     maxLines = maxLines < 0 ? kMaxTestFileLines : qMin(maxLines, kMaxTestFileLines);
     LineReader reader(path, kMaxTestLineBytes, kMaxTestFileBytes);
+    if (!reader.open())
+        return pairs;
     while (pairs.size() < maxLines) {
         const auto line = reader.next();
         if (!line || line->isEmpty())
@@ -111,12 +114,9 @@ bool writeTestFile(const SafeTestFile &file, const QAPairs &pairs, QString *erro
 
 bool removeTestFile(const QString &folder, const QString &name, QString *error)
 {
-    const auto file = safeTestFile(folder, name);
-    if (!file) {
-        if (error)
-            *error = unsafeNameMessage(name);
+    const auto file = safeTestFile(folder, name, error);
+    if (!file)
         return false;
-    }
     return removeTestFile(*file, error);
 }
 
@@ -130,23 +130,27 @@ bool removeTestFile(const SafeTestFile &file, QString *error)
     return false;
 }
 
-CribLoad loadTestForCribs(const QString &folder, const TestIndexEntry &entry)
+std::optional<QAPairs> loadTestForCribs(const QString &folder, const TestIndexEntry &entry,
+                                        QString *error)
 {
+    const auto refuse = [error](const QString &message) -> std::optional<QAPairs> {
+        if (error)
+            *error = message;
+        return std::nullopt;
+    };
     if (entry.flag.compare(kFlagInvalid, Qt::CaseInsensitive) == 0)
-        return {{}, kInvalidTestMessage};
+        return refuse(kInvalidTestMessage);
     const QString path = testFilePath(folder, entry.name);
     if (path.isEmpty() || !QFileInfo::exists(path))
-        return {{},
-                QStringLiteral("The file of the test \"%1\" is missing, so no cribs can be "
-                               "made from it.")
-                    .arg(entry.name)};
+        return refuse(QStringLiteral("The file of the test \"%1\" is missing, so no cribs can "
+                                     "be made from it.")
+                          .arg(entry.name));
     QAPairs pairs = readTestPairs(path, kPairsInValidTest);
     if (pairs.size() < kPairsInValidTest)
-        return {{},
-                QStringLiteral("The test \"%1\" does not hold 25 questions and answers on its "
-                               "first 25 lines, so no cribs can be made from it.")
-                    .arg(entry.name)};
-    return {pairs, QString()};
+        return refuse(QStringLiteral("The test \"%1\" does not hold 25 questions and answers "
+                                     "on its first 25 lines, so no cribs can be made from it.")
+                          .arg(entry.name));
+    return pairs;
 }
 
 } // namespace quillory

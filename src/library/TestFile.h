@@ -62,14 +62,17 @@ public:
 
 private:
     SafeTestFile(QString name, QString path) : m_name(std::move(name)), m_path(std::move(path)) {}
-    friend std::optional<SafeTestFile> safeTestFile(const QString &folder, const QString &name);
+    friend std::optional<SafeTestFile> safeTestFile(const QString &folder, const QString &name,
+                                                    QString *error);
 
     QString m_name;
     QString m_path;
 };
 
-// The name's file in folder, or nothing for a name that is not safe (isSafeTestName).
-std::optional<SafeTestFile> safeTestFile(const QString &folder, const QString &name);
+// The name's file in folder, or nothing for a name that is not safe (isSafeTestName); error
+// (if given) then holds unsafeNameMessage().
+std::optional<SafeTestFile> safeTestFile(const QString &folder, const QString &name,
+                                         QString *error = nullptr);
 
 // The most a test file is read for browsing: lines, bytes of one line, bytes in all. A
 // test has 25 pairs of short texts; anything far beyond is not a test.
@@ -90,20 +93,14 @@ bool writeTestFile(const SafeTestFile &file, const QAPairs &pairs, QString *erro
 bool removeTestFile(const QString &folder, const QString &name, QString *error = nullptr);
 bool removeTestFile(const SafeTestFile &file, QString *error = nullptr);
 
-// The outcome of loading a test for cribs: its 25 pairs, or the message that refuses it.
-struct CribLoad
-{
-    QAPairs pairs;
-    QString refusal;
-    bool ok() const { return refusal.isEmpty(); }
-};
-
 inline const QString kInvalidTestMessage =
     QStringLiteral("Sorry, you can only make Cribs from a Valid Test!");
 
-// Loads the test of an index entry for cribs. A test flagged "No" is refused; so is one
-// whose file is missing or whose first 25 lines do not all hold a pair, so that a crib
-// never mixes two tests.
-CribLoad loadTestForCribs(const QString &folder, const TestIndexEntry &entry);
+// The 25 pairs of an index entry's test, loaded for cribs. A test flagged "No" is refused;
+// so is one whose file is missing or whose first 25 lines do not all hold a pair, so that a
+// crib never mixes two tests. Nothing when refused; error (if given) then holds the message
+// that refuses it.
+std::optional<QAPairs> loadTestForCribs(const QString &folder, const TestIndexEntry &entry,
+                                        QString *error = nullptr);
 
 } // namespace quillory

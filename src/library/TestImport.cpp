@@ -9,18 +9,22 @@
 
 namespace quillory {
 
-QString notSavedMessage(const QString &name, const QString &reason)
+QString notSavedMessage(const QString &name, const QString &error)
 {
     return QStringLiteral("The test \"%1\" was not saved; the library is as it was.\n\nReason: %2")
-        .arg(name, reason);
+        .arg(name, error);
 }
 
-ImportOutcome importTestFile(const QString &path, TestIndex &index)
+bool importTestFile(const QString &path, TestIndex &index, ImportDetails *details, QString *error)
 {
     const QString fileName = QFileInfo(path).fileName();
     const QString name = importTestName(fileName);
-    auto refuse = [&name](const QString &message) {
-        return ImportOutcome{ImportOutcome::Refused, name, message};
+    if (details)
+        *details = {name, false};
+    auto refuse = [error](const QString &message) {
+        if (error)
+            *error = message;
+        return false;
     };
     if (name.isEmpty())
         return refuse(QStringLiteral("The file \"%1\" gives no test name: the test takes the "
@@ -38,32 +42,34 @@ ImportOutcome importTestFile(const QString &path, TestIndex &index)
     };
     if (nameUsed(index))
         return refuse(kImportNameUsed);
-    const auto file = safeTestFile(libraryFolder(), name);
+    const auto file = safeTestFile(libraryFolder(), name, error);
     if (!file)
-        return refuse(unsafeNameMessage(name));
-    QString why;
+        return false;
+    QString readError;
     // Read before the library is locked: a slow file keeps no other copy waiting.
-    const auto pairs = readImportFile(path, &why);
+    const auto pairs = readImportFile(path, &readError);
     if (!pairs) {
-        const QString message =
-            QStringLiteral("The file \"%1\" could not be imported: %2.").arg(fileName, why);
-        return {QFileInfo::exists(path) ? ImportOutcome::Refused : ImportOutcome::Vanished, name,
-                message};
+        if (details)
+            details->vanished = !QFileInfo::exists(path);
+        return refuse(
+            QStringLiteral("The file \"%1\" could not be imported: %2.").arg(fileName, readError));
     }
-    ImportOutcome outcome{ImportOutcome::Imported, name, QString()};
-    const Module1::LibraryChange change = Module1::changeIndex(index, [&](TestIndex &current) {
+    bool nameTaken = false;
+    QString saveError;
+    const auto save = [&](TestIndex &current, QString *changeError) {
         // Looked at again: another copy may have taken the name meanwhile.
         if (nameUsed(current)) {
-            outcome = refuse(kImportNameUsed);
-            return Module1::LibraryChange{outcome.message, {}};
+            nameTaken = true;
+            if (changeError)
+                *changeError = kImportNameUsed;
+            return false;
         }
-        Module1::LibraryChange saved;
-        Module1::saveFileData(*file, *pairs, current, &saved.failure);
-        return saved;
-    });
-    if (!change.ok() && outcome.kind == ImportOutcome::Imported)
-        outcome = refuse(notSavedMessage(name, change.failure));
-    return outcome;
+        return Module1::saveFileData(*file, *pairs, current, changeError);
+    };
+    if (Module1::changeIndex(index, save, &saveError))
+        return true;
+    // The name taken meanwhile is refused as it would have been at the start.
+    return refuse(nameTaken ? kImportNameUsed : notSavedMessage(name, saveError));
 }
 
 } // namespace quillory

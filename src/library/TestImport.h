@@ -13,18 +13,13 @@ inline const QString kImportNameUsed =
 
 // The sentence that tells the user a test was not saved, with the reason the lower layers
 // gave for it.
-QString notSavedMessage(const QString &name, const QString &reason);
+QString notSavedMessage(const QString &name, const QString &error);
 
-struct ImportOutcome
+// What an import tells besides whether it succeeded.
+struct ImportDetails
 {
-    enum Kind {
-        Imported, // the test is saved and its entry is the index's last
-        Refused,  // nothing written; message says why
-        Vanished, // the file is gone: nothing written; message says so
-    };
-    Kind kind = Refused;
-    QString name;    // the test's name, as derived from the file's name
-    QString message; // for the user, when not imported
+    QString name;          // the test's name, as derived from the file's name
+    bool vanished = false; // the file was gone when it came to be read: nothing was written
 };
 
 // Imports a plain-text (or .csv) file as a new test of the library, as Load Test File does: the
@@ -32,7 +27,10 @@ struct ImportOutcome
 // already in index (any letter case) and a name that cannot be a test's file are refused; the
 // file's first 25 pairs are saved as the test and its entry is appended to the index as it is
 // on disk, under the library lock (Module1::changeIndex); index then holds what the library
-// lists. On any refusal or failure the library is as it was.
-ImportOutcome importTestFile(const QString &path, TestIndex &index);
+// lists. On any refusal or failure the library is as it was, and error (if given) holds the
+// message for the user. details (if given) gets the name and whether the file had vanished,
+// whatever the outcome.
+bool importTestFile(const QString &path, TestIndex &index, ImportDetails *details = nullptr,
+                    QString *error = nullptr);
 
 } // namespace quillory

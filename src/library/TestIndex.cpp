@@ -51,7 +51,7 @@ std::optional<TestIndex> readIndex(const QString &folder, bool *cut)
         *cut = false;
     LineReader reader(indexPath(folder), kMaxIndexLineBytes,
                       (kMaxIndexEntries + 1) * (kMaxIndexLineBytes + 2));
-    if (!reader.isOpen())
+    if (!reader.open())
         return std::nullopt;
     TestIndex entries;
     while (entries.size() < kMaxIndexEntries) {

@@ -92,8 +92,14 @@ bool openRegularFile(QFile &file, QString *error)
 LineReader::LineReader(const QString &path, qsizetype maxLineBytes, qint64 maxTotalBytes)
     : m_file(path), m_maxLineBytes(maxLineBytes), m_left(maxTotalBytes)
 {
-    if (!openRegularFile(m_file, &m_error))
-        m_eof = true;
+}
+
+bool LineReader::open(QString *error)
+{
+    if (!openRegularFile(m_file, error))
+        return false;
+    m_eof = false;
+    return true;
 }
 
 bool LineReader::fill()
@@ -220,12 +226,12 @@ bool commitToDisk(QSaveFile &file, QString *error)
     return true;
 }
 
-QString notAFileReason(const QString &path)
+bool saveMayReplace(const QString &path, QString *error)
 {
 #ifdef Q_OS_UNIX
     struct stat info = {};
     if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || S_ISREG(info.st_mode))
-        return QString();
+        return true;
     QString kind = QStringLiteral("not a file");
     if (S_ISLNK(info.st_mode))
         kind = QStringLiteral("a link");
@@ -238,12 +244,14 @@ QString notAFileReason(const QString &path)
 #else
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
-        return QString();
+        return true;
     if (info.isFile() && !info.isSymLink())
-        return QString();
+        return true;
     const QString kind = info.isSymLink() ? QStringLiteral("a link") : QStringLiteral("not a file");
 #endif
-    return QStringLiteral("%1 is %2, not a regular file, and is not replaced").arg(path, kind);
+    setError(error,
+             QStringLiteral("%1 is %2, not a regular file, and is not replaced").arg(path, kind));
+    return false;
 }
 
 bool syncFolderOf(const QString &path)
@@ -268,10 +276,8 @@ bool writeFileAtomically(const QString &path, const QByteArray &data, QString *e
 {
     // Never written through a link, nor over a device, a FIFO or a folder: the save would
     // land outside the library, or replace what is not ours.
-    if (const QString why = notAFileReason(path); !why.isEmpty()) {
-        setError(error, why);
+    if (!saveMayReplace(path, error))
         return false;
-    }
     // Unbuffered, so a short write (a full disk) shows in write()'s count: a buffered
     // QSaveFile lets commit() succeed after a short flush, leaving a truncated file.
     QSaveFile file(path);

@@ -1,3 +1,6 @@
+// A failure with a reason, here and everywhere: bool f(..., QString *error), or
+// std::optional<T> f(..., QString *error) when there is a value; *error, when given, gets
+// the message to show.
 #pragma once
 
 #include <QByteArray>
@@ -19,7 +22,8 @@ bool openRegularFile(QFile &file, QString *error = nullptr);
 // and cuts a line longer than maxLineBytes (the rest of that line is skipped), so a
 // huge or binary file costs no more memory than one short line. No more than
 // maxTotalBytes of the file are read (no limit when negative): after that the file
-// reads as ended, so even a file without a line end is soon done with.
+// reads as ended, so even a file without a line end is soon done with. Nothing is read
+// until open() has succeeded.
 class LineReader final
 {
 public:
@@ -28,9 +32,9 @@ public:
     explicit LineReader(const QString &path, qsizetype maxLineBytes = kDefaultMaxLineBytes,
                         qint64 maxTotalBytes = -1);
 
-    bool isOpen() const { return m_file.isOpen(); }
-    // Why the file could not be opened, in the system's words.
-    QString errorString() const { return m_error; }
+    // Opens the file, as openRegularFile() does. On failure error (if given) holds the
+    // system's reason, and the reader gives no lines.
+    bool open(QString *error = nullptr);
     // Whether the part cut from the line last returned held a tab: a question and answer
     // line cut there lost its answer.
     bool cutPartHeldTab() const { return m_cutHeldTab; }
@@ -45,13 +49,12 @@ private:
     bool fill();
 
     QFile m_file;
-    QString m_error;
     qsizetype m_maxLineBytes;
     qint64 m_left; // bytes that may still be read; negative for no limit
     QByteArray m_buffer;
     qsizetype m_pos = 0;
     bool m_atStart = true;
-    bool m_eof = false;
+    bool m_eof = true; // until opened
     bool m_cutHeldTab = false;
 };
 
@@ -70,9 +73,10 @@ bool syncToDisk(QSaveFile &file, QString *error = nullptr);
 // syncToDisk(), then puts the file in place. On failure the old file is untouched.
 bool commitToDisk(QSaveFile &file, QString *error = nullptr);
 
-// Why path must not be replaced by a save: it is a link (even to a file), a folder, a
-// device or a FIFO. Empty when it is a regular file or not there.
-QString notAFileReason(const QString &path);
+// Whether a save may replace path: a regular file or nothing is there. A link (even to a
+// file), a folder, a device or a FIFO must not be replaced; error (if given) then says
+// which it is.
+bool saveMayReplace(const QString &path, QString *error = nullptr);
 
 // Flushes the folder that holds path to the disk, so that a rename in it survives a power
 // cut. False when that failed.

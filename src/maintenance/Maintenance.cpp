@@ -172,9 +172,9 @@ void Maintenance::getIndex()
     Tests->setEntries(Tests->entries() + *index);
 }
 
-void Maintenance::sayIndexFailure(const QString &failure, const QString &why)
+void Maintenance::sayIndexFailure(const QString &failure, const QString &error)
 {
-    m_dialogs.message(this, why == kNoIndexMessage ? why : failure + why);
+    m_dialogs.message(this, error == kNoIndexMessage ? error : failure + error);
 }
 
 void Maintenance::showList(const TestIndex &index)
@@ -187,11 +187,12 @@ void Maintenance::showList(const TestIndex &index)
 bool Maintenance::saveIndex()
 {
     TestIndex index = testList();
-    const Module1::LibraryChange change = Module1::rewriteIndex(index);
+    QString error;
+    const bool saved = Module1::rewriteIndex(index, &error);
     showList(index);
-    if (change.ok())
+    if (saved)
         return true;
-    sayIndexFailure(QStringLiteral("The test index could not be saved: "), change.failure);
+    sayIndexFailure(QStringLiteral("The test index could not be saved: "), error);
     return false;
 }
 

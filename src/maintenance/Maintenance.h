@@ -78,7 +78,7 @@ private:
     void setDeleteTestDefault(bool on);
     void emptyEditorAfterSave();
     // Tells the user that the index could not be written: failure followed by the reason.
-    void sayIndexFailure(const QString &failure, const QString &why);
+    void sayIndexFailure(const QString &failure, const QString &error);
 
     quillory::Dialogs &m_dialogs;
     std::function<void(const quillory::TestIndex &)> m_onClosed;

@@ -46,14 +46,16 @@ QString importFolder()
 bool Maintenance::saveFileData(const SafeTestFile &file, const QStringList &replacedNames)
 {
     TestIndex index = testList();
+    QStringList leftOver;
+    QString error;
     // A failed save leaves the file and the index as they were.
-    const Module1::LibraryChange change = Module1::replaceTest(file, pairs(), index, replacedNames);
+    const bool saved = Module1::replaceTest(file, pairs(), index, replacedNames, &leftOver, &error);
     showList(index);
-    if (!change.ok()) {
-        m_dialogs.message(this, notSavedMessage(file.name(), change.failure));
+    if (!saved) {
+        m_dialogs.message(this, notSavedMessage(file.name(), error));
         return false;
     }
-    for (const QString &message : change.leftOver)
+    for (const QString &message : std::as_const(leftOver))
         m_dialogs.message(this, message);
     return true;
 }
@@ -89,9 +91,10 @@ void Maintenance::SaveTest_Action()
         return;
     }
     // The name is checked here, once: the refusal comes before any question.
-    const auto file = safeTestFile(libraryFolder(), name);
+    QString error;
+    const auto file = safeTestFile(libraryFolder(), name, &error);
     if (!file) {
-        m_dialogs.message(this, unsafeNameMessage(name));
+        m_dialogs.message(this, error);
         return;
     }
     const QStringList replaced = Module1::sameNameTests(testList(), name);
@@ -126,16 +129,17 @@ void Maintenance::DeleteTest_Action()
                                      name + QStringLiteral(" and its data?")))
         return;
     TestIndex index = testList();
-    const Module1::LibraryChange change = Module1::deleteTest(index, r);
-    if (!change.ok()) {
+    QStringList leftOver;
+    QString error;
+    if (!Module1::deleteTest(index, r, &leftOver, &error)) {
         showList(index);
         sayIndexFailure(QStringLiteral("The test \"") + name +
                             QStringLiteral("\" was not deleted: the test index "
                                            "could not be saved: "),
-                        change.failure);
+                        error);
         return;
     }
-    for (const QString &message : change.leftOver)
+    for (const QString &message : std::as_const(leftOver))
         m_dialogs.message(this, message);
     // The current row goes too: left on the removed row, it would move to a neighbour and
     // select it, offering that test to the next Delete Test though it is not loaded.
@@ -154,11 +158,13 @@ void Maintenance::getNewFileData()
     if (path.isEmpty())
         return;
     TestIndex index = testList();
-    const ImportOutcome outcome = importTestFile(path, index);
+    ImportDetails details;
+    QString error;
+    const bool imported = importTestFile(path, index, &details, &error);
     showList(index);
     // A file that has vanished since it was chosen gives no test, silently.
-    if (outcome.kind == ImportOutcome::Refused)
-        m_dialogs.message(this, outcome.message);
+    if (!imported && !details.vanished)
+        m_dialogs.message(this, error);
 }
 
 void Maintenance::LoadTestFile_Action()

@@ -1,16 +1,16 @@
 #include "panel/Window1.h"
 
+#include "games/GamesFolder.h"
 #include "library/DefaultTest.h"
 #include "library/LeadingNumber.h"
 #include "library/LibraryFolder.h"
 #include "library/Module1.h"
 #include "panel/ScreenPosition.h"
+#include "printing/CribShuffle.h"
+#include "printing/PrintRoutines.h"
+#include "printing/TextShaping.h"
 #include "seams/Dialogs.h"
 #include "seams/WindowFrame.h"
-#include "games/GamesFolder.h"
-#include "printing/CribShuffle.h"
-#include "printing/TextShaping.h"
-#include "printing/PrintRoutines.h"
 #include "settings/prefModule.h"
 #include "widgets/ControlMaker.h"
 #include "widgets/Placement.h"
@@ -256,13 +256,15 @@ void Window1::getFileData()
     if (row < 0)
         return;
     const quillory::TestIndexEntry entry = Tests->entries().at(row);
-    const quillory::CribLoad load = quillory::loadTestForCribs(quillory::libraryFolder(), entry);
-    if (!load.ok()) {
+    QString error;
+    const std::optional<quillory::QAPairs> pairs =
+        quillory::loadTestForCribs(quillory::libraryFolder(), entry, &error);
+    if (!pairs) {
         // A refused test changes nothing: the test loaded before stays printable.
-        m_dialogs.message(this, load.refusal);
+        m_dialogs.message(this, error);
         return;
     }
-    loadForCribs(load.pairs, entry.name);
+    loadForCribs(*pairs, entry.name);
 }
 
 void Window1::loadForCribs(const quillory::QAPairs &pairs, const QString &name)
@@ -320,20 +322,18 @@ void Window1::CribPrint_Action()
         m_dialogs.message(this, missing);
     // A number that is not recorded would be printed again by a later run: nothing prints.
     const qint32 before = prefModule::TestNo;
-    QString why;
-    if (!prefModule::advanceTestNo(&why)) {
+    QString error;
+    if (!prefModule::advanceTestNo(&error)) {
         prefModule::TestNo = before;
         m_dialogs.message(this, QStringLiteral("The cribs were not printed: the next test number "
                                                "could not be recorded, because %1.")
-                                    .arg(why));
+                                    .arg(error));
         return;
     }
     const bool printed = Module1::PrintTeacherCrib(m_printDialog, SelTest);
     // Each printed game is kept, so that it can be played on the screen.
-    if (const QString error =
-            printed ? quillory::recordPrintedGame(Module1::CurrentTest, prefModule::TestNo, SelTest)
-                    : QString();
-        !error.isEmpty())
+    if (printed &&
+        !quillory::recordPrintedGame(Module1::CurrentTest, prefModule::TestNo, SelTest, &error))
         m_dialogs.message(this, error);
     Module1::PrintStudentCrib(m_printDialog, SelTest);
 }

@@ -50,10 +50,8 @@ std::unique_ptr<PrintSurface> PdfFilePrinter::open()
         m_opened = true;
     } else {
         // A link, a device or a FIFO named as the output is not written through or replaced.
-        if (const QString why = notAFileReason(m_path); !why.isEmpty()) {
-            m_error = why;
+        if (!saveMayReplace(m_path, &m_error))
             return nullptr;
-        }
         m_file = std::make_unique<QSaveFile>(m_path);
         // Unbuffered, so a short write (a full disk) shows in write()'s count instead of
         // being committed as a truncated file.

@@ -16,14 +16,11 @@ QString prefsLockPath()
     return quillory::libraryFolder() + QStringLiteral("/preferences.lock");
 }
 
-PrefsLock::PrefsLock() : m_file(prefsLockPath())
-{
-    m_file.tryLock(kWaitMs);
-}
+PrefsLock::PrefsLock() : m_file(prefsLockPath(), QStringLiteral("the preferences")) {}
 
-QString PrefsLock::error() const
+bool PrefsLock::lock(QString *error)
 {
-    return m_file.errorString(QStringLiteral("the preferences"));
+    return m_file.tryLock(kWaitMs, error);
 }
 
 } // namespace prefModule

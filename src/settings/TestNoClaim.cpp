@@ -33,13 +33,13 @@ TestNoClaim::Contents TestNoClaim::contents(const QString &path)
     return {true, bytes};
 }
 
-TestNoClaim::TestNoClaim() : m_previous(TestNo)
+bool TestNoClaim::claim(QString *error)
 {
-    const PrefsLock lock;
-    if (!lock.isLocked()) {
+    m_previous = TestNo;
+    PrefsLock lock;
+    if (!lock.lock(error)) {
         TestNo = nextTestNo(TestNo);
-        m_error = lock.error();
-        return;
+        return false;
     }
     const QString path = prefsFilePath();
     m_before = contents(path);
@@ -48,17 +48,19 @@ TestNoClaim::TestNoClaim() : m_previous(TestNo)
     TestNo = nextTestNo(laterTestNo(fileTestNo(path).value_or(TestNo), TestNo));
     m_written = formatPrefs(Window1Top, Window1Left, QString::number(NoStudents),
                             QString::number(NoCards), Mode, TestNo);
-    m_ok = quillory::writeFileAtomically(path, m_written, &m_error);
-    if (!m_ok)
-        m_error = QStringLiteral("the preferences file could not be written: ") + m_error;
+    QString writeError;
+    m_ok = quillory::writeFileAtomically(path, m_written, &writeError);
+    if (!m_ok && error)
+        *error = QStringLiteral("the preferences file could not be written: ") + writeError;
+    return m_ok;
 }
 
 TestNoClaim::~TestNoClaim()
 {
     if (!m_ok || m_kept || !m_before.known)
         return;
-    const PrefsLock lock;
-    if (!lock.isLocked())
+    PrefsLock lock;
+    if (!lock.lock())
         return;
     const QString path = prefsFilePath();
     // Another run has counted on since: the number stays used, never handed out twice.

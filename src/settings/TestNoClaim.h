@@ -6,7 +6,7 @@
 
 namespace prefModule {
 
-// One crib print run's test number. Made, it advances TestNo and writes the number to
+// One crib print run's test number. Claimed, it advances TestNo and writes the number to
 // the preferences file at once, under the preferences lock, so that no other copy of
 // the program can take the same number while this run prints. A run that ends without
 // calling keep() gives the number back, if no other run has counted on meanwhile: the
@@ -14,15 +14,14 @@ namespace prefModule {
 class TestNoClaim final
 {
 public:
-    TestNoClaim();
+    TestNoClaim() = default;
     ~TestNoClaim();
     TestNoClaim(const TestNoClaim &) = delete;
     TestNoClaim &operator=(const TestNoClaim &) = delete;
 
-    // False when the number could not be written to the file; TestNo holds the next
-    // number all the same.
-    bool ok() const { return m_ok; }
-    QString error() const { return m_error; }
+    // Claims the next number, once. False when the number could not be written to the
+    // file, and error (if given) says why; TestNo holds the next number all the same.
+    bool claim(QString *error = nullptr);
     // The run printed its pages: the number stays counted.
     void keep() { m_kept = true; }
 
@@ -40,7 +39,6 @@ private:
     QByteArray m_written;
     bool m_ok = false;
     bool m_kept = false;
-    QString m_error;
 };
 
 } // namespace prefModule

@@ -107,11 +107,10 @@ qint32 laterTestNo(qint32 a, qint32 b)
 
 bool advanceTestNo(QString *error)
 {
-    TestNoClaim claim;
-    claim.keep();
-    if (!claim.ok() && error)
-        *error = claim.error();
-    return claim.ok();
+    TestNoClaim run;
+    const bool claimed = run.claim(error);
+    run.keep();
+    return claimed;
 }
 
 std::optional<QList<directiveClass>> readDirectives(const QString &path)
@@ -120,7 +119,7 @@ std::optional<QList<directiveClass>> readDirectives(const QString &path)
         return std::nullopt;
     // Five short lines are all it ever holds: a damaged file is read no further than this.
     quillory::LineReader reader(path, 4096, qint64(64) * 1024);
-    if (!reader.isOpen())
+    if (!reader.open())
         return std::nullopt;
     QList<directiveClass> out;
     while (const auto line = reader.next()) {
@@ -170,7 +169,8 @@ void loadPrefs()
 bool savePrefs(qint32 top, qint32 left, const QString &classSize, const QString &cardSize)
 {
     // Without the lock the settings are still saved: losing them would be worse.
-    const PrefsLock lock;
+    PrefsLock lock;
+    lock.lock();
     if (const auto inFile = fileTestNo(prefsFilePath()))
         TestNo = laterTestNo(*inFile, TestNo);
     return quillory::writeFileAtomically(prefsFilePath(),

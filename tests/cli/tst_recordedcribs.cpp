@@ -4,8 +4,8 @@
 #include "ProgramRun.h"
 #include "TempLibrary.h"
 
-#include "library/DefaultTest.h"
 #include "games/GamesFolder.h"
+#include "library/DefaultTest.h"
 #include "printing/CribShuffle.h"
 #include "settings/prefModule.h"
 
@@ -188,8 +188,10 @@ void TestRecordedCribs::copiesAtOnceLoseNone()
         }
         for (int i = 0; i < kInProcess; ++i) {
             QVERIFY(prefModule::advanceTestNo());
-            QCOMPARE(recordPrintedGame(QStringLiteral("Inventions"), prefModule::TestNo, crib),
-                     QString());
+            QString error;
+            QVERIFY2(
+                recordPrintedGame(QStringLiteral("Inventions"), prefModule::TestNo, crib, &error),
+                qPrintable(error));
         }
         for (auto &p : running) {
             QVERIFY(p->waitForFinished(60000));

@@ -1,8 +1,8 @@
 // The recorded games: their file, the Games folder, damaged files, the newest 100.
 #include "FileSizeLimit.h"
 #include "TempLibrary.h"
-#include "library/DefaultTest.h"
 #include "games/GamesFolder.h"
+#include "library/DefaultTest.h"
 #include "printing/CribShuffle.h"
 
 #include <QDir>
@@ -288,8 +288,9 @@ void TestRecordedGames::failedRecordIsReported()
         QString error;
         QVERIFY(!recordGame(lib.folder(), inventionsGame(5), &error));
         QVERIFY(!error.isEmpty());
-        QString message =
-            recordPrintedGame(QStringLiteral("Inventions"), 6, cribShuffle(DefaultTest()));
+        QString message;
+        QVERIFY(!recordPrintedGame(QStringLiteral("Inventions"), 6, cribShuffle(DefaultTest()),
+                                   &message));
         QVERIFY(message.startsWith(QStringLiteral("The game could not be recorded")));
     }
     QCOMPARE(snapshotFolder(gamesFolder(lib.folder())), before);

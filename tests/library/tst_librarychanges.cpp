@@ -108,9 +108,11 @@ void LibraryChangesTest::replacesOtherSpellings()
 
     QCOMPARE(Module1::sameNameTests(index, name), replaced);
     const QAPairs pairs = pairsOf(pairLines("New", 25));
-    const Module1::LibraryChange change = Module1::replaceTest(name, pairs, index, replaced);
-    QVERIFY2(change.ok(), qPrintable(change.failure));
-    QVERIFY(change.leftOver.isEmpty());
+    QStringList leftOver;
+    QString error;
+    QVERIFY2(Module1::replaceTest(name, pairs, index, replaced, &leftOver, &error),
+             qPrintable(error));
+    QVERIFY(leftOver.isEmpty());
 
     QStringList names;
     for (const TestIndexEntry &e : index)
@@ -132,18 +134,18 @@ void LibraryChangesTest::failedReplaceKeepsOldTests()
     const QAPairs pairs = pairsOf(pairLines("New", 25));
 
     // The default test's name is never saved over.
-    Module1::LibraryChange change =
-        Module1::replaceTest(QStringLiteral("inventions"), pairs, index, {});
-    QCOMPARE(change.failure, QStringLiteral("You cannot replace the Default Test!"));
+    QString error;
+    QVERIFY(!Module1::replaceTest(QStringLiteral("inventions"), pairs, index, {}, nullptr, &error));
+    QCOMPARE(error, QStringLiteral("You cannot replace the Default Test!"));
 
     // The index cannot be rewritten: the other spelling's file and row stay.
     QVERIFY(
         QFile::rename(lib.path(QStringLiteral("testindex.txt")), lib.path(QStringLiteral("keep"))));
     QDir(lib.folder()).mkdir(QStringLiteral("testindex.txt"));
     const QByteArray before = snapshotFolder(lib.folder());
-    change = Module1::replaceTest(QStringLiteral("Rivers"), pairs, index, replaced);
-    QVERIFY(!change.ok());
-    QVERIFY(change.failure.contains(QStringLiteral("test index")));
+    QVERIFY(
+        !Module1::replaceTest(QStringLiteral("Rivers"), pairs, index, replaced, nullptr, &error));
+    QVERIFY(error.contains(QStringLiteral("test index")));
     QCOMPARE(index, indexBefore);
     QCOMPARE(snapshotFolder(lib.folder()), before);
     QDir(lib.folder()).rmdir(QStringLiteral("testindex.txt"));
@@ -153,8 +155,9 @@ void LibraryChangesTest::failedReplaceKeepsOldTests()
     // The old file cannot be removed: the save stands, and the user hears of the file.
     QFile::remove(lib.path(QStringLiteral("rivers.txt")));
     QDir(lib.folder()).mkpath(QStringLiteral("rivers.txt/inside"));
-    change = Module1::replaceTest(QStringLiteral("Rivers"), pairs, index, replaced);
-    QVERIFY2(change.ok(), qPrintable(change.failure));
+    QVERIFY2(
+        Module1::replaceTest(QStringLiteral("Rivers"), pairs, index, replaced, nullptr, &error),
+        qPrintable(error));
     QCOMPARE(index.size(), 2);
     QCOMPARE(index.last().name, QStringLiteral("Rivers"));
     QCOMPARE(readTestPairs(lib.path(QStringLiteral("Rivers.txt"))), pairs);
@@ -191,9 +194,10 @@ void LibraryChangesTest::deletesIndexFirstThenFile()
     TestIndex expected = index;
     expected.removeAt(row);
 
-    const Module1::LibraryChange change = Module1::deleteTest(index, row);
-    QVERIFY2(change.ok(), qPrintable(change.failure));
-    QVERIFY(change.leftOver.isEmpty());
+    QStringList leftOver;
+    QString error;
+    QVERIFY2(Module1::deleteTest(index, row, &leftOver, &error), qPrintable(error));
+    QVERIFY(leftOver.isEmpty());
     QCOMPARE(index, expected);
     QCOMPARE(*readIndex(lib.folder()), expected);
     QCOMPARE(filesIn(lib.folder()), filesAfter);
@@ -207,18 +211,18 @@ void LibraryChangesTest::failedDeleteKeepsTheTest()
     const TestIndex indexBefore = index;
 
     // The default test, and a row that is not there, are refused.
-    Module1::LibraryChange change = Module1::deleteTest(index, 0);
-    QCOMPARE(change.failure, QStringLiteral("You cannot delete the default Default Test!"));
-    QVERIFY(!Module1::deleteTest(index, 3).ok());
-    QVERIFY(!Module1::deleteTest(index, -1).ok());
+    QString error;
+    QVERIFY(!Module1::deleteTest(index, 0, nullptr, &error));
+    QCOMPARE(error, QStringLiteral("You cannot delete the default Default Test!"));
+    QVERIFY(!Module1::deleteTest(index, 3));
+    QVERIFY(!Module1::deleteTest(index, -1));
     QCOMPARE(index, indexBefore);
 
     // The index cannot be rewritten: the test stays whole, its file included.
     QVERIFY(
         QFile::rename(lib.path(QStringLiteral("testindex.txt")), lib.path(QStringLiteral("keep"))));
     QDir(lib.folder()).mkdir(QStringLiteral("testindex.txt"));
-    change = Module1::deleteTest(index, 1);
-    QVERIFY(!change.ok());
+    QVERIFY(!Module1::deleteTest(index, 1));
     QCOMPARE(index, indexBefore);
     QCOMPARE(lib.read(QStringLiteral("Lakes.txt")), pairLines("Old", 3));
     QDir(lib.folder()).rmdir(QStringLiteral("testindex.txt"));
@@ -229,24 +233,26 @@ void LibraryChangesTest::failedDeleteKeepsTheTest()
     {
         TempLibrary empty;
         TestIndex two = indexBefore;
-        QCOMPARE(Module1::deleteTest(two, 1).failure, kNoIndexMessage);
+        QVERIFY(!Module1::deleteTest(two, 1, nullptr, &error));
+        QCOMPARE(error, kNoIndexMessage);
     }
 
     // The file cannot be removed: the test is out of the index, and the user hears why.
     QFile::remove(lib.path(QStringLiteral("Rivers.txt")));
     QDir(lib.folder()).mkpath(QStringLiteral("Rivers.txt/inside"));
-    change = Module1::deleteTest(index, 2);
-    QVERIFY2(change.ok(), qPrintable(change.failure));
-    QCOMPARE(change.leftOver.size(), 1);
-    QVERIFY(change.leftOver.first().contains(QStringLiteral("Rivers")));
+    QStringList leftOver;
+    QVERIFY2(Module1::deleteTest(index, 2, &leftOver, &error), qPrintable(error));
+    QCOMPARE(leftOver.size(), 1);
+    QVERIFY(leftOver.first().contains(QStringLiteral("Rivers")));
     QCOMPARE(index, indexBefore.mid(0, 2));
     QCOMPARE(*readIndex(lib.folder()), index);
 
     // A name that cannot be a file name leaves the index and touches no file.
     index.append({QStringLiteral("No"), QStringLiteral("../Lakes")});
     const QByteArray lakes = lib.read(QStringLiteral("Lakes.txt"));
-    change = Module1::deleteTest(index, 2);
-    QVERIFY2(change.ok() && change.leftOver.isEmpty(), qPrintable(change.failure));
+    leftOver.clear();
+    QVERIFY2(Module1::deleteTest(index, 2, &leftOver, &error) && leftOver.isEmpty(),
+             qPrintable(error));
     QCOMPARE(index, indexBefore.mid(0, 2));
     QCOMPARE(lib.read(QStringLiteral("Lakes.txt")), lakes);
 }

@@ -137,7 +137,7 @@ void TestLibrarySafety::reservedNamesAreRefused()
     QVERIFY(why.contains(QStringLiteral("own files")));
     QVERIFY(!removeTestFile(lib.folder(), name, &why));
     QVERIFY(testFilePath(lib.folder(), name).isEmpty());
-    QVERIFY(!loadTestForCribs(lib.folder(), {QStringLiteral("Yes"), name}).ok());
+    QVERIFY(!loadTestForCribs(lib.folder(), {QStringLiteral("Yes"), name}));
     QCOMPARE(index.size(), 2);
     QCOMPARE(snapshotFolder(lib.folder()), before);
     // Names that only look alike are ordinary tests.
@@ -176,11 +176,11 @@ void TestLibrarySafety::oddFilesAreUnreadableAtOnce()
     timer.start();
     QVERIFY(!readIndex(lib.folder()));
     QVERIFY(readTestPairs(lib.path(QStringLiteral("Odd.txt"))).isEmpty());
-    QVERIFY(!loadTestForCribs(lib.folder(), {QStringLiteral("Yes"), QStringLiteral("Odd")}).ok());
+    QVERIFY(!loadTestForCribs(lib.folder(), {QStringLiteral("Yes"), QStringLiteral("Odd")}));
     QString why;
     LineReader reader(lib.path(QStringLiteral("Odd.txt")));
-    QVERIFY(!reader.isOpen());
-    QVERIFY(!reader.errorString().isEmpty());
+    QVERIFY(!reader.open(&why));
+    QVERIFY(!why.isEmpty());
     // Saving over such a file fails cleanly rather than reading it for a backup.
     TestIndex index{{QStringLiteral("Yes"), QStringLiteral("Inventions")}};
     QVERIFY(!Module1::saveFileData(QStringLiteral("Odd"), twoPairs(), index, &why));

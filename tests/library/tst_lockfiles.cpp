@@ -25,15 +25,20 @@ struct AnyLock
 {
     explicit AnyLock(const QString &which)
     {
-        if (which == u"library")
+        if (which == u"library") {
             library = std::make_unique<LibraryLock>();
-        else
+            locked = library->lock(&lockError);
+        } else {
             prefs = std::make_unique<prefModule::PrefsLock>();
+            locked = prefs->lock(&lockError);
+        }
     }
-    bool isLocked() const { return library ? library->isLocked() : prefs->isLocked(); }
-    QString error() const { return library ? library->error() : prefs->error(); }
+    bool isLocked() const { return locked; }
+    QString error() const { return lockError; }
     std::unique_ptr<LibraryLock> library;
     std::unique_ptr<prefModule::PrefsLock> prefs;
+    bool locked = false;
+    QString lockError;
 };
 
 QString lockPathOf(const QString &which)

@@ -128,16 +128,12 @@ void TestSaveTargets::oddTargetsAreNotWritten()
     bool saved = false;
     if (save == u"test file") {
         TestIndex list = *readIndex(lib.folder());
-        const Module1::LibraryChange change = Module1::replaceTest(
-            QStringLiteral("Rivers"), pairs(25), list, {QStringLiteral("Rivers")});
-        saved = change.ok();
-        message = change.failure;
+        saved = Module1::replaceTest(QStringLiteral("Rivers"), pairs(25), list,
+                                     {QStringLiteral("Rivers")}, nullptr, &message);
     } else if (save == u"index") {
         // With the index itself odd, what is written is the window's own list.
         TestIndex list{{QStringLiteral("Yes"), QStringLiteral("Inventions")}};
-        const Module1::LibraryChange change = Module1::rewriteIndex(list);
-        saved = change.ok();
-        message = change.failure;
+        saved = Module1::rewriteIndex(list, &message);
     } else if (save == u"preferences") {
         saved = writeFileAtomically(path, "#TestNo 2\n", &message);
         QCOMPARE(prefModule::savePrefs(1, 2, QStringLiteral("3"), QStringLiteral("4")), false);
@@ -149,9 +145,7 @@ void TestSaveTargets::oddTargetsAreNotWritten()
         f.write(pairsText(25));
         f.close();
         TestIndex list = *readIndex(lib.folder());
-        const ImportOutcome outcome = importTestFile(source, list);
-        saved = outcome.kind == ImportOutcome::Imported;
-        message = outcome.message;
+        saved = importTestFile(source, list, nullptr, &message);
     }
     QVERIFY(!saved);
     QVERIFY2(message.contains(fileName), qPrintable(message));

@@ -122,9 +122,7 @@ void TestFileTest::roundTripsThroughBothReaders()
     TestIndex index{kDefaultEntry};
     QVERIFY(Module1::saveFileData(QStringLiteral("Smith, Jones"), pairs, index, nullptr));
     QCOMPARE(readTestPairs(testFilePath(lib.folder(), QStringLiteral("Smith, Jones"))), pairs);
-    const CribLoad load = loadTestForCribs(lib.folder(), index.last());
-    QVERIFY(load.ok());
-    QCOMPARE(load.pairs, pairs);
+    QCOMPARE(loadTestForCribs(lib.folder(), index.last()), pairs);
 }
 
 void TestFileTest::refusesUnsafeNames_data()
@@ -160,7 +158,7 @@ void TestFileTest::refusesUnsafeNames()
     QVERIFY(!removeTestFile(lib.folder(), name, &error));
     QCOMPARE(snapshotFolder(lib.folder()), before);
     QCOMPARE(snapshotFolder(lib.prefsRoot()), parentBefore);
-    QVERIFY(!loadTestForCribs(lib.folder(), {QStringLiteral("Yes"), name}).ok());
+    QVERIFY(!loadTestForCribs(lib.folder(), {QStringLiteral("Yes"), name}));
 }
 
 void TestFileTest::keepsPrintableNames()
@@ -240,13 +238,12 @@ void TestFileTest::cribLoadRefusals()
     lib.make();
     if (!file.isNull())
         lib.write(QStringLiteral("Quiz.txt"), file);
-    const CribLoad load = loadTestForCribs(lib.folder(), {flag, QStringLiteral("Quiz")});
-    QVERIFY(!load.ok());
-    QVERIFY(load.pairs.isEmpty());
+    QString error;
+    QVERIFY(!loadTestForCribs(lib.folder(), {flag, QStringLiteral("Quiz")}, &error));
     if (invalidMessage)
-        QCOMPARE(load.refusal, QStringLiteral("Sorry, you can only make Cribs from a Valid Test!"));
+        QCOMPARE(error, QStringLiteral("Sorry, you can only make Cribs from a Valid Test!"));
     else
-        QVERIFY(load.refusal.contains(QStringLiteral("Quiz")));
+        QVERIFY(error.contains(QStringLiteral("Quiz")));
 }
 
 void TestFileTest::cribLoadTakesFirst25Lines()
@@ -255,9 +252,7 @@ void TestFileTest::cribLoadTakesFirst25Lines()
     lib.make();
     // Any flag but "No" counts as valid; CRLF and a BOM are read as plain lines.
     lib.write(QStringLiteral("Long.txt"), "\xEF\xBB\xBF" + linesOf(makePairs(30), "\r\n"));
-    const CribLoad load = loadTestForCribs(lib.folder(), {QString(), QStringLiteral("Long")});
-    QVERIFY(load.ok());
-    QCOMPARE(load.pairs, makePairs(25));
+    QCOMPARE(loadTestForCribs(lib.folder(), {QString(), QStringLiteral("Long")}), makePairs(25));
     // The Maintenance reader shows every line up to the first empty one.
     QCOMPARE(readTestPairs(lib.path(QStringLiteral("Long.txt"))), makePairs(30));
 }
@@ -270,6 +265,7 @@ void TestFileTest::readerIsBounded()
     bytes += "\nnext\tline\n";
     lib.write(QStringLiteral("Huge.txt"), bytes);
     LineReader reader(lib.path(QStringLiteral("Huge.txt")));
+    QVERIFY(reader.open());
     QCOMPARE(reader.next()->size(), LineReader::kDefaultMaxLineBytes);
     QCOMPARE(*reader.next(), QStringLiteral("next\tline"));
     QVERIFY(!reader.next());
@@ -286,6 +282,7 @@ void TestFileTest::markThenEmptyLineIsNoPair()
     const QString path = lib.path(QStringLiteral("Quiz.txt"));
     QVERIFY(readTestPairs(path).isEmpty());
     LineReader reader(path);
+    QVERIFY(reader.open());
     QCOMPARE(reader.nextBytes(), std::optional<QByteArray>(QByteArray()));
     QCOMPARE(*reader.nextBytes(), QByteArray("Q1\tA1"));
 }

@@ -33,7 +33,8 @@ void importElsewhere(const QString &name)
     file.write(numberedPairs(1, 25));
     file.close();
     TestIndex index = readIndex(libraryFolder()).value_or(TestIndex{});
-    QCOMPARE(importTestFile(file.fileName(), index).kind, ImportOutcome::Imported);
+    QString error;
+    QVERIFY2(importTestFile(file.fileName(), index, nullptr, &error), qPrintable(error));
 }
 
 } // namespace

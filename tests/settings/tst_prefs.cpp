@@ -255,7 +255,7 @@ void PrefsTest::claimGivesBackOnlyItsOwnNumber()
     loadPrefs();
     {
         TestNoClaim failedRun;
-        QVERIFY(failedRun.ok());
+        QVERIFY(failedRun.claim());
         QCOMPARE(TestNo, 42);
     }
     QCOMPARE(lib.read(kPrefsName), old);
@@ -264,7 +264,9 @@ void PrefsTest::claimGivesBackOnlyItsOwnNumber()
     // Once a later run has counted on, the number stays used: it is never handed out twice.
     {
         TestNoClaim failedRun;
+        QVERIFY(failedRun.claim());
         TestNoClaim laterRun;
+        QVERIFY(laterRun.claim());
         laterRun.keep();
         QCOMPARE(TestNo, 43);
     }
@@ -274,6 +276,7 @@ void PrefsTest::claimGivesBackOnlyItsOwnNumber()
     QFile::remove(lib.path(kPrefsName));
     {
         TestNoClaim failedRun;
+        QVERIFY(failedRun.claim());
         QVERIFY(QFile::exists(lib.path(kPrefsName)));
     }
     QVERIFY(!QFile::exists(lib.path(kPrefsName)));
