@@ -1,13 +1,17 @@
 #include "TempLibrary.h"
 #include "library/Module1.h"
+#include "library/PairText.h"
 #include "library/TestFile.h"
+#include "library/TestImport.h"
 #include "library/TestIndex.h"
+#include "library/TextFiles.h"
 
 #include <QDir>
 #include <QtTest>
+#include <cerrno>
 
-// Saving over a test whose name differs only in letter case, and deleting a test: the
-// library's own rules, checked on a library in a temporary folder.
+// Saving over a test whose name differs only in letter case, deleting a test and importing
+// one: the library's own rules, checked on a library in a temporary folder.
 
 using namespace quillory;
 
@@ -60,6 +64,8 @@ private Q_SLOTS:
     void deletesIndexFirstThenFile_data();
     void deletesIndexFirstThenFile();
     void failedDeleteKeepsTheTest();
+    void importsOrSaysWhy_data();
+    void importsOrSaysWhy();
 };
 
 void LibraryChangesTest::replacesOtherSpellings_data()
@@ -255,6 +261,71 @@ void LibraryChangesTest::failedDeleteKeepsTheTest()
              qPrintable(error));
     QCOMPARE(index, indexBefore.mid(0, 2));
     QCOMPARE(lib.read(QStringLiteral("Lakes.txt")), lakes);
+}
+
+void LibraryChangesTest::importsOrSaysWhy_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("contents"); // null: there is no such file
+    QTest::addColumn<QString>("error");       // empty: imported
+    QTest::addColumn<bool>("vanished");
+
+    const QByteArray test = pairLines("Q", 25);
+    const QString unread = QStringLiteral("The file \"Seas.txt\" could not be imported: %1.");
+    QTest::newRow("imported") << "Seas.txt" << test << QString() << false;
+    QTest::newRow("name used, other letter case")
+        << "rivers.txt" << test << kImportNameUsed << false;
+    // Refused for its name before it is read: that its file has gone is not what counts.
+    QTest::newRow("name used, file gone")
+        << "Rivers.txt" << QByteArray() << kImportNameUsed << false;
+    QTest::newRow("default test's name") << "INVENTIONS.txt" << test << kImportDefaultName << false;
+    QTest::newRow("file gone") << "Seas.txt" << QByteArray() << unread.arg(systemErrorText(ENOENT))
+                               << true;
+    // A file that is there but cannot be read is refused aloud, not passed over as gone.
+    QTest::newRow("not text") << "Seas.txt" << QByteArray("Q\0A\n", 4) << unread.arg(kNotTextFile)
+                              << false;
+}
+
+// Whatever the outcome, the caller learns the test's name, the message for a refusal and
+// whether the file had gone; a refusal leaves the library as it was, with or without
+// anywhere to put the message.
+void LibraryChangesTest::importsOrSaysWhy()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, error);
+    QFETCH(bool, vanished);
+    TempLibrary lib;
+    makeLibrary(lib, {QStringLiteral("Rivers")});
+    const QString path = lib.prefsRoot() + u'/' + fileName;
+    if (!contents.isNull()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+    }
+    TestIndex index = *readIndex(lib.folder());
+    const TestIndex indexBefore = index;
+    const QByteArray before = snapshotFolder(lib.folder());
+
+    if (!error.isEmpty()) {
+        QVERIFY(!importTestFile(path, index));
+        QCOMPARE(index, indexBefore);
+        QCOMPARE(snapshotFolder(lib.folder()), before);
+    }
+    ImportDetails details;
+    QString said;
+    QCOMPARE(importTestFile(path, index, &details, &said), error.isEmpty());
+    QCOMPARE(said, error);
+    QCOMPARE(details.name, fileName.chopped(4));
+    QCOMPARE(details.vanished, vanished);
+    if (error.isEmpty()) {
+        QCOMPARE(index.last(), (TestIndexEntry{QStringLiteral("Yes"), details.name}));
+        QCOMPARE(*readIndex(lib.folder()), index);
+        QCOMPARE(readTestPairs(lib.path(fileName)), pairsOf(contents));
+    } else {
+        QCOMPARE(index, indexBefore);
+        QCOMPARE(snapshotFolder(lib.folder()), before);
+    }
 }
 
 QTEST_GUILESS_MAIN(LibraryChangesTest)
