@@ -1,5 +1,7 @@
 #pragma once
 
+#include "printing/Pen.h"
+
 #include <array>
 
 // Where everything on a Game Card page stands, in points from the page's top-left corner,
@@ -32,6 +34,9 @@ inline constexpr std::array<GamePlace, 4> kGames{{
 
 inline constexpr int kBoxSize = 50;
 inline constexpr int kBoxStep = 52;
+// The boxes' outlines: mitred corners and square ends, just off 1 point wide (a pen of
+// exactly 1.0 has been reported to come out of Qt's PDF writer as filled outlines).
+inline constexpr Pen kBoxPen{1.01, LineJoin::Miter, LineCap::Square};
 
 // Every text is in this font: the letters and numbers at one size, the maker line at
 // another, each with its wrap width.

@@ -11,6 +11,7 @@ using namespace cardlayout;
 
 void drawGameCard(PrintSurface &surface, Rng &rng)
 {
+    surface.setPen(kBoxPen);
     for (const GamePlace &g : kGames) {
         for (int c = 0; c < 5; ++c) {
             for (int r = 0; r < 5; ++r) {

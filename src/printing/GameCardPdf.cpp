@@ -23,9 +23,6 @@ namespace {
 // each. They are written last, when the number of pages is known.
 enum : int { kCatalog = 1, kPages, kFontObject, kForm, kInfo, kFirstPage };
 
-// The pen of the drawn pages' boxes (see PainterSurface).
-constexpr char kPen[] = "1.01 w 0 j 2 J\n";
-
 template <typename Bytes> void appendInt(Bytes &out, qint64 n)
 {
     std::array<char, 24> buf{};
@@ -256,7 +253,13 @@ QByteArray GameCardPdf::finish()
         return {};
 
     // The form every page draws first: the boxes, the letters and the maker lines.
-    QByteArray form(kPen);
+    QByteArray form;
+    appendNumber(form, kBoxPen.width);
+    form.append(" w ");
+    appendInt(form, int(kBoxPen.join));
+    form.append(" j ");
+    appendInt(form, int(kBoxPen.cap));
+    form.append(" J\n");
     for (const GamePlace &g : kGames) {
         for (int c = 0; c < 5; ++c) {
             for (int r = 0; r < 5; ++r) {

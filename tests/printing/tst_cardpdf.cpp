@@ -1,10 +1,10 @@
 #include "CardPdfReader.h"
 #include "PdfTools.h"
+#include "RecordingSurface.h"
 #include "printing/GameCardPages.h"
 #include "printing/GameCardPdf.h"
 #include "printing/Maker.h"
 #include "printing/PdfFilePrinter.h"
-#include "RecordingSurface.h"
 
 #include <QFile>
 #include <QPageSize>
@@ -84,7 +84,8 @@ private Q_SLOTS:
         QCOMPARE(pdftools::pageCount(written), count);
         QCOMPARE(pdftools::pageSize(written), pdftools::pageSize(drawn));
 
-        // Against the drawing calls: the same marks in the same order, to 0.01 point.
+        // Against the drawing calls: the same marks in the same order, to 0.01 point, the
+        // boxes in the same pen.
         Recording rec;
         {
             RecordingSurface surface(rec);
@@ -103,7 +104,7 @@ private Q_SLOTS:
             const bool same = w.box == g.box && w.text == g.text && w.font == g.font &&
                               w.size == g.size && w.page == g.page && qAbs(w.x - g.x) < 0.01 &&
                               qAbs(w.y - g.y) < 0.01 && qAbs(w.width - g.width) < 0.01 &&
-                              qAbs(w.height - g.height) < 0.01;
+                              qAbs(w.height - g.height) < 0.01 && w.pen == g.pen;
             QVERIFY2(same, qPrintable(cardpdf::describe(g) + QStringLiteral(" where drawn ") +
                                       cardpdf::describe(w)));
         }

@@ -152,12 +152,16 @@ private Q_SLOTS:
         const Recording &rec = *dialog.jobs.at(0);
         QCOMPARE(rec.pageCount(), 1);
 
-        // 100 boxes of 50 points, 2 points apart, from the four grid origins.
+        // 100 boxes of 50 points, 2 points apart, from the four grid origins, outlined
+        // 1.01 points wide with mitred corners and square ends.
         const QList<QPoint> origins{{10, 100}, {308, 100}, {10, 448}, {308, 448}};
         QSet<QString> rects;
         for (const RecordedCall &c : rec.rects()) {
             QCOMPARE(c.width, 50);
             QCOMPARE(c.height, 50);
+            QCOMPARE(c.pen.width, 1.01);
+            QCOMPARE(c.pen.join, LineJoin::Miter);
+            QCOMPARE(c.pen.cap, LineCap::Square);
             rects.insert(QStringLiteral("%1,%2").arg(c.x).arg(c.y));
         }
         QCOMPARE(rec.rects().size(), 100);
