@@ -184,10 +184,9 @@ private Q_SLOTS:
                             .arg(letters[c])
                             .arg(letterX[g % 2][c])
                             .arg(g < 2 ? 90 : 438);
-        want << kMaker + QStringLiteral("@20,55/300 10")
-             << kMaker + QStringLiteral("@318,55/300 10")
-             << kMaker + QStringLiteral("@20,403/300 10")
-             << kMaker + QStringLiteral("@318,403/300 10");
+        // The maker line fits on one line, which the surface is not to break again.
+        want << kMaker + QStringLiteral("@20,55/0 10") << kMaker + QStringLiteral("@318,55/0 10")
+             << kMaker + QStringLiteral("@20,403/0 10") << kMaker + QStringLiteral("@318,403/0 10");
         if (direct) // a PDF keeps no wrap width
             want.replaceInStrings(QRegularExpression(QStringLiteral("/\\d+ ")),
                                   QStringLiteral("/0 "));
