@@ -33,6 +33,7 @@ public:
     void setTextSize(double points) override { m_inner->setTextSize(points); }
     void setBold(bool on) override { m_inner->setBold(on); }
     void setColour(const QColor &colour) override { m_inner->setColour(colour); }
+    void setPen(const Pen &pen) override { m_inner->setPen(pen); }
     void drawText(const QString &text, int x, int y, int wrapWidth) override
     {
         m_inner->drawText(text, x, y, wrapWidth);

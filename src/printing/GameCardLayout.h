@@ -1,10 +1,15 @@
 #pragma once
 
+#include "printing/Pen.h"
+
+#include <QString>
+#include <QStringList>
 #include <array>
 
 // Where everything on a Game Card page stands, in points from the page's top-left corner,
-// a text's y being its baseline. The drawn pages (GameCardPages.cpp) and the PDF written
-// directly (GameCardPdf.cpp) both read it, so the two cannot drift apart.
+// a text's y being its baseline, and how it is drawn. The drawn pages (GameCardPages.cpp)
+// and the PDF written directly (GameCardPdf.cpp) both read it, so the two cannot drift
+// apart.
 namespace quillory::cardlayout {
 
 struct GamePlace
@@ -32,6 +37,9 @@ inline constexpr std::array<GamePlace, 4> kGames{{
 
 inline constexpr int kBoxSize = 50;
 inline constexpr int kBoxStep = 52;
+// The boxes' outlines: mitred corners and square ends, just off 1 point wide (a pen of
+// exactly 1.0 has been reported to come out of Qt's PDF writer as filled outlines).
+inline constexpr Pen kBoxPen{1.01, LineJoin::Miter, LineCap::Square};
 
 // Every text is in this font: the letters and numbers at one size, the maker line at
 // another, each with its wrap width.
@@ -42,6 +50,8 @@ inline constexpr double kMakerSize = 10;
 inline constexpr int kLetterWrap = 10;
 inline constexpr int kNumberWrap = 100;
 inline constexpr int kMakerWrap = 300;
+// From one maker line's baseline to the next, when a long one takes two.
+inline constexpr int kMakerLeading = 14;
 
 inline constexpr std::array<char16_t, 5> kLetters{u'L', u'E', u'A', u'R', u'N'};
 
@@ -67,10 +77,17 @@ constexpr Point letterAt(const GamePlace &g, int c)
     return {g.right ? detail::kLetterXRight[c] : detail::kLetterXLeft[c], g.bottom ? 438 : 90};
 }
 
-constexpr Point makerAt(const GamePlace &g)
+// Where line `line` (from 0) of the maker line starts.
+constexpr Point makerAt(const GamePlace &g, int line)
 {
-    return {g.originX + 10, g.originY - 45};
+    return {g.originX + 10, g.originY - 45 + kMakerLeading * line};
 }
+
+// The maker line as printed above each game: broken between words, never within one,
+// into lines that fit kMakerWrap at kMakerSize as the standard Helvetica measures them; a
+// word wider than that has a line of its own. Both ways of printing cards print these
+// lines, so they break the maker line alike.
+QStringList makerLines(const QString &maker);
 
 // Where the number n of column c and row r starts.
 constexpr Point numberAt(const GamePlace &g, int c, int r, int n)

@@ -11,6 +11,7 @@ using namespace cardlayout;
 
 void drawGameCard(PrintSurface &surface, Rng &rng)
 {
+    surface.setPen(kBoxPen);
     for (const GamePlace &g : kGames) {
         for (int c = 0; c < 5; ++c) {
             for (int r = 0; r < 5; ++r) {
@@ -31,10 +32,13 @@ void drawGameCard(PrintSurface &surface, Rng &rng)
     }
 
     surface.setTextSize(kMakerSize);
-    const QString maker = makerLine();
+    const QStringList maker = makerLines(makerLine());
     for (const GamePlace &g : kGames) {
-        const Point at = makerAt(g);
-        surface.drawText(maker, at.x, at.y, kMakerWrap);
+        for (qsizetype i = 0; i < maker.size(); ++i) {
+            const Point at = makerAt(g, int(i));
+            // Broken already: the surface must not break a line again.
+            surface.drawText(maker[i], at.x, at.y, 0);
+        }
     }
 
     NumberList list;

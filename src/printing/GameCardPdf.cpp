@@ -2,6 +2,7 @@
 
 #include "printing/GameCardLayout.h"
 #include "printing/Maker.h"
+#include "printing/StandardFont.h"
 
 #include <QDateTime>
 #include <array>
@@ -22,9 +23,6 @@ namespace {
 // The fixed objects; the pages follow from kFirstPage on, a page object and its content
 // each. They are written last, when the number of pages is known.
 enum : int { kCatalog = 1, kPages, kFontObject, kForm, kInfo, kFirstPage };
-
-// The pen of the drawn pages' boxes (see PainterSurface).
-constexpr char kPen[] = "1.01 w 0 j 2 J\n";
 
 template <typename Bytes> void appendInt(Bytes &out, qint64 n)
 {
@@ -50,29 +48,12 @@ template <typename Bytes> void appendNumber(Bytes &out, double v)
     out.append(buf.data(), end - buf.data());
 }
 
-// The standard font's WinAnsi code of a character, or nothing when it has none.
-std::optional<char> winAnsi(char16_t c)
-{
-    if ((c >= 0x20 && c < 0x7f) || (c >= 0xa0 && c <= 0xff))
-        return char(c);
-    // The codes 128 to 159 hold these; 0 marks the five that hold nothing.
-    static constexpr std::array<char16_t, 32> kHigh{
-        0x20ac, 0,      0x201a, 0x0192, 0x201e, 0x2026, 0x2020, 0x2021, 0x02c6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0,      0x017d, 0,      0,      0x2018, 0x2019, 0x201c, 0x201d, 0x2022,
-        0x2013, 0x2014, 0x02dc, 0x2122, 0x0161, 0x203a, 0x0153, 0,      0x017e, 0x0178};
-    for (size_t i = 0; i < kHigh.size(); ++i) {
-        if (kHigh[i] != 0 && kHigh[i] == c)
-            return char(0x80 + i);
-    }
-    return std::nullopt;
-}
-
 // A text as a PDF string in the standard font's encoding.
 std::optional<QByteArray> pdfString(const QString &text)
 {
     QByteArray out("(");
     for (const QChar ch : text) {
-        const std::optional<char> code = winAnsi(ch.unicode());
+        const std::optional<char> code = winAnsiCode(ch.unicode());
         if (!code)
             return std::nullopt;
         if (*code == '(' || *code == ')' || *code == '\\')
@@ -256,7 +237,13 @@ QByteArray GameCardPdf::finish()
         return {};
 
     // The form every page draws first: the boxes, the letters and the maker lines.
-    QByteArray form(kPen);
+    QByteArray form;
+    appendNumber(form, kBoxPen.width);
+    form.append(" w ");
+    appendInt(form, int(kBoxPen.join));
+    form.append(" j ");
+    appendInt(form, int(kBoxPen.cap));
+    form.append(" J\n");
     for (const GamePlace &g : kGames) {
         for (int c = 0; c < 5; ++c) {
             for (int r = 0; r < 5; ++r) {
@@ -289,14 +276,20 @@ QByteArray GameCardPdf::finish()
         for (const GamePlace &g : kGames)
             textAt(letter, letterAt(g, c));
     }
-    const std::optional<QByteArray> maker = pdfString(makerLine());
-    if (!maker)
-        return {};
+    QList<QByteArray> maker;
+    for (const QString &line : makerLines(makerLine())) {
+        const std::optional<QByteArray> text = pdfString(line);
+        if (!text)
+            return {};
+        maker.append(*text);
+    }
     form.append("/F1 ");
     appendNumber(form, kMakerSize);
     form.append(" Tf\n");
-    for (const GamePlace &g : kGames)
-        textAt(*maker, makerAt(g));
+    for (const GamePlace &g : kGames) {
+        for (qsizetype i = 0; i < maker.size(); ++i)
+            textAt(maker[i], makerAt(g, int(i)));
+    }
     form.append("ET\n");
 
     QByteArray box("[0 0 ");

@@ -11,13 +11,40 @@
 namespace quillory {
 
 namespace {
-// Just off 1.0, as a precaution: a pen of exactly 1.0 has been reported to come out of
-// Qt's PDF writer as filled outlines, far larger and slower; 1.01 looks the same.
-constexpr qreal kPenWidth = 1.01;
+// The pen until a page sets another. Just off 1.0, as a precaution: a pen of exactly 1.0
+// has been reported to come out of Qt's PDF writer as filled outlines, far larger and
+// slower; 1.01 looks the same.
+constexpr Pen kDefaultPen{1.01, LineJoin::Miter, LineCap::Square};
+
+Qt::PenJoinStyle qtJoin(LineJoin join)
+{
+    switch (join) {
+    case LineJoin::Round:
+        return Qt::RoundJoin;
+    case LineJoin::Bevel:
+        return Qt::BevelJoin;
+    case LineJoin::Miter:
+        break;
+    }
+    return Qt::MiterJoin;
+}
+
+Qt::PenCapStyle qtCap(LineCap cap)
+{
+    switch (cap) {
+    case LineCap::Round:
+        return Qt::RoundCap;
+    case LineCap::Square:
+        return Qt::SquareCap;
+    case LineCap::Butt:
+        break;
+    }
+    return Qt::FlatCap;
+}
 } // namespace
 
 PainterSurface::PainterSurface(QPagedPaintDevice *device)
-    : m_device(device), m_font(defaultFontFamily())
+    : m_device(device), m_font(defaultFontFamily()), m_pen(kDefaultPen)
 {
     m_font.setPointSizeF(12);
     applyFont();
@@ -77,9 +104,8 @@ void PainterSurface::applyPen()
 {
     if (!m_painter.isActive())
         return;
-    QPen pen(m_colour, kPenWidth);
-    pen.setJoinStyle(Qt::MiterJoin);
-    m_painter.setPen(pen);
+    m_painter.setPen(
+        QPen(m_colour, m_pen.width, Qt::SolidLine, qtCap(m_pen.cap), qtJoin(m_pen.join)));
 }
 
 void PainterSurface::setFont(const QString &family)
@@ -105,6 +131,15 @@ void PainterSurface::setColour(const QColor &colour)
 {
     flush();
     m_colour = colour;
+    applyPen();
+}
+
+void PainterSurface::setPen(const Pen &pen)
+{
+    if (pen == m_pen)
+        return;
+    flush(); // boxes waiting go out in the pen they were drawn with
+    m_pen = pen;
     applyPen();
 }
 

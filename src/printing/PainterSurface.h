@@ -1,8 +1,8 @@
 #pragma once
 
-#include "printing/TextShaping.h"
 #include "printing/PdfFinisher.h"
 #include "printing/PrintSurface.h"
+#include "printing/TextShaping.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -48,6 +48,7 @@ public:
     void setTextSize(double points) override;
     void setBold(bool on) override;
     void setColour(const QColor &colour) override;
+    void setPen(const Pen &pen) override;
     void drawText(const QString &text, int x, int y, int wrapWidth) override;
     void drawRect(int x, int y, int width, int height) override;
     void nextPage() override;
@@ -101,6 +102,7 @@ private:
     QPainter m_painter;
     QFont m_font;
     QColor m_colour = Qt::black;
+    Pen m_pen;
     std::optional<QFontMetricsF> m_metrics;
     // What a font has measured and shaped, by text: a job of cards draws a few dozen
     // strings thousands of times, and copies repeat their texts.

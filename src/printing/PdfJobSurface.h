@@ -35,6 +35,7 @@ public:
     void setTextSize(double points) override { painter().setTextSize(points); }
     void setBold(bool on) override { painter().setBold(on); }
     void setColour(const QColor &colour) override { painter().setColour(colour); }
+    void setPen(const Pen &pen) override { painter().setPen(pen); }
     void drawText(const QString &text, int x, int y, int wrapWidth) override
     {
         painter().drawText(text, x, y, wrapWidth);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "printing/Pen.h"
+
 #include <QColor>
 #include <QString>
 #include <functional>
@@ -21,6 +23,8 @@ public:
     virtual void setTextSize(double points) = 0;
     virtual void setBold(bool on) = 0;
     virtual void setColour(const QColor &colour) = 0;
+    // The pen of the outlines drawn from now on.
+    virtual void setPen(const Pen &pen) = 0;
     // wrapWidth 0: one line however long; above 0: wrapped between words, a single
     // word wider than the width drawn whole.
     virtual void drawText(const QString &text, int x, int y, int wrapWidth) = 0;

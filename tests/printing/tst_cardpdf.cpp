@@ -1,14 +1,16 @@
 #include "CardPdfReader.h"
 #include "PdfTools.h"
+#include "RecordingSurface.h"
 #include "printing/GameCardPages.h"
 #include "printing/GameCardPdf.h"
 #include "printing/Maker.h"
 #include "printing/PdfFilePrinter.h"
-#include "RecordingSurface.h"
+#include "printing/PdfObjects.h"
 
 #include <QFile>
 #include <QPageSize>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -49,6 +51,113 @@ bool printCards(const QString &path, QPageSize::PageSizeId paper, int count, uns
     return dialog.commit();
 }
 
+// Words are taken in the order of their places, as a reader's order may follow the order
+// they were drawn in.
+QList<pdftools::Word> byPlace(QList<pdftools::Word> words)
+{
+    std::stable_sort(words.begin(), words.end(),
+                     [](const pdftools::Word &a, const pdftools::Word &b) {
+                         return std::tuple(a.page, qRound(a.yMax), qRound(a.xMin)) <
+                                std::tuple(b.page, qRound(b.yMax), qRound(b.xMin));
+                     });
+    return words;
+}
+
+// Each word's baseline. Qt's embedded font and the standard one differ in what a reader
+// takes for their ascent, which the letter L of the first game, on its baseline at 90,
+// gives for the 30-point texts; the 10-point maker line's is a third of it.
+QList<double> baselines(const QList<pdftools::Word> &words)
+{
+    double ascent = 0;
+    for (const pdftools::Word &w : words) {
+        if (w.text == u"L" && w.page == 0 && w.yMin < 90) {
+            ascent = 90 - w.yMin;
+            break;
+        }
+    }
+    QList<double> out;
+    for (const pdftools::Word &w : words)
+        out.append(w.yMin + (w.yMax - w.yMin > 20 ? ascent : ascent / 3));
+    return out;
+}
+
+// One printed line of the maker line: its words, where it starts and its baseline.
+struct MakerLine
+{
+    QString text;
+    double x = 0;
+    double baseline = 0;
+};
+
+// The maker lines of a file's first page, top to bottom, left to right.
+QList<MakerLine> makerLinesOf(const QString &path)
+{
+    const QList<pdftools::Word> words = byPlace(pdftools::words(path));
+    const QList<double> base = baselines(words);
+    QList<MakerLine> lines;
+    QList<double> ends; // of each line's last word
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const pdftools::Word &w = words[i];
+        if (w.page != 0 || w.yMax - w.yMin > 20)
+            continue; // only the maker line is set smaller than 30 points
+        // A word goes on the line that ends a blank or two left of it, on its baseline.
+        qsizetype l = 0;
+        while (l < lines.size() && !(qAbs(lines[l].baseline - base[i]) < 0.5 && w.xMin > ends[l] &&
+                                     w.xMin < ends[l] + 10))
+            ++l;
+        if (l == lines.size()) {
+            lines.append(MakerLine{w.text, w.xMin, base[i]});
+            ends.append(w.xMax);
+        } else {
+            lines[l].text += u' ' + w.text;
+            ends[l] = w.xMax;
+        }
+    }
+    std::stable_sort(lines.begin(), lines.end(), [](const MakerLine &a, const MakerLine &b) {
+        return std::tuple(qRound(a.baseline), a.x) < std::tuple(qRound(b.baseline), b.x);
+    });
+    return lines;
+}
+
+// The pen the first boxes of a file are outlined with: its width, line join and line cap
+// as the content sets them before its first rectangle (PDF's defaults where it does not).
+std::optional<Pen> boxPenOf(const QByteArray &file)
+{
+    static const QRegularExpression boxes(QStringLiteral(R"(\bre\b)"));
+    static const QRegularExpression setting(QStringLiteral(R"((\S+)\s+([wjJ])\b)"));
+    // Every stream in the file's order, unpacked where it is packed: a content stream
+    // never lies inside an object stream.
+    for (qsizetype at = file.indexOf("stream"); at >= 0; at = file.indexOf("stream", at)) {
+        qsizetype begin = at + 6;
+        if (file.mid(begin, 2) == "\r\n")
+            begin += 2;
+        else if (file.mid(begin, 1) == "\n")
+            ++begin;
+        const qsizetype end = file.indexOf("endstream", begin);
+        if (end < 0)
+            return std::nullopt;
+        at = end + 9;
+        const QByteArrayView raw = QByteArrayView(file).sliced(begin, end - begin);
+        const QString content =
+            QString::fromLatin1(quillory::pdf::inflate(raw, 1 << 24).value_or(raw.toByteArray()));
+        const qsizetype first = content.indexOf(boxes);
+        if (first < 0)
+            continue;
+        Pen pen;
+        for (auto it = setting.globalMatch(content.left(first)); it.hasNext();) {
+            const auto m = it.next();
+            if (m.captured(2) == u"w")
+                pen.width = m.captured(1).toDouble();
+            else if (m.captured(2) == u"j")
+                pen.join = LineJoin(m.captured(1).toInt());
+            else
+                pen.cap = LineCap(m.captured(1).toInt());
+        }
+        return pen;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 class TestCardPdf : public QObject
@@ -84,7 +193,8 @@ private Q_SLOTS:
         QCOMPARE(pdftools::pageCount(written), count);
         QCOMPARE(pdftools::pageSize(written), pdftools::pageSize(drawn));
 
-        // Against the drawing calls: the same marks in the same order, to 0.01 point.
+        // Against the drawing calls: the same marks in the same order, to 0.01 point, the
+        // boxes in the same pen.
         Recording rec;
         {
             RecordingSurface surface(rec);
@@ -103,7 +213,7 @@ private Q_SLOTS:
             const bool same = w.box == g.box && w.text == g.text && w.font == g.font &&
                               w.size == g.size && w.page == g.page && qAbs(w.x - g.x) < 0.01 &&
                               qAbs(w.y - g.y) < 0.01 && qAbs(w.width - g.width) < 0.01 &&
-                              qAbs(w.height - g.height) < 0.01;
+                              qAbs(w.height - g.height) < 0.01 && w.pen == g.pen;
             QVERIFY2(same, qPrintable(cardpdf::describe(g) + QStringLiteral(" where drawn ") +
                                       cardpdf::describe(w)));
         }
@@ -114,32 +224,9 @@ private Q_SLOTS:
         // which a word's end and a word after the first of its text add up (the maker
         // line's address starts 0.05 and ends 0.15 point apart).
         const QStringList makerWords = makerLine().split(u' ', Qt::SkipEmptyParts);
-        // Words are taken in the order of their places, as a reader's order may follow
-        // the order they were drawn in.
-        const auto byPlace = [](QList<pdftools::Word> words) {
-            std::stable_sort(words.begin(), words.end(),
-                             [](const pdftools::Word &a, const pdftools::Word &b) {
-                                 return std::tuple(a.page, qRound(a.yMax), qRound(a.xMin)) <
-                                        std::tuple(b.page, qRound(b.yMax), qRound(b.xMin));
-                             });
-            return words;
-        };
         const QList<pdftools::Word> fromWritten = byPlace(pdftools::words(written));
         const QList<pdftools::Word> fromDrawn = byPlace(pdftools::words(drawn));
         QCOMPARE(fromWritten.size(), fromDrawn.size());
-        const auto baselines = [](const QList<pdftools::Word> &words) {
-            double ascent = 0; // of the 30-point texts; the maker line's is a third of it
-            for (const pdftools::Word &w : words) {
-                if (w.text == u"L" && w.page == 0 && w.yMin < 90) {
-                    ascent = 90 - w.yMin;
-                    break;
-                }
-            }
-            QList<double> out;
-            for (const pdftools::Word &w : words)
-                out.append(w.yMin + (w.yMax - w.yMin > 20 ? ascent : ascent / 3));
-            return out;
-        };
         const QList<double> writtenBase = baselines(fromWritten);
         const QList<double> drawnBase = baselines(fromDrawn);
         for (qsizetype i = 0; i < fromDrawn.size(); ++i) {
@@ -173,6 +260,82 @@ private Q_SLOTS:
         const QStringList words = plainWords(written);
         QCOMPARE(words.count(QStringLiteral("Norvik")), 4 * count);
         QCOMPARE(words, plainWords(drawn));
+    }
+
+    // Whatever web address a build prints, both ways print the maker line in the same lines
+    // at the same places (a long one broken between its words, never within one, at the
+    // design's width) and outline the boxes with the same pen.
+    void writersAgreeOnMakerLinesAndPen_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QStringList>("lines"); // above each game
+        QTest::newRow("the build's") << kMakerWebAddress << QStringList{makerLine()};
+        // As long as fits beside the right-hand games on A4, too long for one line with
+        // the short name.
+        const QString dots =
+            QStringLiteral("www.printable.classroom.games.for.teachers.at.their.desks.it");
+        const QString hyphens =
+            QStringLiteral("www.printable-classroom-games-for-teachers-at-their-desks.it");
+        QTest::newRow("60 characters") << dots << QStringList{QStringLiteral("Norvik"), dots};
+        QTest::newRow("60 characters, hyphens")
+            << hyphens << QStringList{QStringLiteral("Norvik"), hyphens};
+    }
+    void writersAgreeOnMakerLinesAndPen()
+    {
+        QFETCH(QString, address);
+        QFETCH(QStringList, lines);
+        const QString before = setMakerWebAddressForTesting(address);
+        const auto restore = qScopeGuard([&] { setMakerWebAddressForTesting(before); });
+        const QString tag =
+            QString::fromLatin1(QTest::currentDataTag())
+                .replace(QRegularExpression(QStringLiteral("\\W+")), QStringLiteral("-"));
+        const QString written = m_dir.filePath(tag + QStringLiteral("-maker-written.pdf"));
+        const QString drawn = m_dir.filePath(tag + QStringLiteral("-maker-drawn.pdf"));
+        QVERIFY(printCards(written, QPageSize::A4, 1, 7, false));
+        QVERIFY(printCards(drawn, QPageSize::A4, 1, 7, true));
+
+        // The same lines at the same places on both pages, to 0.01 point.
+        const QList<MakerLine> fromWritten = makerLinesOf(written);
+        const QList<MakerLine> fromDrawn = makerLinesOf(drawn);
+        const auto describe = [](const QList<MakerLine> &lines) {
+            QStringList out;
+            for (const MakerLine &l : lines)
+                out.append(QStringLiteral("'%1' at %2,%3").arg(l.text).arg(l.x).arg(l.baseline));
+            return out.join(QStringLiteral("; "));
+        };
+        const auto same = [](const QList<MakerLine> &a, const QList<MakerLine> &b) {
+            return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                              [](const MakerLine &x, const MakerLine &y) {
+                                  return x.text == y.text && qAbs(x.x - y.x) < 0.01 &&
+                                         qAbs(x.baseline - y.baseline) < 0.01;
+                              });
+        };
+        QVERIFY2(same(fromWritten, fromDrawn),
+                 qPrintable(QStringLiteral("written: ") + describe(fromWritten) +
+                            QStringLiteral("\n   drawn: ") + describe(fromDrawn)));
+        // And they are the given lines above each game, from the maker line's place down,
+        // 14 points apart.
+        QList<MakerLine> want;
+        for (const int top : {55, 403}) {
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                for (const int left : {20, 318})
+                    want.append(MakerLine{lines[i].split(u' ', Qt::SkipEmptyParts).join(u' '),
+                                          double(left), double(top + 14 * i)});
+            }
+        }
+        QVERIFY2(same(fromDrawn, want),
+                 qPrintable(QStringLiteral("drawn: ") + describe(fromDrawn) +
+                            QStringLiteral("\n   designed: ") + describe(want)));
+
+        // The boxes' pen: 1.01 points wide, mitred corners, square ends, on both.
+        const std::optional<Pen> writtenPen = boxPenOf(readAll(written));
+        const std::optional<Pen> drawnPen = boxPenOf(readAll(drawn));
+        QVERIFY(writtenPen && drawnPen);
+        for (const Pen &pen : {*writtenPen, *drawnPen}) {
+            QCOMPARE(pen.width, 1.01);
+            QCOMPARE(pen.join, LineJoin::Miter);
+            QCOMPARE(pen.cap, LineCap::Square);
+        }
     }
 
     // A maker line that the standard font cannot show sends the cards the drawn way.

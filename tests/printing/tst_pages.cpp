@@ -152,12 +152,16 @@ private Q_SLOTS:
         const Recording &rec = *dialog.jobs.at(0);
         QCOMPARE(rec.pageCount(), 1);
 
-        // 100 boxes of 50 points, 2 points apart, from the four grid origins.
+        // 100 boxes of 50 points, 2 points apart, from the four grid origins, outlined
+        // 1.01 points wide with mitred corners and square ends.
         const QList<QPoint> origins{{10, 100}, {308, 100}, {10, 448}, {308, 448}};
         QSet<QString> rects;
         for (const RecordedCall &c : rec.rects()) {
             QCOMPARE(c.width, 50);
             QCOMPARE(c.height, 50);
+            QCOMPARE(c.pen.width, 1.01);
+            QCOMPARE(c.pen.join, LineJoin::Miter);
+            QCOMPARE(c.pen.cap, LineCap::Square);
             rects.insert(QStringLiteral("%1,%2").arg(c.x).arg(c.y));
         }
         QCOMPARE(rec.rects().size(), 100);
@@ -180,10 +184,9 @@ private Q_SLOTS:
                             .arg(letters[c])
                             .arg(letterX[g % 2][c])
                             .arg(g < 2 ? 90 : 438);
-        want << kMaker + QStringLiteral("@20,55/300 10")
-             << kMaker + QStringLiteral("@318,55/300 10")
-             << kMaker + QStringLiteral("@20,403/300 10")
-             << kMaker + QStringLiteral("@318,403/300 10");
+        // The maker line fits on one line, which the surface is not to break again.
+        want << kMaker + QStringLiteral("@20,55/0 10") << kMaker + QStringLiteral("@318,55/0 10")
+             << kMaker + QStringLiteral("@20,403/0 10") << kMaker + QStringLiteral("@318,403/0 10");
         if (direct) // a PDF keeps no wrap width
             want.replaceInStrings(QRegularExpression(QStringLiteral("/\\d+ ")),
                                   QStringLiteral("/0 "));

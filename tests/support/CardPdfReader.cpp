@@ -226,19 +226,28 @@ private:
             m.height = num(1);
             m.y = m_out.height - num(3) - m.height;
             m.page = m_page;
+            m.pen = m_pen;
             m_path.append(m);
         } else if (op == "S" && need(0)) {
             m_out.marks.append(m_path);
             m_path.clear();
-        } else if ((op == "w" || op == "j" || op == "J") && need(1)) {
+        } else if (op == "w" && need(1)) {
+            m_pen.width = num(1);
+        } else if (op == "j" && need(1)) {
+            m_pen.join = quillory::LineJoin(args[0].toInt());
+        } else if (op == "J" && need(1)) {
+            m_pen.cap = quillory::LineCap(args[0].toInt());
         } else if (op == "Do" && need(1)) {
+            // A form draws in a state of its own.
             const uint32_t form = m_forms.value(args[0].mid(1));
             const QString font = m_font;
             const double size = m_size;
+            const quillory::Pen pen = m_pen;
             if (form == 0 || !content(form, depth + 1))
                 return fail(QStringLiteral("form %1 unread").arg(QString::fromLatin1(args[0])));
             m_font = font;
             m_size = size;
+            m_pen = pen;
         } else {
             return fail(QStringLiteral("operator %1 with %2 operands not expected")
                             .arg(QString::fromLatin1(op))
@@ -280,6 +289,7 @@ private:
     QList<Mark> m_path;
     QString m_font;
     double m_size = 0;
+    quillory::Pen m_pen; // a page starts with PDF's
     double m_tx = 0, m_ty = 0, m_lx = 0, m_ly = 0;
     bool m_placed = false;
     int m_page = 0;
@@ -311,6 +321,7 @@ QList<Mark> marksOf(const quillory::Recording &rec)
             m.box = true;
             m.width = c.width;
             m.height = c.height;
+            m.pen = c.pen;
         } else if (c.kind == RecordedCall::Kind::DrawText) {
             m.text = c.text;
             m.size = c.size;
@@ -343,6 +354,7 @@ quillory::Recording toRecording(const Pages &pages)
             c.kind = RecordedCall::Kind::DrawRect;
             c.width = int(std::lround(m.width));
             c.height = int(std::lround(m.height));
+            c.pen = m.pen;
         } else {
             c.kind = RecordedCall::Kind::DrawText;
             c.text = m.text;
@@ -357,12 +369,15 @@ quillory::Recording toRecording(const Pages &pages)
 QString describe(const Mark &m)
 {
     if (m.box)
-        return QStringLiteral("page %1 box@%2,%3 %4x%5")
+        return QStringLiteral("page %1 box@%2,%3 %4x%5 pen %6 j%7 J%8")
             .arg(m.page)
             .arg(m.x)
             .arg(m.y)
             .arg(m.width)
-            .arg(m.height);
+            .arg(m.height)
+            .arg(m.pen.width)
+            .arg(int(m.pen.join))
+            .arg(int(m.pen.cap));
     return QStringLiteral("page %1 %2@%3,%4 %5 %6")
         .arg(m.page)
         .arg(m.text)

@@ -20,6 +20,7 @@ struct Mark
     double width = 0, height = 0; // a box's
     double size = 0;              // a text's
     QString font;
+    quillory::Pen pen; // a box's outline
     int page = 0;
     bool operator==(const Mark &) const = default;
 };
@@ -41,7 +42,7 @@ QList<Mark> marksOf(const quillory::Recording &rec);
 // checks written against recordings run on it too.
 quillory::Recording toRecording(const Pages &pages);
 
-// "text@x,y size font" or "box@x,y wxh", to show a difference.
+// "text@x,y size font" or "box@x,y wxh pen", to show a difference.
 QString describe(const Mark &m);
 
 } // namespace cardpdf

@@ -44,6 +44,7 @@ RecordedCall &RecordingSurface::record(RecordedCall::Kind kind)
     call.size = m_size;
     call.bold = m_bold;
     call.colour = m_colour;
+    call.pen = m_pen;
     m_rec.calls.append(call);
     return m_rec.calls.last();
 }
@@ -70,6 +71,12 @@ void RecordingSurface::setColour(const QColor &colour)
 {
     m_colour = colour;
     record(RecordedCall::Kind::SetColour);
+}
+
+void RecordingSurface::setPen(const Pen &pen)
+{
+    m_pen = pen;
+    record(RecordedCall::Kind::SetPen);
 }
 
 void RecordingSurface::drawText(const QString &text, int x, int y, int wrapWidth)

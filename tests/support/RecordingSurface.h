@@ -14,6 +14,7 @@ struct RecordedCall
         SetTextSize,
         SetBold,
         SetColour,
+        SetPen,
         DrawText,
         DrawRect,
         NextPage,
@@ -30,6 +31,7 @@ struct RecordedCall
     double size = 0; // state after the call
     bool bold = false;
     QColor colour;
+    Pen pen;
 };
 
 // Every call of one print job.
@@ -56,6 +58,7 @@ public:
     void setTextSize(double points) override;
     void setBold(bool on) override;
     void setColour(const QColor &colour) override;
+    void setPen(const Pen &pen) override;
     void drawText(const QString &text, int x, int y, int wrapWidth) override;
     void drawRect(int x, int y, int width, int height) override;
     void nextPage() override;
@@ -71,6 +74,7 @@ private:
     double m_size = 12;
     bool m_bold = false;
     QColor m_colour = Qt::black;
+    Pen m_pen;
     int m_page = 0;
 };
 
