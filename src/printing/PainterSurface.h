@@ -1,8 +1,8 @@
 #pragma once
 
-#include "printing/TextShaping.h"
 #include "printing/PdfFinisher.h"
 #include "printing/PrintSurface.h"
+#include "printing/TextShaping.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -4,8 +4,8 @@
 #include "ProgramRun.h"
 #include "TempLibrary.h"
 
-#include "library/DefaultTest.h"
 #include "games/GamesFolder.h"
+#include "library/DefaultTest.h"
 #include "printing/CribShuffle.h"
 #include "settings/prefModule.h"
 

@@ -1,8 +1,8 @@
 // The recorded games: their file, the Games folder, damaged files, the newest 100.
 #include "FileSizeLimit.h"
 #include "TempLibrary.h"
-#include "library/DefaultTest.h"
 #include "games/GamesFolder.h"
+#include "library/DefaultTest.h"
 #include "printing/CribShuffle.h"
 
 #include <QDir>

@@ -1,10 +1,10 @@
 #include "CardPdfReader.h"
 #include "PdfTools.h"
+#include "RecordingSurface.h"
 #include "printing/GameCardPages.h"
 #include "printing/GameCardPdf.h"
 #include "printing/Maker.h"
 #include "printing/PdfFilePrinter.h"
-#include "RecordingSurface.h"
 
 #include <QFile>
 #include <QPageSize>
