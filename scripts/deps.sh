@@ -1,25 +1,52 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing Quillory needs on Debian, if missing.
+# Installs what Quillory needs on Debian, if missing: what building and running it needs
+# (scripts/run.sh), and with --test also what its tests and checks run (scripts/test.sh).
 # Quiet apart from one line naming what it installs; as a user who is neither root nor
 # has sudo, it says what to install and how, and stops.
+#   scripts/deps.sh [--test]
 set -euo pipefail
-packages=(
-  build-essential cmake
+# The compiler, Qt, Hunspell with a dictionary, zlib, and the fonts the printed pages use
+# (beyond Latin: Chinese, Japanese and Korean, symbols, the scripts of the Indian
+# subcontinent, Thai, Khmer and Sinhala).
+run_packages=(
+  build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+  libhunspell-dev hunspell-en-us zlib1g-dev
   fontconfig fonts-urw-base35 fonts-liberation2
-  poppler-utils qpdf xvfb xauth python3 python3-xlib time
-  openbox dbus-daemon at-spi2-core python3-pyatspi
-  libhunspell-dev hunspell-en-us pkg-config
-  librsvg2-bin desktop-file-utils appstream groff-base
-  zlib1g-dev fonts-wqy-microhei fonts-symbola fonts-dejavu-core
+  fonts-wqy-microhei fonts-symbola fonts-dejavu-core
   fonts-lohit-deva fonts-lohit-beng-bengali fonts-lohit-taml fonts-lohit-gujr
   fonts-lohit-guru fonts-lohit-knda fonts-lohit-mlym fonts-lohit-orya fonts-lohit-telu
   fonts-tlwg-loma fonts-khmeros fonts-lklug-sinhala
+)
+# The tests and checks: PDF readers, an X server with a window manager and AT-SPI for the
+# window check, the icon renderer and validators of the package check, clang's format
+# and tidy, GNU time for the benchmark.
+test_packages=(
+  poppler-utils qpdf xvfb xauth python3 python3-xlib time
+  openbox dbus-daemon at-spi2-core python3-pyatspi
+  librsvg2-bin desktop-file-utils appstream groff-base
   clang-format clang-tidy
 )
+packages=("${run_packages[@]}")
+case "${1:-}" in
+  "") ;;
+  --test) packages+=("${test_packages[@]}") ;;
+  *)
+    echo "usage: scripts/deps.sh [--test]" >&2
+    exit 2
+    ;;
+esac
+
+# One question to the package database for all of them. It answers only for the names it
+# knows, and fails when some are unknown to it: those count as missing.
+answer=$(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null) || true
+declare -A installed=()
+while read -r name _ flag state; do
+  if [ "$flag $state" = "ok installed" ]; then installed[$name]=1; fi
+done <<<"$answer"
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  [ -n "${installed[$p]:-}" ] || missing+=("$p")
 done
 ((${#missing[@]})) || exit 0
 

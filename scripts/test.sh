@@ -4,7 +4,7 @@
 #   scripts/test.sh --sanitize  an AddressSanitizer + UBSan build, in build-asan/
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh
+scripts/deps.sh --test
 build=build
 flags=()
 if [ "${1:-}" = "--sanitize" ]; then

@@ -1,10 +1,10 @@
 #include "app/AboutBox.h"
 
-#include "seams/Browser.h"
-#include "seams/Dialogs.h"
 #include "printing/Maker.h"
 #include "quillory/Addresses.h"
 #include "quillory/Version.h"
+#include "seams/Browser.h"
+#include "seams/Dialogs.h"
 #include "widgets/ControlMaker.h"
 #include "widgets/Placement.h"
 

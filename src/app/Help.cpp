@@ -1,9 +1,9 @@
 #include "app/Help.h"
 
-#include "seams/Dialogs.h"
 #include "printing/HelpPages.h"
 #include "printing/HelpText.h"
 #include "printing/PrintDialog.h"
+#include "seams/Dialogs.h"
 #include "widgets/Placement.h"
 #include "widgets/PlainPaste.h"
 #include "widgets/SpellHighlighter.h"

@@ -1,7 +1,7 @@
 #include "cli/GameCommands.h"
 
-#include "library/LibraryFolder.h"
 #include "games/GamesFolder.h"
+#include "library/LibraryFolder.h"
 
 #include <QRegularExpression>
 

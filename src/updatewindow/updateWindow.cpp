@@ -1,9 +1,9 @@
 #include "updatewindow/updateWindow.h"
 
+#include "quillory/Addresses.h"
 #include "seams/Browser.h"
 #include "seams/Dialogs.h"
 #include "seams/PlatformParts.h"
-#include "quillory/Addresses.h"
 #include "updatedocument/UpdateDocument.h"
 #include "widgets/ControlMaker.h"
 #include "widgets/Placement.h"
@@ -64,7 +64,8 @@ void updateWindow::startRequest(const QUrl &document)
     const QString scheme = document.scheme().toLower();
     if (!document.isValid() || (scheme != u"http" && scheme != u"https") ||
         document.host().isEmpty()) {
-        QTimer::singleShot(0, this, [this] { hp_Error(quillory::DownloadError::ProtocolUnknownError); });
+        QTimer::singleShot(0, this,
+                           [this] { hp_Error(quillory::DownloadError::ProtocolUnknownError); });
         return;
     }
     QString error;
@@ -73,7 +74,8 @@ void updateWindow::startRequest(const QUrl &document)
         // No network to ask with: a failure like an unreachable server, once the window
         // is up.
         std::fputs(qPrintable(QStringLiteral("quillory: ") + error + u'\n'), stderr);
-        QTimer::singleShot(0, this, [this] { hp_Error(quillory::DownloadError::UnknownNetworkError); });
+        QTimer::singleShot(0, this,
+                           [this] { hp_Error(quillory::DownloadError::UnknownNetworkError); });
         return;
     }
     // The document is short: asked for as it is, nothing has to be unpacked, and no
@@ -117,7 +119,9 @@ void updateWindow::answerEnded()
 
     // No HTTP answer at all, or one broken off: the platform's error code.
     if (!status.isValid()) {
-        hp_Error(error == quillory::DownloadError::NoError ? quillory::DownloadError::UnknownNetworkError : error);
+        hp_Error(error == quillory::DownloadError::NoError
+                     ? quillory::DownloadError::UnknownNetworkError
+                     : error);
         return;
     }
     const int code = status.toInt();

@@ -5,12 +5,12 @@
 #include "TempLibrary.h"
 #include "WindowDriver.h"
 
+#include "app/App.h"
 #include "library/Module1.h"
 #include "maintenance/Maintenance.h"
 #include "panel/Window1.h"
 #include "seams/MenuBars.h"
 #include "settings/prefModule.h"
-#include "app/App.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -4,12 +4,12 @@
 #include "FakePrintDialog.h"
 #include "TempLibrary.h"
 
-#include "panel/Window1.h"
-#include "seams/MenuBars.h"
-#include "printing/HelpPages.h"
-#include "printing/HelpText.h"
 #include "app/App.h"
 #include "app/Help.h"
+#include "panel/Window1.h"
+#include "printing/HelpPages.h"
+#include "printing/HelpText.h"
+#include "seams/MenuBars.h"
 #include "widgets/SpellHighlighter.h"
 
 #include <QAction>

@@ -3,10 +3,10 @@
 #include "FakePrintDialog.h"
 #include "TempLibrary.h"
 
-#include "library/LibraryFolder.h"
-#include "panel/Window1.h"
 #include "app/App.h"
 #include "app/SingleInstance.h"
+#include "library/LibraryFolder.h"
+#include "panel/Window1.h"
 
 #include <QLockFile>
 #include <QThread>

@@ -6,9 +6,9 @@
 #include "RecordingBrowser.h"
 #include "WindowDriver.h"
 
+#include "app/App.h"
 #include "quillory/Addresses.h"
 #include "quillory/Version.h"
-#include "app/App.h"
 
 #include <QLabel>
 #include <QMainWindow>

@@ -3,9 +3,9 @@
 #include "ProgramRun.h"
 #include "TempLibrary.h"
 
+#include "RecordingSurface.h"
 #include "printing/HelpPages.h"
 #include "printing/HelpText.h"
-#include "RecordingSurface.h"
 
 #include <QDir>
 #include <QProcess>

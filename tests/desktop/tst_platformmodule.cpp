@@ -1,8 +1,8 @@
 // The windows' program keeps the platform's printing, network and spelling libraries out
 // of its start: they come with the module beside it, loaded as the program loads it the
 // first time one of them is needed.
-#include "seams/PlatformParts.h"
 #include "printing/PrintDialog.h"
+#include "seams/PlatformParts.h"
 
 #include <QDir>
 #include <QFile>

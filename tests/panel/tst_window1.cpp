@@ -4,11 +4,11 @@
 #include "TempLibrary.h"
 #include "WindowDriver.h"
 
+#include "games/GamesFolder.h"
 #include "library/DefaultTest.h"
 #include "library/LockFile.h"
 #include "library/Module1.h"
 #include "panel/Window1.h"
-#include "games/GamesFolder.h"
 #include "settings/CountLimits.h"
 #include "settings/PrefsLock.h"
 #include "settings/prefModule.h"

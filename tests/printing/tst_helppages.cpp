@@ -1,10 +1,10 @@
 // The built-in guide and its pages: what the guide says, in what order and with which
 // limits, and how the pages carry their blocks and footers.
+#include "RecordingSurface.h"
 #include "library/PairText.h"
 #include "library/TestFile.h"
 #include "printing/HelpPages.h"
 #include "printing/HelpText.h"
-#include "RecordingSurface.h"
 #include "printing/TextBlockPrinter.h"
 
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
 #include "PdfTools.h"
-#include "printing/PdfFinisher.h"
 #include "printing/PdfFilePrinter.h"
+#include "printing/PdfFinisher.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -4,9 +4,9 @@
 #include "printing/CribShuffle.h"
 #include "printing/HelpPages.h"
 #include "printing/HelpText.h"
+#include "printing/PdfFilePrinter.h"
 #include "printing/PdfFinisher.h"
 #include "printing/PdfObjects.h"
-#include "printing/PdfFilePrinter.h"
 #include "printing/PrintRoutines.h"
 
 #include <QFile>

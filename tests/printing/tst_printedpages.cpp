@@ -1,12 +1,12 @@
 // What a teacher gets on paper from real material: long entries in capitals, every
 // script, text that copies as it reads, and class sets of copies.
 #include "PdfTools.h"
+#include "RecordingSurface.h"
 #include "printing/CribPages.h"
 #include "printing/GameCardPages.h"
-#include "printing/TextShaping.h"
 #include "printing/PainterSurface.h"
 #include "printing/PdfFilePrinter.h"
-#include "RecordingSurface.h"
+#include "printing/TextShaping.h"
 #include "printing/TextWidth.h"
 
 #include <QFileInfo>

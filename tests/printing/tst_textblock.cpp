@@ -1,6 +1,6 @@
 #include "PdfTools.h"
-#include "printing/PdfFilePrinter.h"
 #include "RecordingSurface.h"
+#include "printing/PdfFilePrinter.h"
 #include "printing/TextBlockPrinter.h"
 
 #include <QTemporaryDir>

@@ -15,9 +15,12 @@ cat >"$work/bin/cmake" <<'STUB'
 #!/bin/bash
 echo "cmake $*" >>"$CALLS"
 STUB
+# Everything is installed; the names asked about are kept.
 cat >"$work/bin/dpkg-query" <<'STUB'
 #!/bin/bash
-printf 'install ok installed'
+for p in "$@"; do
+  case $p in -*) ;; *) echo "$p" >>"$ASKED"; echo "$p install ok installed" ;; esac
+done
 STUB
 cat >"$work/repo/build/quillory" <<'STUB'
 #!/bin/bash
@@ -33,7 +36,8 @@ run() {
   while [ "$1" != -- ]; do vars+=("$1"); shift; done
   shift
   : >"$work/calls"
-  /usr/bin/env -i PATH="$work/bin:/usr/bin:/bin" CALLS="$work/calls" "${vars[@]}" \
+  : >"$work/asked"
+  /usr/bin/env -i PATH="$work/bin:/usr/bin:/bin" CALLS="$work/calls" ASKED="$work/asked" "${vars[@]}" \
     "$work/repo/scripts/run.sh" "$@" >"$work/out" 2>"$work/err"
   status=$?
 }
@@ -52,6 +56,14 @@ for display in DISPLAY=:99 WAYLAND_DISPLAY=wayland-0 QT_QPA_PLATFORM=offscreen; 
   run "$display" "$display" --
   [ "$status" -eq 0 ] && [ "$(cat "$work/calls")" = "$started " ] \
     || fail "status $status, calls: $(cat "$work/calls") $(cat "$work/err")"
+done
+
+# What building and running needs, not the tests' and checks' tools.
+for p in build-essential qt6-base-dev libhunspell-dev; do
+  grep -qx "$p" "$work/asked" || fail "did not ask for $p"
+done
+for p in clang-tidy clang-format xvfb poppler-utils; do
+  if grep -qx "$p" "$work/asked"; then fail "asked for $p"; fi
 done
 
 # The command line needs no display.

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "CardPdfReader.h"
+#include "RecordingSurface.h"
 #include "printing/GameCardPdf.h"
 #include "printing/PdfJobSurface.h"
 #include "printing/PrintDialog.h"
-#include "RecordingSurface.h"
 
 #include <QList>
 #include <memory>

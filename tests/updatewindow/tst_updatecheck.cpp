@@ -4,9 +4,9 @@
 #include "LocalHttpServer.h"
 #include "RecordingBrowser.h"
 
-#include "seams/Dialogs.h"
 #include "quillory/Addresses.h"
 #include "quillory/Version.h"
+#include "seams/Dialogs.h"
 #include "updatewindow/updateWindow.h"
 
 #include <QLabel>

@@ -5,12 +5,12 @@
 #include "FakePrintDialog.h"
 #include "TempLibrary.h"
 
+#include "app/Help.h"
 #include "library/PairText.h"
 #include "maintenance/Maintenance.h"
 #include "panel/Window1.h"
 #include "seams/MenuBars.h"
 #include "settings/prefModule.h"
-#include "app/Help.h"
 
 #include <QAction>
 #include <QClipboard>
