@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quillory developers
 // The least Game Cards can cost as a PDF: the same pages as `quillory print cards` (the
 // shared drawing once as a form, each page its 100 numbers in the standard Helvetica,
 // packed by zlib at the same level), written as directly as this machine allows: no Qt,

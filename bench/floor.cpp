@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quillory developers
 // The least a PDF from this machine's Qt can cost: start the same headless Qt, set up the
 // same PDF writer (72 dots per inch, the whole A4 page), draw one line of text, write the
 // file and exit. The benchmark reports every case as a multiple of this.

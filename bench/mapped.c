@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quillory developers
 /* Starts a program as a desktop does (fork and exec, no shell) and prints how many
  * milliseconds pass until its first window is mapped on the X display, then ends it.
  *   mapped PROGRAM [ARG...]      (needs DISPLAY; bench/startup.sh runs it under xvfb-run) */

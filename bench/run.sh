@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quillory developers
 # Measures the command line's PDF output as a teacher would run it: whole-process wall
 # time, CPU time, peak memory and file size, each case also as a multiple of the floor (a
 # minimal Qt program writing a one-page PDF through the same writer set-up), and each card

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quillory developers
 # Times the windows' start as a desktop starts them (fork and exec, no shell), from the
 # start to the first mapped window, under xvfb-run: `quillory` with no arguments, the
 # windows' program that the desktop entry names, and a bare Qt window with one label,

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quillory developers
 # Installs Quillory as a desktop program (GNUInstallDirs) and builds its Debian package:
 #   cmake --install build --prefix /usr/local
 #   cd build && cpack -G DEB        ->  quillory_<version>_<arch>.deb

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quillory developers
 # Checks the includes under src/ against the build targets: each folder is one target,
 # and includes only the folders that target may use (the table below) and only the Qt
 # and Hunspell headers its kind links:

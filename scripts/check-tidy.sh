@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quillory developers
 # Runs clang-tidy with the checks of .clang-tidy over the sources under src/, on the
 # compile commands of a build (by default the normal one, build/, made by scripts/test.sh).
 # Fails on any finding.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quillory developers
 # Installs what Quillory needs on Debian, if missing: what building and running it needs
 # (scripts/run.sh), and with --test also what its tests and checks run (scripts/test.sh).
 # Quiet apart from one line naming what it installs; as a user who is neither root nor

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quillory developers
 # Installs a built tree into a temporary prefix, validates what a desktop reads (the
 # desktop file, the AppStream metainfo, the manual page), builds the Debian package
 # and checks that it carries the same files.

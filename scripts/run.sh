@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quillory developers
 # Installs what is missing, builds the program (not the tests) and starts it.
 #   scripts/run.sh            the desktop program; it needs a display
 #   scripts/run.sh ARGS...    the command line (quillory --help), which needs none

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quillory developers
 # Installs what is missing, builds, and runs every test headless.
 #   scripts/test.sh             the normal build, in build/
 #   scripts/test.sh --sanitize  an AddressSanitizer + UBSan build, in build-asan/

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quillory developers
 # Starts the real program on the X display (run it under xvfb-run) with an empty
 # preferences folder, under a window manager as on a teacher's desktop (it starts
 # openbox when the display has none), checks the Control Panel's window and its menu

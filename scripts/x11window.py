@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quillory developers
 """Finds, measures, photographs and closes a top-level X11 window by its title.
 
   x11window.py wait TITLE SECONDS   prints "id width height x y" of the shown window

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quillory developers
 // A failure with a reason, here and everywhere: bool f(..., QString *error), or
 // std::optional<T> f(..., QString *error) when there is a value; *error, when given, gets
 // the message to show.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quillory developers
 // Maintenance: the Maintenance window, the editor of the test library.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quillory developers
 // Window1: the Control Panel, the main window where a test is chosen and printed.
 #pragma once
 

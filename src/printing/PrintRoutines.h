@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quillory developers
 // Module1's print routines: Print Cribs (Teacher's and Student's) and Print Cards.
 #pragma once
 

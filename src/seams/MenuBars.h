@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quillory developers
 // MenuBar1 and MenuBar2: the menu bars of the windows and of the Help window.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quillory developers
 // prefModule: the preferences, the Control Panel's settings kept between runs.
 #pragma once
 

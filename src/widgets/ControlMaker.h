@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quillory developers
 // ControlMaker: makes the labels, fields and buttons of a window, alike in every window.
 #pragma once
 

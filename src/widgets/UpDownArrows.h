@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quillory developers
 // UpDownArrows: the little up/down arrows beside # Students and # Game Cards.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quillory developers
 // Start-up, the menus and the application's commands, on the real application object.
 #include "FakeDialogs.h"
 #include "FakePrintDialog.h"

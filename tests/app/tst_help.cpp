@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quillory developers
 // The Help window through its real widgets, printing the help from either window, and
 // spell-checking in its text area.
 #include "FakeDialogs.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quillory developers
 // The real program run as several processes at once, as on a teacher's machine: one
 // desktop program, command lines beside it, and the system's shutdown signals.
 #include "PdfTools.h"

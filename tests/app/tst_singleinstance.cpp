@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quillory developers
 // A second start of the desktop program fronts the first one's Control Panel.
 #include "FakeDialogs.h"
 #include "FakePrintDialog.h"

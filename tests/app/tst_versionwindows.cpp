@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quillory developers
 // The About and Self Test windows, made by the application's menu commands, and the way
 // from Self Test into the update check.
 #include "FakeDialogs.h"

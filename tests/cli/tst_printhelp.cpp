@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quillory developers
 // `quillory print help`: the built-in guide as a PDF, with the pages of Print Help.
 #include "PdfTools.h"
 #include "ProgramRun.h"

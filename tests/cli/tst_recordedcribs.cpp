@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quillory developers
 // Games recorded by the real program's Print Cribs, read back against the printed pages,
 // and several copies of the program recording at once.
 #include "PdfTools.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quillory developers
 // The windows' program keeps the platform's printing, network and spelling libraries out
 // of its start: they come with the module beside it, loaded as the program loads it the
 // first time one of them is needed.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quillory developers
 // The recorded games: their file, the Games folder, damaged files, the newest 100.
 #include "FileSizeLimit.h"
 #include "TempLibrary.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quillory developers
 // What the Maintenance window shows after a test goes, and where its import dialog opens.
 #include "MaintenanceHarness.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quillory developers
 // Where the Control Panel opens when its saved place is on no screen any more.
 #include "panel/ScreenPosition.h"
 

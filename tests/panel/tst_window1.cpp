@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quillory developers
 // The Control Panel driven through its real widgets, with the dialog test doubles.
 #include "FakeDialogs.h"
 #include "FakePrintDialog.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quillory developers
 // The Control Panel opens where its frame was left, under a window manager that frames
 // it only after it was placed, run after run; and its title bar is on the screen whatever
 // position the preferences file holds.

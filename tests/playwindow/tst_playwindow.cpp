@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quillory developers
 // The Play window driven as a teacher does: keys of the keyboard and of a presenter
 // remote, the buttons, full screen, a blank screen and the check of a claim.
 #include "TempLibrary.h"

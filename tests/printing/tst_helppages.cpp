@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quillory developers
 // The built-in guide and its pages: what the guide says, in what order and with which
 // limits, and how the pages carry their blocks and footers.
 #include "RecordingSurface.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quillory developers
 // What a teacher gets on paper from real material: long entries in capitals, every
 // script, text that copies as it reads, and class sets of copies.
 #include "PdfTools.h"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quillory developers
 # scripts/deps.sh as root, as a user with sudo, and as a user without, for building
 # (no argument) and for testing (--test): apt-get, dpkg-query and sudo are stand-ins that
 # record how they were called.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quillory developers
 # scripts/run.sh in a copy of the repository whose cmake, dpkg-query and program are
 # stand-ins that record how they were called.
 #   tst_runscript.sh REPOSITORY

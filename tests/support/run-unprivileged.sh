@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Quillory developers
 # run-unprivileged.sh TEST_PROGRAM FUNCTION
 # Runs one function of a Qt Test program as an ordinary user and fails unless it ran and
 # passed. Some failures (a folder the user may not write into) cannot happen to root,

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quillory developers
 // Reading the update document and comparing its version with the running one.
 #include "quillory/Addresses.h"
 #include "quillory/Version.h"

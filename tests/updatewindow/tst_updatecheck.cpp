@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quillory developers
 // The update check from end to end: the Update window against a small HTTP server on
 // 127.0.0.1, with the dialogs and the browser answered by test doubles.
 #include "FakeDialogs.h"

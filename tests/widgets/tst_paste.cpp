@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quillory developers
 // Pasting into every text field and area of the windows, whatever the clipboard holds:
 // nothing at all, data without a format (as an X clipboard that nobody owns), a picture,
 // or text longer than the field takes.
