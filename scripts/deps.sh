@@ -22,12 +22,13 @@ run_packages=(
 )
 # The tests and checks: PDF readers, an X server with a window manager and AT-SPI for the
 # window check, the icon renderer and validators of the package check, clang's format
-# and tidy, GNU time for the benchmark.
+# and tidy, GNU time for the benchmark, and a compiler cache, with which CI's package
+# build reuses its test build's compiles.
 test_packages=(
   poppler-utils qpdf xvfb xauth python3 python3-xlib time
   openbox dbus-daemon at-spi2-core python3-pyatspi
   librsvg2-bin desktop-file-utils appstream groff-base
-  clang-format clang-tidy
+  clang-format clang-tidy ccache
 )
 packages=("${run_packages[@]}")
 case "${1:-}" in

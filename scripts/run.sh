@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ $# -eq 0 ] && [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-}" ]; then
-  echo "run.sh: no display: start Quillory from a desktop session, or under xvfb-run (xvfb-run -a scripts/run.sh)" >&2
+  echo "run.sh: no display: start Quillory from a desktop session, or under xvfb-run (xvfb-run -a scripts/run.sh; Debian package xvfb)" >&2
   exit 1
 fi
 scripts/deps.sh
