@@ -3,9 +3,11 @@
 #include "cli/CommandLine.h"
 
 #include "cli/CommandParser.h"
+#include "cli/CribFiles.h"
 #include "cli/GameCommands.h"
 #include "cli/LibraryCommands.h"
 #include "cli/PrintProgress.h"
+#include "games/CribRun.h"
 #include "games/GamesFolder.h"
 #include "library/DefaultTest.h"
 #include "library/LibraryFolder.h"
@@ -22,7 +24,6 @@
 #include "printing/TextShaping.h"
 #include "quillory/Version.h"
 #include "settings/CountLimits.h"
-#include "settings/TestNoClaim.h"
 #include "settings/prefModule.h"
 
 #include <QDateTime>
@@ -221,53 +222,29 @@ int printCribs(const CommandArguments &args)
     // Characters no font has print blank; the pages still go out.
     if (const QString missing = missingGlyphWarning(entry.name, SelTest); !missing.isEmpty())
         printLine(stderr, QStringLiteral("quillory: warning: ") + missing);
-    // Counted in the preferences at once, under their lock, so that no run beside this
-    // one prints the same number; given back should this run fail before its pages are
-    // in place.
-    prefModule::TestNoClaim testNo;
-    if (!testNo.claim(&error))
-        return reportFailure(QStringLiteral("could not save the test number: %1").arg(error));
     Module1::BatchSize = copies;
 
     // "--output week3.pdf" names week3-teacher.pdf, not week3.pdf-teacher.pdf.
     QString prefix = *output;
     if (prefix.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive) && prefix.size() > 4)
         prefix.chop(4);
-    const QString teacherPath = prefix + QStringLiteral("-teacher.pdf");
-    const QString studentsPath = prefix + QStringLiteral("-students.pdf");
-    PdfFilePrinter teacher(teacherPath, QStringLiteral("Teacher Crib: ") + entry.name);
-    PdfFilePrinter students(studentsPath, QStringLiteral("Student Crib: ") + entry.name);
-    teacher.setPaper(*paper);
-    students.setPaper(*paper);
-    PrintProgress progress;
-    ProgressPrintDialog shownStudents(students, progress, QStringLiteral("Student's Cribs"),
-                                      copies);
-    Module1::PrintTeacherCrib(teacher, SelTest);
-    Module1::PrintStudentCrib(shownStudents, SelTest);
-
-    // Both files are written and on the disk before either is put in place, so a disk
-    // that fills up leaves neither and the number as it was. From then on the number
-    // they carry stays counted, so that it is never printed twice; only then do both
-    // go in place.
-    for (const auto &[dialog, path] :
-         {std::pair{&teacher, teacherPath}, {&students, studentsPath}}) {
-        progress.show(QStringLiteral("writing %1").arg(path));
-        const bool staged = dialog->stage(&error);
-        progress.done();
-        if (!staged)
-            return reportFailure(QStringLiteral("could not write %1: %2").arg(path, error));
+    CribFiles files(prefix + QStringLiteral("-teacher.pdf"),
+                    prefix + QStringLiteral("-students.pdf"), *paper, copies);
+    // What a run killed part-way left here is settled first: its pair whole, or gone.
+    files.settleLeftovers();
+    const CribRunOutcome outcome = runCribPrint(SelTest, files);
+    for (const QString &warning : outcome.warnings)
+        printLine(stderr, QStringLiteral("quillory: warning: ") + warning);
+    switch (outcome.failure) {
+    case CribRunOutcome::Failure::None:
+        return StatusDone;
+    case CribRunOutcome::Failure::NumberNotSaved:
+        return reportFailure(QStringLiteral("could not save the test number: %1").arg(outcome.error));
+    case CribRunOutcome::Failure::NotWritten:
+    case CribRunOutcome::Failure::NotPlaced:
+        return reportFailure(QStringLiteral("could not write %1").arg(outcome.error));
     }
-    testNo.keep();
-    if (!teacher.commit(&error))
-        return reportFailure(QStringLiteral("could not write %1: %2").arg(teacherPath, error));
-    if (!students.commit(&error)) {
-        QFile::remove(teacherPath); // no Teacher's Crib without its Student's Cribs
-        return reportFailure(QStringLiteral("could not write %1: %2").arg(studentsPath, error));
-    }
-    // Kept for playing on the screen; the cribs are printed whether or not it could be.
-    if (!recordPrintedGame(entry.name, prefModule::TestNo, SelTest, &error))
-        printLine(stderr, QStringLiteral("quillory: warning: ") + error);
-    return StatusDone;
+    return StatusFailed;
 }
 
 // The built-in guide, with the pages and footers of Print Help.

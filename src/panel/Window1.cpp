@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Quillory developers
 #include "panel/Window1.h"
 
-#include "games/GamesFolder.h"
+#include "games/CribRun.h"
 #include "library/DefaultTest.h"
 #include "library/LeadingNumber.h"
 #include "library/LibraryFolder.h"
@@ -322,22 +322,25 @@ void Window1::CribPrint_Action()
     if (const QString missing = quillory::missingGlyphWarning(Module1::CurrentTest, SelTest);
         !missing.isEmpty())
         m_dialogs.message(this, missing);
+    // Each job goes out from its own print dialog as it is drawn.
+    struct DialogJobs final : quillory::CribJobs
+    {
+        explicit DialogJobs(quillory::PrintDialog &dialog) : dialog(dialog) {}
+        quillory::PrintDialog &teacherJob() override { return dialog; }
+        quillory::PrintDialog &studentsJob() override { return dialog; }
+        bool sentAsDrawn() const override { return true; }
+        quillory::PrintDialog &dialog;
+    } jobs(m_printDialog);
+    const quillory::CribRunOutcome outcome = quillory::runCribPrint(SelTest, jobs);
     // A number that is not recorded would be printed again by a later run: nothing prints.
-    const qint32 before = prefModule::TestNo;
-    QString error;
-    if (!prefModule::advanceTestNo(&error)) {
-        prefModule::TestNo = before;
+    if (outcome.failure != quillory::CribRunOutcome::Failure::None) {
         m_dialogs.message(this, QStringLiteral("The cribs were not printed: the next test number "
                                                "could not be recorded, because %1.")
-                                    .arg(error));
+                                    .arg(outcome.error));
         return;
     }
-    const bool printed = Module1::PrintTeacherCrib(m_printDialog, SelTest);
-    // Each printed game is kept, so that it can be played on the screen.
-    if (printed &&
-        !quillory::recordPrintedGame(Module1::CurrentTest, prefModule::TestNo, SelTest, &error))
-        m_dialogs.message(this, error);
-    Module1::PrintStudentCrib(m_printDialog, SelTest);
+    for (const QString &warning : outcome.warnings)
+        m_dialogs.message(this, warning);
 }
 
 void Window1::PrintGameCards_Action()

@@ -48,7 +48,7 @@ std::unique_ptr<PrintSurface> PdfFilePrinter::open()
 {
     drop();
     m_error.clear();
-    if (m_toStandardOutput) {
+    if (m_toStandardOutput || m_inMemory) {
         m_opened = true;
     } else {
         // A link, a device or a FIFO named as the output is not written through or replaced.
@@ -164,12 +164,26 @@ QString PdfFilePrinter::problem() const
     return QString();
 }
 
+std::optional<QByteArray> PdfFilePrinter::finishedPdf(QString *error)
+{
+    QString message = problem();
+    if (message.isEmpty() && finish())
+        return m_output;
+    if (message.isEmpty()) // a job drawn on open()'s surface alone cannot be drawn again
+        message = QStringLiteral("the copies could not be written");
+    if (error)
+        *error = message;
+    return std::nullopt;
+}
+
 bool PdfFilePrinter::stage(QString *error)
 {
     if (m_staged)
         return true;
     QString message = problem();
-    if (message.isEmpty()) {
+    if (message.isEmpty() && m_inMemory) {
+        message = QStringLiteral("the job is held for another writer");
+    } else if (message.isEmpty()) {
         if (!finish()) {
             // A job drawn on open()'s surface alone cannot be drawn again.
             message = QStringLiteral("the copies could not be written");

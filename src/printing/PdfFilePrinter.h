@@ -48,6 +48,12 @@ public:
     // Why commit() would fail now; empty when the job is ready to be put in place.
     QString problem() const;
 
+    // From the next job on, the finished file is only held for finishedPdf(), for a
+    // caller that puts it in place with others; nothing is written at the path.
+    void holdInMemory() { m_inMemory = true; }
+    // The finished file of the job; nothing, with the reason, when there is none.
+    std::optional<QByteArray> finishedPdf(QString *error = nullptr);
+
     // The paper of the jobs opened from now on; by default the system's (PAPERSIZE, the
     // paper file, the locale's country).
     void setPaper(QPageSize::PageSizeId paper) { m_paper = paper; }
@@ -71,7 +77,8 @@ private:
     QString m_title;
     std::unique_ptr<QSaveFile> m_file;
     bool m_toStandardOutput = false;  // the path "-": the finished file goes to stdout
-    bool m_opened = false;            // a job was opened on standard output
+    bool m_inMemory = false;          // the finished file is held for finishedPdf()
+    bool m_opened = false;            // a job was opened on standard output or in memory
     std::unique_ptr<QBuffer> m_pages; // the writer's output, finished on commit
     std::unique_ptr<QPdfWriter> m_writer;
     QString m_error;

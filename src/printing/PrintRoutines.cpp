@@ -14,23 +14,29 @@ namespace Module1 {
 // draws nothing and changes nothing. The job goes out when the surface is destroyed; a
 // dialog may ask for it once more (a PDF whose copies must be drawn one by one).
 
-bool PrintTeacherCrib(quillory::PrintDialog &dialog, const quillory::CribTable &SelTest)
+bool PrintTeacherCrib(quillory::PrintDialog &dialog, const quillory::CribTable &SelTest,
+                      const std::function<void()> &beforeDrawing)
 {
     dialog.setJobTitle(QStringLiteral("Teacher Crib: ") + CurrentTest);
     bool drawn = false;
     dialog.print([&](quillory::PrintSurface &surface) {
+        if (beforeDrawing && !drawn)
+            beforeDrawing();
         drawn = true;
         quillory::drawTeacherCrib(surface, SelTest, CurrentTest, prefModule::TestNo);
     });
     return drawn;
 }
 
-void PrintStudentCrib(quillory::PrintDialog &dialog, const quillory::CribTable &SelTest)
+bool PrintStudentCrib(quillory::PrintDialog &dialog, const quillory::CribTable &SelTest)
 {
     dialog.setJobTitle(QStringLiteral("Student Crib: ") + CurrentTest);
+    bool drawn = false;
     dialog.print([&](quillory::PrintSurface &surface) {
+        drawn = true;
         quillory::drawStudentCrib(surface, SelTest, CurrentTest, prefModule::TestNo, BatchSize);
     });
+    return drawn;
 }
 
 void PrintGameCards(quillory::PrintDialog &dialog)

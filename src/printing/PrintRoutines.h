@@ -6,15 +6,19 @@
 #include "printing/CribTable.h"
 #include "printing/PrintDialog.h"
 
+#include <functional>
+
 // The print routines; each opens its own job through the dialog and returns silently
 // when the user cancels it.
 namespace Module1 {
 
 // One Teacher's Crib page of SelTest for CurrentTest and prefModule::TestNo. True when
-// the page was drawn, false when the dialog was cancelled.
-bool PrintTeacherCrib(quillory::PrintDialog &dialog, const quillory::CribTable &SelTest);
-// BatchSize Student's Crib pages of SelTest.
-void PrintStudentCrib(quillory::PrintDialog &dialog, const quillory::CribTable &SelTest);
+// the page was drawn, false when the dialog was cancelled. beforeDrawing (if given) runs
+// once the dialog has handed out its surface, before the page is drawn and goes out.
+bool PrintTeacherCrib(quillory::PrintDialog &dialog, const quillory::CribTable &SelTest,
+                      const std::function<void()> &beforeDrawing = {});
+// BatchSize Student's Crib pages of SelTest; true when they were drawn.
+bool PrintStudentCrib(quillory::PrintDialog &dialog, const quillory::CribTable &SelTest);
 // BatchSize Game Card pages.
 void PrintGameCards(quillory::PrintDialog &dialog);
 
