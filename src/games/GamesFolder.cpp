@@ -96,12 +96,10 @@ QList<RecordedGame> listGames(const QString &library)
 
 bool recordGame(const QString &library, const RecordedGame &game, QString *error)
 {
-    const QString folder = gamesFolder(library);
-    if (!QDir().mkpath(folder)) {
-        if (error)
-            *error = QStringLiteral("Could not make the folder %1").arg(folder);
+    // Only a real folder of the library: never a link that leads games, and the pruning
+    // below, anywhere else.
+    if (!ownLibraryFolder(gamesFolder(library), error))
         return false;
-    }
     if (!writeFileAtomically(gameFilePath(library, game.testNo), formatGame(game), error))
         return false;
     // Only whole games count, and only they go: a file we cannot read is no one's game

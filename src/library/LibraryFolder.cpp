@@ -2,7 +2,10 @@
 // SPDX-FileCopyrightText: 2026 The Quillory developers
 #include "library/LibraryFolder.h"
 
+#include "library/TextFiles.h"
+
 #include <QDir>
+#include <QFileInfo>
 
 namespace quillory {
 
@@ -26,6 +29,28 @@ QString preferencesFolder()
 QString libraryFolder()
 {
     return preferencesFolder() + QStringLiteral("/Quillory");
+}
+
+bool ownLibraryFolder(const QString &path, QString *error)
+{
+    const auto refuse = [&](const QString &what) {
+        if (error)
+            *error = QDir::toNativeSeparators(path) + what;
+        return false;
+    };
+    // Made where it is missing; should the making fail, what is there now is looked at.
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
+        QDir().mkdir(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                               QFileDevice::ExeOwner);
+    const QFileInfo info(path);
+    if (info.isSymLink())
+        return refuse(QStringLiteral(" is a link to another place, not a folder of the test "
+                                     "library; nothing is written through it"));
+    if (!info.exists())
+        return refuse(QStringLiteral(" could not be made"));
+    if (!info.isDir())
+        return refuse(QStringLiteral(" is not a folder"));
+    return true;
 }
 
 } // namespace quillory

@@ -11,6 +11,7 @@
 #include "printing/CribShuffle.h"
 #include "settings/prefModule.h"
 
+#include <QDateTime>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -52,6 +53,7 @@ private Q_SLOTS:
     void cleanup();
     void recordedAsPrinted();
     void failedPrintRecordsNothing();
+    void gamesFolderThatLeadsElsewhere();
     void copiesAtOnceLoseNone();
 
 private:
@@ -164,6 +166,44 @@ void TestRecordedCribs::failedPrintRecordsNothing()
     // A test that is refused records nothing either.
     QCOMPARE(quillory({"print", "cribs", "--test", "Nothing", "--output", "x"}).status, 1);
     QVERIFY(listGames(m_lib->folder()).isEmpty());
+}
+
+// A Games folder that is a link, or a file, is never written or pruned through: the cribs
+// are printed, and the teacher hears that the game could not be kept.
+void TestRecordedCribs::gamesFolderThatLeadsElsewhere()
+{
+    QCOMPARE(quillory({"list"}).status, 0); // the library, made
+    const QTemporaryDir elsewhere;
+    for (int n = 1; n <= kKeptGames; ++n) {
+        QString error;
+        QVERIFY2(recordGame(elsewhere.path(),
+                            gameFromCrib(n, QStringLiteral("Theirs"), QDateTime::currentDateTimeUtc(),
+                                         cribShuffle(DefaultTest())),
+                            &error),
+                 qPrintable(error));
+    }
+    const QString theirs = gamesFolder(elsewhere.path());
+    const QByteArray before = snapshotFolder(theirs);
+    const QString games = gamesFolder(m_lib->folder());
+    for (const bool link : {true, false}) {
+        if (link)
+            QVERIFY(QFile::link(theirs, games));
+        else
+            m_lib->write(QStringLiteral("Games"), "x");
+        const ProgramRun run = quillory(
+            {"print", "cribs", "--test", "Inventions", "--output", link ? "linked" : "file"});
+        QCOMPARE(run.status, 0);
+        QVERIFY2(run.err.startsWith(QStringLiteral(
+                     "quillory: warning: The game could not be recorded for playing on the "
+                     "screen: ")) &&
+                     run.err.contains(QDir::toNativeSeparators(games) +
+                                      (link ? QStringLiteral(" is a link") : QStringLiteral(" is not a folder"))),
+                 qPrintable(run.err));
+        QVERIFY(QFile::exists(out(link ? "linked-teacher.pdf" : "file-teacher.pdf")));
+        QVERIFY(QFile::exists(out(link ? "linked-students.pdf" : "file-students.pdf")));
+        QCOMPARE(snapshotFolder(theirs), before);
+        QVERIFY(QFile::remove(games));
+    }
 }
 
 void TestRecordedCribs::copiesAtOnceLoseNone()
