@@ -607,6 +607,17 @@ void TestWindow1::printedGamesAreRecorded()
     QCOMPARE(p.dialogs.messages.size(), 1);
     QVERIFY(p.dialogs.messages[0].startsWith(QStringLiteral("The game could not be recorded")));
     QCOMPARE(p.printer.jobs.jobs.size(), jobs + 2);
+
+    // Nor through a link to a folder elsewhere: nothing there is written or pruned.
+    const QTemporaryDir elsewhere;
+    QVERIFY(QFile::remove(quillory::gamesFolder(p.lib.folder())));
+    QVERIFY(QFile::link(elsewhere.path(), quillory::gamesFolder(p.lib.folder())));
+    p.click("CribPrint");
+    QCOMPARE(p.dialogs.messages.size(), 2);
+    QVERIFY2(p.dialogs.messages[1].contains(QStringLiteral("/Games is a link")),
+             qPrintable(p.dialogs.messages[1]));
+    QVERIFY(QDir(elsewhere.path()).isEmpty());
+    QCOMPARE(p.printer.jobs.jobs.size(), jobs + 4);
 }
 
 void TestWindow1::printCardsWithoutTest()
