@@ -57,6 +57,14 @@ QString badPaper(const CommandArguments &args)
         .arg(args.value(kPaper).value_or(QString()));
 }
 
+// The failure of a file that could not be written; "-" is standard output.
+int cannotWrite(const QString &output, const QString &error)
+{
+    return reportFailure(QStringLiteral("could not write %1: %2")
+                             .arg(output == u"-" ? QStringLiteral("to standard output") : output,
+                                  error));
+}
+
 QCommandLineOption paperOption()
 {
     return valueOption(kPaper, QStringLiteral("SIZE"),
@@ -158,7 +166,7 @@ int printCards(const CommandArguments &args)
     const bool written = dialog.commit(&error);
     progress.done();
     if (!written)
-        return reportFailure(QStringLiteral("could not write %1: %2").arg(*output, error));
+        return cannotWrite(*output, error);
     return StatusDone;
 }
 
@@ -266,7 +274,7 @@ int printHelp(const CommandArguments &args)
     dialog.print([&](PrintSurface &surface) { drawHelpPages(surface, text, footer); });
     QString error;
     if (!dialog.commit(&error))
-        return reportFailure(QStringLiteral("could not write %1: %2").arg(*output, error));
+        return cannotWrite(*output, error);
     return StatusDone;
 }
 
@@ -346,9 +354,7 @@ QString usageText(const QList<Command> &all)
     return text + helpFootnote();
 }
 
-} // namespace
-
-int runCommandLine(int argc, char **argv)
+int runCommand(int argc, char **argv)
 {
     QStringList args;
     for (int i = 1; i < argc; ++i)
@@ -372,7 +378,7 @@ int runCommandLine(int argc, char **argv)
         return StatusDone;
     }
     if (parser.isSet(help) || words.isEmpty() || words.constFirst() == u"help") {
-        std::fputs(usageText(all).toLocal8Bit().constData(), stdout);
+        printText(stdout, usageText(all));
         return StatusDone;
     }
 
@@ -396,7 +402,7 @@ int runCommandLine(int argc, char **argv)
     if (next.isEmpty())
         return reportUsageError(QStringLiteral("unknown command '%1'").arg(words.constFirst()));
     if (words.size() > 1 && (words.at(1) == u"--help" || words.at(1) == u"-h")) {
-        std::fputs(usageText(all).toLocal8Bit().constData(), stdout);
+        printText(stdout, usageText(all));
         return StatusDone;
     }
     QString choice = next.join(QStringLiteral(", "));
@@ -406,6 +412,13 @@ int runCommandLine(int argc, char **argv)
     if (words.size() > 1)
         message += QStringLiteral(", not '%1'").arg(words.at(1));
     return reportUsageError(message);
+}
+
+} // namespace
+
+int runCommandLine(int argc, char **argv)
+{
+    return checkedStandardOutput(runCommand(argc, argv));
 }
 
 } // namespace quillory

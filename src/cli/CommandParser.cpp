@@ -2,6 +2,11 @@
 // SPDX-FileCopyrightText: 2026 The Quillory developers
 #include "cli/CommandParser.h"
 
+#include "library/TextFiles.h"
+
+#include <cerrno>
+#include <csignal>
+
 namespace quillory {
 
 namespace {
@@ -10,11 +15,42 @@ const QString kHelp = QStringLiteral("help");
 
 } // namespace
 
+namespace {
+
+// The first error met writing to standard output; 0 while there was none.
+int g_standardOutputError = 0;
+
+} // namespace
+
+void printText(FILE *stream, const QString &text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    const bool written = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream) ==
+                             size_t(bytes.size()) &&
+                         std::fflush(stream) == 0;
+    if (!written && stream == stdout && g_standardOutputError == 0)
+        g_standardOutputError = errno != 0 ? errno : EIO;
+}
+
 void printLine(FILE *stream, const QString &text)
 {
-    std::fputs(text.toLocal8Bit().constData(), stream);
-    std::fputc('\n', stream);
-    std::fflush(stream);
+    printText(stream, text + u'\n');
+}
+
+int checkedStandardOutput(int status)
+{
+    errno = 0;
+    if (std::fflush(stdout) != 0 && g_standardOutputError == 0)
+        g_standardOutputError = errno != 0 ? errno : EIO;
+    if (g_standardOutputError == 0)
+        return status;
+    if (g_standardOutputError == EPIPE) {
+        std::signal(SIGPIPE, SIG_DFL);
+        std::raise(SIGPIPE);
+        return status; // should the signal be blocked
+    }
+    return reportFailure(QStringLiteral("could not write to standard output: ") +
+                         systemErrorText(g_standardOutputError));
 }
 
 int reportFailure(const QString &message)
@@ -70,8 +106,7 @@ std::optional<int> CommandArguments::parse(const QStringList &args)
     if (!m_parser.parse(QStringList{QStringLiteral("quillory")} + args))
         return usageError(parserError(m_parser));
     if (m_parser.isSet(kHelp)) {
-        std::fputs(helpText().toLocal8Bit().constData(), stdout);
-        std::fflush(stdout);
+        printText(stdout, helpText());
         return StatusDone;
     }
     // A value given twice would leave one of them silently unused.

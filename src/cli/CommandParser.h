@@ -64,6 +64,14 @@ private:
 
 // A line on a stream, flushed, in the locale's encoding.
 void printLine(FILE *stream, const QString &text);
+// Text as it stands (line ends included), flushed, in the locale's encoding.
+void printText(FILE *stream, const QString &text);
+
+// The status a command ends with once what it wrote to standard output is checked: a
+// write that failed (a full disk or device, a closed standard output) turns it into a
+// failure, reported on standard error. A reader that went away (a pipe to `head`) ends
+// the program quietly, by the signal the system sends for it, as other programs end.
+int checkedStandardOutput(int status);
 
 // Reports "quillory: <message>" on standard error and returns the status of a failure.
 int reportFailure(const QString &message);

@@ -16,6 +16,7 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <cstdio>
+#include <unistd.h>
 
 namespace quillory {
 
@@ -204,9 +205,13 @@ bool PdfFilePrinter::commit(QString *error)
     if (!stage(error))
         return false;
     if (m_toStandardOutput) {
+        // Straight to the descriptor, past the C library's buffer: a write that fails (a
+        // full device, a closed standard output) shows here, not unseen at exit.
+        std::fflush(stdout);
         QFile out;
         QString message;
-        const bool written = out.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+        const bool written = out.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered,
+                                      QFileDevice::DontCloseHandle) &&
                              writeAll(out, *m_output, &message);
         if (!written && error)
             *error = message.isEmpty() ? out.errorString() : message;

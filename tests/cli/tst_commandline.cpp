@@ -554,6 +554,60 @@ private Q_SLOTS:
             QVERIFY(pdftools::pageCount(piped) > 0);
     }
 
+    // Standard output that cannot take what is written (a full device, or closed) is a
+    // failure said in one line, for every command that writes there; a reader that
+    // leaves early ends the program as it ends others.
+    void standardOutputChecked_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("message");
+        const QString toStdout = QStringLiteral("quillory: could not write to standard output: ");
+        QTest::newRow("list") << QStringList{"list"} << toStdout;
+        QTest::newRow("help") << QStringList{"--help"} << toStdout;
+        QTest::newRow("version") << QStringList{"--version"} << toStdout;
+        QTest::newRow("command's help") << QStringList{"list", "--help"} << toStdout;
+        QTest::newRow("games") << QStringList{"games"} << toStdout;
+        QTest::newRow("game") << QStringList{"game", "2"} << toStdout;
+        QTest::newRow("one card") << QStringList{"print", "cards", "--output", "-"} << toStdout;
+        QTest::newRow("ten cards")
+            << QStringList{"print", "cards", "--count", "10", "--output", "-"} << toStdout;
+    }
+    void standardOutputChecked()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, message);
+        QCOMPARE(quillory({"print", "cribs", "--test", "Inventions", "--output", "g"}).status, 0);
+        for (const QString &to : {QStringLiteral(">/dev/full"), QStringLiteral(">&-")}) {
+            QProcess p;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_lib->prefsRoot());
+            env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+            env.remove(QStringLiteral("DISPLAY"));
+            p.setProcessEnvironment(env);
+            p.setWorkingDirectory(m_out->path());
+            p.start(QStringLiteral("/bin/sh"),
+                    QStringList{QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$@\" ") + to,
+                                QStringLiteral(QUILLORY_EXE)} +
+                        args);
+            QVERIFY(p.waitForFinished(60000));
+            const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+            QCOMPARE(p.exitCode(), 1);
+            QVERIFY2(err.startsWith(message) && err.count(u'\n') == 1, qPrintable(to + u' ' + err));
+        }
+    }
+    // A pipe whose reader has gone: the signal for it, and no word, even when the signal
+    // was set to be ignored.
+    void readerThatLeavesEndsQuietly()
+    {
+        const ProgramRun piped = runProgram(
+            QStringLiteral("/bin/sh"),
+            {QStringLiteral("-c"),
+             QStringLiteral("trap '' PIPE; (sleep 1; \"$0\" \"$@\"; echo status $? >&2) | true"),
+             QStringLiteral(QUILLORY_EXE), QStringLiteral("--help")},
+            m_lib->prefsRoot(), m_out->path());
+        QCOMPARE(piped.err, QStringLiteral("status 141\n"));
+    }
+
     void cribFileNames_data()
     {
         QTest::addColumn<QString>("output");
