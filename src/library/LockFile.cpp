@@ -102,6 +102,9 @@ QString LockFile::errorText() const
     case Error::Damaged:
         return QStringLiteral("%1 cannot be locked: the lock file %2 is damaged (%3)")
             .arg(m_what, m_path, m_reason);
+    case Error::Unreadable:
+        return QStringLiteral("%1 cannot be locked: the lock file %2 cannot be read (%3)")
+            .arg(m_what, m_path, m_reason);
     case Error::Unwritable:
         return QStringLiteral("%1 cannot be locked: the test library folder cannot be written "
                               "(%2)")
@@ -164,7 +167,8 @@ LockFile::Attempt LockFile::attempt()
 {
     const QByteArray native = QFile::encodeName(m_path);
     struct stat before = {};
-    if (::lstat(native.constData(), &before) == 0 && !S_ISREG(before.st_mode))
+    const bool there = ::lstat(native.constData(), &before) == 0;
+    if (there && !S_ISREG(before.st_mode))
         return removeDamaged(kindOf(before.st_mode));
     // Never through a link, and never waiting on whatever is opened.
     const int fd =
@@ -172,7 +176,10 @@ LockFile::Attempt LockFile::attempt()
     if (fd < 0) {
         if (errno == ELOOP || errno == EISDIR || errno == ENXIO)
             return Attempt::Retry; // swapped since the look: looked at again
-        m_error = Error::Unwritable;
+        // A lock file that is there but may not be opened is the file's fault, not the
+        // folder's.
+        m_error = there && (errno == EACCES || errno == EPERM) ? Error::Unreadable
+                                                                : Error::Unwritable;
         m_reason = systemErrorText(errno);
         return Attempt::Failed;
     }

@@ -43,6 +43,7 @@ private:
         None,
         Held,       // another process holds it for longer than we waited
         Damaged,    // something that is not a lock file is in its place and cannot go
+        Unreadable, // the lock file is there but may not be opened
         Unwritable, // the folder takes no lock file
     };
     enum class Attempt { Locked, Held, Retry, Failed };

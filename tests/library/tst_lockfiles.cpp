@@ -60,7 +60,29 @@ private Q_SLOTS:
     void damagedLockFiles();
     void heldLockNamesItsHolder_data();
     void heldLockNamesItsHolder();
+    void unreadableLockFileIsNamed();
 };
+
+// A lock file the user may not open (another user's, or one made unreadable) is named
+// as the fault; the folder, which takes files, is not blamed.
+void TestLockFiles::unreadableLockFileIsNamed()
+{
+    if (::geteuid() == 0)
+        QSKIP("root opens any file; run as an ordinary user (see the unprivileged test)");
+    for (const char *which : {"library", "preferences"}) {
+        TempLibrary lib;
+        lib.make("Yes,Inventions");
+        const QString path = lockPathOf(QString::fromLatin1(which));
+        lib.write(QFileInfo(path).fileName(), "1\nquillory\nhere\n");
+        QVERIFY(QFile::setPermissions(path, {}));
+        const AnyLock lock(QString::fromLatin1(which));
+        QVERIFY(!lock.isLocked());
+        QVERIFY2(lock.error().contains(QStringLiteral("the lock file %1 cannot be read").arg(path)),
+                 qPrintable(lock.error()));
+        QVERIFY(!lock.error().contains(QStringLiteral("folder")));
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    }
+}
 
 void TestLockFiles::damagedLockFiles_data()
 {
