@@ -200,19 +200,25 @@ int printCribs(const CommandArguments &args)
     // preferences.
     Module1::CheckFolder();
     const QString folder = libraryFolder();
-    const std::optional<TestIndex> index = readIndex(folder);
+    bool cut = false;
+    QString error;
+    const std::optional<TestIndex> index = readIndex(folder, &cut, &error);
     if (!index)
-        return reportFailure(kNoIndexMessage);
+        return reportFailure(error);
     qsizetype found = -1;
     for (qsizetype i = 0; i < index->size() && found < 0; ++i) {
         if (index->at(i).name.compare(*test, Qt::CaseInsensitive) == 0)
             found = i;
     }
+    // An index that is no index says so, rather than that the test is not in it.
+    if (found < 0 && looksDamaged(*index))
+        return reportFailure(damagedIndexMessage(folder));
+    if (found < 0 && cut)
+        return reportFailure(kIndexTooLongMessage);
     if (found < 0)
         return reportFailure(
             QStringLiteral("there is no test named \"%1\" in the test library").arg(*test));
     const TestIndexEntry &entry = index->at(found);
-    QString error;
     QAPairs pairs;
     if (isDefaultTestRow(found)) {
         pairs = DefaultTest();

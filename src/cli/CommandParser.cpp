@@ -4,6 +4,7 @@
 
 #include "library/TextFiles.h"
 
+#include <QRegularExpression>
 #include <cerrno>
 #include <csignal>
 
@@ -21,6 +22,15 @@ namespace {
 int g_standardOutputError = 0;
 
 } // namespace
+
+QString shownSafely(QString text)
+{
+    for (QChar &c : text) {
+        if (c.category() == QChar::Other_Control)
+            c = QChar::ReplacementCharacter;
+    }
+    return text;
+}
 
 void printText(FILE *stream, const QString &text)
 {
@@ -102,8 +112,20 @@ CommandArguments::CommandArguments(const Command &command) : m_command(command)
 
 std::optional<int> CommandArguments::parse(const QStringList &args)
 {
+    // A negative number is a value, not a cluster of options: "game -5" asks for test
+    // number -5. Such words go after "--", which ends the options, in their order.
+    QStringList words = args;
+    static const QRegularExpression negative(QStringLiteral("^-[0-9]+$"));
+    if (!m_command.arguments.isEmpty() && !words.contains(QStringLiteral("--"))) {
+        const QStringList numbers = words.filter(negative);
+        if (!numbers.isEmpty()) {
+            words.removeIf([](const QString &w) { return negative.match(w).hasMatch(); });
+            words += QStringLiteral("--");
+            words += numbers;
+        }
+    }
     // The parser skips its first word, the program's name.
-    if (!m_parser.parse(QStringList{QStringLiteral("quillory")} + args))
+    if (!m_parser.parse(QStringList{QStringLiteral("quillory")} + words))
         return usageError(parserError(m_parser));
     if (m_parser.isSet(kHelp)) {
         printText(stdout, helpText());

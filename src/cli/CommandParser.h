@@ -64,6 +64,9 @@ private:
 
 // A line on a stream, flushed, in the locale's encoding.
 void printLine(FILE *stream, const QString &text);
+// A text from the library as a terminal may show it: control characters (which could
+// move the cursor, clear the screen or change the colours) as the replacement character.
+QString shownSafely(QString text);
 // Text as it stands (line ends included), flushed, in the locale's encoding.
 void printText(FILE *stream, const QString &text);
 

@@ -20,7 +20,8 @@ int runGames(const CommandArguments &)
 {
     for (const RecordedGame &game : listGames(libraryFolder()))
         printLine(stdout,
-                  QString::number(game.testNo) + u'\t' + printedText(game) + u'\t' + game.testName);
+                  QString::number(game.testNo) + u'\t' + printedText(game) + u'\t' +
+                      shownSafely(game.testName));
     return StatusDone;
 }
 
@@ -39,12 +40,13 @@ int runGame(const CommandArguments &args)
         return reportFailure(
             QStringLiteral("there is no recorded game %1 (see quillory games)").arg(testNo));
     printLine(stdout, QStringLiteral("%1, Test Number %2, printed %3")
-                          .arg(game->testName)
+                          .arg(shownSafely(game->testName))
                           .arg(game->testNo)
                           .arg(printedText(*game)));
     for (int k = 1; k <= kGameRows; ++k)
         printLine(stdout, QString::number(k) + u'\t' + QString::number(game->numberToMark(k)) +
-                              u'\t' + game->question(k) + u'\t' + game->answer(k));
+                              u'\t' + shownSafely(game->question(k)) + u'\t' +
+                              shownSafely(game->answer(k)));
     return StatusDone;
 }
 

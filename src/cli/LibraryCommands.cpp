@@ -18,9 +18,10 @@ namespace {
 std::optional<TestIndex> libraryIndex()
 {
     Module1::CheckFolder();
-    auto index = readIndex(libraryFolder());
+    QString error;
+    auto index = readIndex(libraryFolder(), nullptr, &error);
     if (!index)
-        reportFailure(kNoIndexMessage);
+        reportFailure(error);
     return index;
 }
 
@@ -30,7 +31,9 @@ int runList(const CommandArguments &)
     if (!index)
         return StatusFailed;
     for (const TestIndexEntry &entry : *index)
-        printLine(stdout, entry.flag + u'\t' + entry.name);
+        printLine(stdout, shownSafely(entry.flag) + u'\t' + shownSafely(entry.name));
+    if (looksDamaged(*index))
+        printLine(stderr, QStringLiteral("quillory: warning: ") + damagedIndexMessage(libraryFolder()));
     return StatusDone;
 }
 

@@ -110,7 +110,13 @@ bool changeIndex(quillory::TestIndex &index, const IndexChange &change, QString 
     if (!lock.lock(error))
         return false;
     bool cut = false;
-    quillory::TestIndex current = quillory::readIndex(folder, &cut).value_or(index);
+    QString readError;
+    const std::optional<quillory::TestIndex> read = quillory::readIndex(folder, &cut, &readError);
+    // Only a missing index is made anew: one that is there but cannot be read (a folder,
+    // a FIFO, a file the user may not read) would lose every test it lists if written over.
+    if (!read && readError != quillory::kNoIndexMessage)
+        return fail(error, readError);
+    quillory::TestIndex current = read.value_or(index);
     if (cut)
         return fail(error, quillory::kIndexTooLongMessage);
     const bool changed = change(current, error);

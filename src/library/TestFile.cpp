@@ -93,12 +93,12 @@ QString testFilePath(const QString &folder, const QString &name)
     return file ? file->path() : QString();
 }
 
-QAPairs readTestPairs(const QString &path, qsizetype maxLines)
+QAPairs readTestPairs(const QString &path, qsizetype maxLines, QString *error)
 {
     QAPairs pairs;
     maxLines = maxLines < 0 ? kMaxTestFileLines : qMin(maxLines, kMaxTestFileLines);
     LineReader reader(path, kMaxTestLineBytes, kMaxTestFileBytes);
-    if (!reader.open())
+    if (!reader.open(error))
         return pairs;
     while (pairs.size() < maxLines) {
         const auto line = reader.next();
@@ -147,7 +147,11 @@ std::optional<QAPairs> loadTestForCribs(const QString &folder, const TestIndexEn
         return refuse(QStringLiteral("The file of the test \"%1\" is missing, so no cribs can "
                                      "be made from it.")
                           .arg(entry.name));
-    QAPairs pairs = readTestPairs(path, kPairsInValidTest);
+    QString reason;
+    QAPairs pairs = readTestPairs(path, kPairsInValidTest, &reason);
+    if (!reason.isEmpty())
+        return refuse(QStringLiteral("The file of the test \"%1\" cannot be read: %2.")
+                          .arg(entry.name, reason));
     if (pairs.size() < kPairsInValidTest)
         return refuse(QStringLiteral("The test \"%1\" does not hold 25 questions and answers "
                                      "on its first 25 lines, so no cribs can be made from it.")

@@ -84,8 +84,9 @@ inline constexpr qint64 kMaxTestFileBytes = qint64(1024) * 1024;
 
 // The pairs of a test file, one per line up to the first empty line or maxLines lines
 // (at most kMaxTestFileLines). An empty list when the file is missing or not a regular
-// file.
-QAPairs readTestPairs(const QString &path, qsizetype maxLines = kMaxTestFileLines);
+// file; error (if given) then holds the system's reason, and stays empty otherwise.
+QAPairs readTestPairs(const QString &path, qsizetype maxLines = kMaxTestFileLines,
+                      QString *error = nullptr);
 
 // Writes the test file atomically. Fails for a failed write, leaving any old file as it
 // was; error then holds the reason.

@@ -47,14 +47,23 @@ QString indexPath(const QString &folder)
     return folder + u'/' + kIndexFileName;
 }
 
-std::optional<TestIndex> readIndex(const QString &folder, bool *cut)
+std::optional<TestIndex> readIndex(const QString &folder, bool *cut, QString *error)
 {
     if (cut)
         *cut = false;
-    LineReader reader(indexPath(folder), kMaxIndexLineBytes,
-                      (kMaxIndexEntries + 1) * (kMaxIndexLineBytes + 2));
-    if (!reader.open())
+    const QString path = indexPath(folder);
+    LineReader reader(path, kMaxIndexLineBytes, (kMaxIndexEntries + 1) * (kMaxIndexLineBytes + 2));
+    QString reason;
+    if (!reader.open(&reason)) {
+        if (error) {
+            const QFileInfo info(path);
+            *error = !info.exists() && !info.isSymLink()
+                         ? kNoIndexMessage
+                         : QStringLiteral("The test index %1 cannot be read: %2.")
+                               .arg(QDir::toNativeSeparators(path), reason);
+        }
         return std::nullopt;
+    }
     TestIndex entries;
     while (entries.size() < kMaxIndexEntries) {
         const auto line = reader.nextBytes();
@@ -70,6 +79,26 @@ std::optional<TestIndex> readIndex(const QString &folder, bool *cut)
     if (cut && reader.budgetSpent())
         *cut = true;
     return entries;
+}
+
+bool looksDamaged(const TestIndex &index)
+{
+    for (const TestIndexEntry &entry : index) {
+        for (const QString *text : {&entry.flag, &entry.name}) {
+            for (const QChar c : *text) {
+                if (c.category() == QChar::Other_Control && c != u'\t')
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
+QString damagedIndexMessage(const QString &folder)
+{
+    return QStringLiteral("The test index %1 is damaged: it holds characters that no "
+                          "test name has.")
+        .arg(QDir::toNativeSeparators(indexPath(folder)));
 }
 
 bool writeIndex(const QString &folder, const TestIndex &entries, QString *error)

@@ -36,11 +36,18 @@ inline constexpr qsizetype kMaxIndexEntries = 10000;
 
 QString indexPath(const QString &folder);
 // The index of the library folder, or nullopt when the file cannot be opened (or is not a
-// regular file). At most kMaxIndexEntries entries are read; cut (if given) tells whether
-// more were there, so that an index is never written back without them. A line that is not
-// valid UTF-8 is read as Windows-1252, as imports are, so that its name keeps its letters
-// when the index is written again.
-std::optional<TestIndex> readIndex(const QString &folder, bool *cut = nullptr);
+// regular file); error (if given) then says which: kNoIndexMessage when there is no file,
+// else the index named with what is wrong with it. At most kMaxIndexEntries entries are
+// read; cut (if given) tells whether more were there, so that an index is never written
+// back without them. A line that is not valid UTF-8 is read as Windows-1252, as imports
+// are, so that its name keeps its letters when the index is written again.
+std::optional<TestIndex> readIndex(const QString &folder, bool *cut = nullptr,
+                                   QString *error = nullptr);
+// Whether an index read whole looks like no index at all: control characters (a binary
+// file, noise) in its lines.
+bool looksDamaged(const TestIndex &index);
+// The message for an index that looks damaged.
+QString damagedIndexMessage(const QString &folder);
 inline const QString kIndexTooLongMessage =
     QStringLiteral("The test index lists more than 10000 tests, more than Quillory can keep. "
                    "It was left as it is, so that no test is lost from it.");

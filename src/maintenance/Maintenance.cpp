@@ -166,9 +166,10 @@ TestIndex Maintenance::testList() const
 
 void Maintenance::getIndex()
 {
-    const auto index = readIndex(libraryFolder());
+    QString error;
+    const auto index = readIndex(libraryFolder(), nullptr, &error);
     if (!index) {
-        m_dialogs.message(this, kNoIndexMessage);
+        m_dialogs.message(this, error);
         return;
     }
     Tests->setEntries(Tests->entries() + *index);

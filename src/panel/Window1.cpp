@@ -220,9 +220,10 @@ void Window1::buildControls(QWidget *client)
 
 void Window1::getIndex()
 {
-    const auto index = quillory::readIndex(quillory::libraryFolder());
+    QString error;
+    const auto index = quillory::readIndex(quillory::libraryFolder(), nullptr, &error);
     if (!index) {
-        m_dialogs.message(this, quillory::kNoIndexMessage);
+        m_dialogs.message(this, error);
         return;
     }
     Tests->setEntries(Tests->entries() + *index);

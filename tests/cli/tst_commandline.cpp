@@ -17,6 +17,7 @@
 #include <QTest>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -716,6 +717,61 @@ private Q_SLOTS:
                  qPrintable(r.err));
         QCOMPARE(outputs(), QStringList());
         QCOMPARE(snapshotFolder(m_lib->folder()), before);
+    }
+
+    // What is wrong is said as it is: an index that is a folder, a FIFO or noise, a test
+    // file that cannot be read, a number that is no recorded game.
+    void messagesSayWhatIsWrong_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("message");
+        const QString index = QStringLiteral("quillory: The test index %1/testindex.txt ");
+        QTest::newRow("index is a folder") << "index folder" << QStringList{"list"}
+                                           << index + QStringLiteral("cannot be read: Is a directory.\n");
+        QTest::newRow("index is a FIFO") << "index fifo" << QStringList{"list"}
+                                         << index + QStringLiteral("cannot be read: Not a regular file.\n");
+        QTest::newRow("index is noise")
+            << "index noise" << QStringList{"print", "cribs", "--test", "Rivers", "--output", "x"}
+            << index + QStringLiteral("is damaged: it holds characters that no test name has.\n");
+        QTest::newRow("test file is a folder")
+            << "test folder" << QStringList{"print", "cribs", "--test", "Rivers", "--output", "x"}
+            << QStringLiteral("quillory: The file of the test \"Rivers\" cannot be read: Is a "
+                              "directory.\n");
+        QTest::newRow("negative number")
+            << "" << QStringList{"game", "-5"}
+            << QStringLiteral("quillory: there is no recorded game -5 (see quillory games)\n");
+    }
+    void messagesSayWhatIsWrong()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QStringList, args);
+        QFETCH(QString, message);
+        m_lib->make("Yes,Inventions\nYes,Rivers\n");
+        const QString indexPath = m_lib->path(QStringLiteral("testindex.txt"));
+        if (damage.startsWith(QStringLiteral("index ")))
+            QVERIFY(QFile::remove(indexPath));
+        if (damage == u"index folder")
+            QVERIFY(QDir().mkdir(indexPath));
+        else if (damage == u"index fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(indexPath).constData(), 0600), 0);
+        else if (damage == u"index noise")
+            m_lib->write(QStringLiteral("testindex.txt"), "\x1b[2J\x7f\x01,\x02\x03\n\x1b]0;x\x07\n");
+        else if (damage == u"test folder")
+            QVERIFY(QDir().mkdir(m_lib->path(quillory::testFileName(QStringLiteral("Rivers")))));
+        const Result r = quillory(args);
+        QCOMPARE(r.status, 1);
+        QCOMPARE(r.err, message.contains(u'%') ? message.arg(m_lib->folder()) : message);
+        if (damage == u"index noise") {
+            // Listed all the same, with no control character reaching the terminal.
+            const Result list = quillory({"list"});
+            QCOMPARE(list.status, 0);
+            QVERIFY(!list.out.isEmpty());
+            for (const QChar c : list.out)
+                QVERIFY2(c == u'\t' || c == u'\n' || c.category() != QChar::Other_Control,
+                         qPrintable(QString::number(c.unicode())));
+            QVERIFY(list.err.contains(QStringLiteral("is damaged")));
+        }
     }
 
     void listsTheIndex()
