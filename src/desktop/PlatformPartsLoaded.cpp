@@ -23,8 +23,9 @@ const PlatformParts *platformParts(QString *error)
         char why[PATH_MAX + 128];
         if (checkPart(QFile::encodeName(path).constData(), real, why, sizeof why) !=
             PartCheck::Trusted) {
-            failure =
-                QStringLiteral("will not load the platform module: ") + QString::fromLocal8Bit(why);
+            // A sentence: the print dialog's warning shows it after its own.
+            failure = QStringLiteral("The platform module was not loaded: ") +
+                      QString::fromLocal8Bit(why) + u'.';
             return nullptr;
         }
         void *module = dlopen(real, RTLD_NOW | RTLD_LOCAL);

@@ -90,8 +90,9 @@ private Q_SLOTS:
         if (qEnvironmentVariableIsSet("QUILLORY_SPOILT_COPY")) {
             QString error;
             QVERIFY(!quillory::platformParts(&error));
-            QCOMPARE(error, QStringLiteral("will not load the platform module: "
-                                           "%1/quillory-platform.so can be changed by other users")
+            QCOMPARE(error, QStringLiteral("The platform module was not loaded: "
+                                           "%1/quillory-platform.so can be changed by other "
+                                           "users.")
                                 .arg(QCoreApplication::applicationDirPath()));
             QCOMPARE(loaded(ownMaps()), QStringList());
             return;
