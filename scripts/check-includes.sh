@@ -8,7 +8,7 @@
 #   windows       no QtPrintSupport, QtNetwork or Hunspell header (the platform module's)
 #   platform      anything: it is where printing, the network and spelling come in
 #   command line  as the core: it loads without the windows' libraries
-#   launcher      no Qt header at all, and nothing from the other folders
+#   launcher      no Qt header at all, and nothing from the other folders but partcheck/
 # A file's folder alone decides; a file in a folder the table does not name fails, so that
 # a new folder is placed before it is used. Prints every wrong include as file:line: reason.
 #   scripts/check-includes.sh [SOURCE-ROOT]   (default: the repository's src/)
@@ -28,7 +28,7 @@ declare -A kind=(
   [playwindow]=windows [updatewindow]=windows [app]=windows [desktop]=windows
   [platform]=platform [platform/module]=platform
   [cli]=cli
-  [launcher]=launcher
+  [launcher]=launcher [partcheck]=launcher
 )
 declare -A kind_name=([core]=core [windows]=windows [platform]=platform
   [cli]="command line" [launcher]="no Qt")
@@ -51,11 +51,12 @@ declare -A uses=(
   [updatewindow]="$core widgets seams"
   [panel]="$core widgets seams playwindow"
   [app]="$core widgets seams panel maintenance playwindow updatewindow"
-  [desktop]="$core widgets seams panel maintenance playwindow updatewindow app"
+  [desktop]="$core widgets seams panel maintenance playwindow updatewindow app partcheck"
   [platform]="$core seams"
   [platform/module]="$core seams platform"
   [cli]="$core"
-  [launcher]=""
+  [launcher]="partcheck"
+  [partcheck]=""
 )
 # A typo in the table would pass every include of a misspelt folder; catch it here.
 for folder in "${!kind[@]}"; do

@@ -5,6 +5,8 @@
 #   scripts/test.sh             the normal build, in build/
 #   scripts/test.sh --sanitize  an AddressSanitizer + UBSan build, in build-asan/
 set -euo pipefail
+# The program refuses parts that others can change: build them for the user alone.
+umask 022
 cd "$(dirname "$0")/.."
 scripts/deps.sh --test
 build=build

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Quillory developers
 #include "seams/PlatformParts.h"
 
+#include "partcheck/PartCheck.h"
+
 #include <QCoreApplication>
 #include <QFile>
 
@@ -10,14 +12,23 @@
 namespace quillory {
 
 // The windows' program: the parts come from the module beside it, loaded the first time
-// one is asked for and kept to the end.
+// one is asked for and kept to the end; only when root or the user alone can change it.
 const PlatformParts *platformParts(QString *error)
 {
     static QString failure;
     static const PlatformParts *const parts = []() -> const PlatformParts * {
         const QString path =
             QCoreApplication::applicationDirPath() + QStringLiteral("/quillory-platform.so");
-        void *module = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+        char real[PATH_MAX];
+        char why[PATH_MAX + 128];
+        if (checkPart(QFile::encodeName(path).constData(), real, why, sizeof why) !=
+            PartCheck::Trusted) {
+            // A sentence: the print dialog's warning shows it after its own.
+            failure = QStringLiteral("The platform module was not loaded: ") +
+                      QString::fromLocal8Bit(why) + u'.';
+            return nullptr;
+        }
+        void *module = dlopen(real, RTLD_NOW | RTLD_LOCAL);
         if (!module) {
             failure = QString::fromLocal8Bit(dlerror());
             return nullptr;

@@ -13,28 +13,24 @@ namespace quillory {
 int runCommandLineModule(int argc, char **argv)
 {
     PartPlaces part;
-    if (!findPart(part, QUILLORY_CLI_FROM_BIN, "quillory-cli.so"))
+    char path[PATH_MAX];
+    if (!findPart(part, QUILLORY_CLI_FROM_BIN, "quillory-cli.so") ||
+        !choosePart(part, "load", "the command line", path))
         return 1;
-    // The first failure says most: the installed place, or the build tree's when that
-    // is all there is.
-    char why[PATH_MAX + 64] = "";
-    const char *const places[] = {part.installed, part.beside};
-    for (const char *path : places) {
-        void *module = dlopen(path, RTLD_NOW | RTLD_LOCAL);
-        if (!module) {
-            const char *error = dlerror();
-            if (!why[0] && error)
-                std::snprintf(why, sizeof why, "%s", error);
-            continue;
-        }
-        using Entry = int (*)(int, char **);
-        const auto entry = reinterpret_cast<Entry>(dlsym(module, "quillory_command_line"));
-        if (entry)
-            return entry(argc, argv); // the module stays loaded until the process ends
-        std::snprintf(why, sizeof why, "%s: no command line in it", path);
+    void *module = dlopen(path, RTLD_NOW | RTLD_LOCAL);
+    if (!module) {
+        const char *error = dlerror();
+        std::fprintf(stderr, "quillory: cannot load the command line: %s\n", error ? error : path);
+        return 1;
     }
-    std::fprintf(stderr, "quillory: cannot load the command line: %s\n", why);
-    return 1;
+    using Entry = int (*)(int, char **);
+    const auto entry = reinterpret_cast<Entry>(dlsym(module, "quillory_command_line"));
+    if (!entry) {
+        std::fprintf(stderr, "quillory: cannot load the command line: %s: no command line in it\n",
+                     path);
+        return 1;
+    }
+    return entry(argc, argv); // the module stays loaded until the process ends
 }
 
 } // namespace quillory

@@ -5,6 +5,7 @@
 #include "launcher/PartPlaces.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 
@@ -17,24 +18,19 @@ namespace quillory {
 int startDesktop(char **argv)
 {
     PartPlaces part;
-    if (!findPart(part, QUILLORY_DESKTOP_FROM_BIN, "quillory-desktop"))
+    char path[PATH_MAX];
+    if (!findPart(part, QUILLORY_DESKTOP_FROM_BIN, "quillory-desktop") ||
+        !choosePart(part, "start", "the desktop program", path))
         return 1;
 #if defined(__unix__)
-    int error = ENOENT;
-    const char *const places[] = {part.installed, part.beside};
-    for (const char *path : places) {
-        execv(path, argv); // returns only when it fails
-        if (errno != ENOENT)
-            error = errno;
-    }
-    std::fprintf(stderr, "quillory: cannot start the desktop program %s: %s\n", part.installed,
-                 std::strerror(error));
+    execv(path, argv); // returns only when it fails
+    std::fprintf(stderr, "quillory: cannot start the desktop program %s: %s\n", path,
+                 std::strerror(errno));
 #else
     // Taking this process's place is a POSIX call; elsewhere the windows' program is
     // started on its own.
     (void)argv;
-    std::fprintf(stderr, "quillory: start the desktop program %s itself on this system\n",
-                 part.installed);
+    std::fprintf(stderr, "quillory: start the desktop program %s itself on this system\n", path);
 #endif
     return 1;
 }

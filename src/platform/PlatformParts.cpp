@@ -17,6 +17,7 @@
 namespace quillory {
 
 static_assert(DownloadError::NoError == QNetworkReply::NoError &&
+              DownloadError::TimeoutError == QNetworkReply::TimeoutError &&
               DownloadError::UnknownNetworkError == QNetworkReply::UnknownNetworkError &&
               DownloadError::ProtocolUnknownError == QNetworkReply::ProtocolUnknownError &&
               DownloadError::ProtocolFailure == QNetworkReply::ProtocolFailure);

@@ -33,6 +33,7 @@ public:
 // so that the windows need none of the network library's headers.
 namespace DownloadError {
 constexpr int NoError = 0;
+constexpr int TimeoutError = 4;
 constexpr int UnknownNetworkError = 99;
 constexpr int ProtocolUnknownError = 301;
 constexpr int ProtocolFailure = 399;

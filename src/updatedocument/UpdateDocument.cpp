@@ -47,6 +47,16 @@ bool isCurrentVersion(const QString &currentVersion)
     return isCurrentVersion(currentVersion, kVersionMajor, kVersionMinor, kVersionRevision);
 }
 
+QString shownText(const QString &value)
+{
+    QString shown = value;
+    shown.removeIf([](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
+    });
+    return shown;
+}
+
 bool isFreeUpgrade(const QString &freeValue)
 {
     return freeValue.compare(u"Yes", Qt::CaseInsensitive) == 0;

@@ -25,6 +25,12 @@ bool isCurrentVersion(const QString &currentVersion, int major, int minor, int r
 // The same, against the build's own version.
 bool isCurrentVersion(const QString &currentVersion);
 
+// value as the offer dialog shows it: without the controls that set the writing
+// direction by hand (U+202A to U+202E, U+2066 to U+2069). One of them left open would
+// reverse or reorder the dialog's own text after it; letters keep their own direction
+// without them, so a description in any script still reads right.
+QString shownText(const QString &value);
+
 // True when the <Free> value is "Yes" in any letter case.
 bool isFreeUpgrade(const QString &freeValue);
 

@@ -85,6 +85,22 @@ void updateWindow::startRequest(const QUrl &document)
     hp = parts->download(
         document, {{"Accept-Encoding", "identity"}}, kMaxAnswer, [this] { readAnswer(); },
         [this] { answerEnded(); });
+    // The network library's own time-outs wait only while nothing arrives; this one
+    // bounds the whole check.
+    m_timeLimit.setSingleShot(true);
+    connect(&m_timeLimit, &QTimer::timeout, this, [this] {
+        if (!hp)
+            return;
+        dropRequest();
+        hp_Error(quillory::DownloadError::TimeoutError);
+    });
+    m_timeLimit.start(kTimeLimit);
+}
+
+void updateWindow::setTimeLimit(std::chrono::milliseconds limit)
+{
+    if (m_timeLimit.isActive())
+        m_timeLimit.start(limit);
 }
 
 bool updateWindow::packedAnswer()
@@ -136,6 +152,7 @@ void updateWindow::answerEnded()
 
 void updateWindow::dropRequest()
 {
+    m_timeLimit.stop();
     hp.reset();
 }
 
@@ -146,17 +163,20 @@ void updateWindow::hp_PageReceived(int status, const QByteArray &content)
         hp_Error(status);
         return;
     }
+    // Nothing at all: the answer was lost on its way, a failure with its status.
     if (content.isEmpty()) {
-        close();
+        hp_Error(status);
         return;
     }
     const QString document = QString::fromUtf8(content);
-    const QString version = quillory::returnValue(document, QStringLiteral("CurrentVersion"));
+    const QString version =
+        quillory::shownText(quillory::returnValue(document, QStringLiteral("CurrentVersion")));
     if (version.isEmpty()) {
         notAnUpdate();
         return;
     }
-    const QString description = quillory::returnValue(document, QStringLiteral("Description"));
+    const QString description =
+        quillory::shownText(quillory::returnValue(document, QStringLiteral("Description")));
     const bool free =
         quillory::isFreeUpgrade(quillory::returnValue(document, QStringLiteral("Free")));
     ProgressBar1->hide();

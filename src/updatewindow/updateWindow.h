@@ -6,7 +6,9 @@
 #include <QByteArray>
 #include <QDialog>
 #include <QPointer>
+#include <QTimer>
 #include <QUrl>
+#include <chrono>
 #include <memory>
 
 class QLabel;
@@ -29,6 +31,10 @@ class updateWindow final : public QDialog
 public:
     // Answers are read up to this size; a longer one is cut there.
     static constexpr qsizetype kMaxAnswer = qsizetype{64} * 1024;
+    // The whole check, from the request to the answer's end, is given up after this time:
+    // a server that never answers, or trickles its answer or its headers, fails like an
+    // unreachable one.
+    static constexpr std::chrono::milliseconds kTimeLimit{30000};
 
     updateWindow(quillory::Dialogs &dialogs, quillory::Browser &browser, const QUrl &document,
                  QWidget *parent = nullptr);
@@ -42,6 +48,9 @@ public:
     // The server's answer: a page (its HTTP status and content), or a failure with a code.
     void hp_PageReceived(int status, const QByteArray &content);
     void hp_Error(int code);
+
+    // Another time limit for the check, counted from now (tests).
+    void setTimeLimit(std::chrono::milliseconds limit);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -60,6 +69,7 @@ private:
     quillory::Dialogs &m_dialogs;
     quillory::Browser &m_browser;
     QByteArray m_answer;
+    QTimer m_timeLimit;
 
     // The controls, by their designer names.
     QLabel *StaticText1 = nullptr;

@@ -211,9 +211,9 @@ private Q_SLOTS:
         QVERIFY(QFile::copy(QStringLiteral(QUILLORY_EXE), alone));
         const Result r = runProgram(alone, {}, m_lib->prefsRoot(), m_out->path());
         QCOMPARE(r.status, 1);
-        QVERIFY2(r.err.startsWith(QStringLiteral("quillory: cannot start the desktop program ")),
+        QVERIFY2(r.err.startsWith(QStringLiteral("quillory: cannot start the desktop program: ")),
                  qPrintable(r.err));
-        QVERIFY(r.err.contains(QStringLiteral("libexec/quillory/quillory-desktop")));
+        QVERIFY2(r.err.contains(out(QStringLiteral("quillory-desktop"))), qPrintable(r.err));
     }
 
     void badArguments_data()

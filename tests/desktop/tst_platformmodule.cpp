@@ -83,6 +83,38 @@ private Q_SLOTS:
         QCOMPARE(loaded(mapped), QStringList());
     }
 
+    // A module that others can change is not loaded, and the reason names it: checked in a
+    // copy of this program beside such a module.
+    void aModuleOthersCanChangeIsRefused()
+    {
+        if (qEnvironmentVariableIsSet("QUILLORY_SPOILT_COPY")) {
+            QString error;
+            QVERIFY(!quillory::platformParts(&error));
+            QCOMPARE(error, QStringLiteral("The platform module was not loaded: "
+                                           "%1/quillory-platform.so can be changed by other "
+                                           "users.")
+                                .arg(QCoreApplication::applicationDirPath()));
+            QCOMPARE(loaded(ownMaps()), QStringList());
+            return;
+        }
+        QTemporaryDir dir;
+        const QString copy = dir.filePath(QStringLiteral("tst_platformmodule"));
+        const QString module = dir.filePath(QStringLiteral("quillory-platform.so"));
+        QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), copy));
+        QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() +
+                                QStringLiteral("/quillory-platform.so"),
+                            module));
+        QVERIFY(QFile::setPermissions(module, QFile::permissions(module) | QFile::WriteOther));
+        QProcess run;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QUILLORY_SPOILT_COPY"), QStringLiteral("1"));
+        run.setProcessEnvironment(env);
+        run.start(copy, {QStringLiteral("aModuleOthersCanChangeIsRefused")});
+        QVERIFY(run.waitForFinished(60000));
+        QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0,
+                 run.readAllStandardOutput().constData());
+    }
+
     void theyLoadOnFirstUseAndWork()
     {
         QCOMPARE(loaded(ownMaps()), QStringList());

@@ -59,6 +59,7 @@ wrong=(
   'platform/Planted.cpp|#include "platform/module/Planted.h"|2: platform (platform) may not include platform/module'
   'launcher/Planted.cpp|#include <QString>|2: launcher (no Qt) may not include a QtCore header: <QString>'
   'launcher/Planted.cpp|#include "library/TestFile.h"|2: launcher (no Qt) may not include library'
+  'partcheck/Planted.cpp|#include <QFileInfo>|2: partcheck (no Qt) may not include a QtCore header: <QFileInfo>'
   'newfolder/Planted.cpp|#include <cstdio>|1: unknown folder newfolder'
   'Planted.cpp|#include <cstdio>|1: unknown folder .'
 )

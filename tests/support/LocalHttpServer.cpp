@@ -3,6 +3,7 @@
 #include "LocalHttpServer.h"
 
 #include <QTcpSocket>
+#include <QTimer>
 
 LocalHttpServer::LocalHttpServer()
 {
@@ -20,6 +21,15 @@ void LocalHttpServer::answer(int status, const QByteArray &body)
 {
     m_status = status;
     m_body = body;
+    m_silent = false;
+    m_every = 0;
+}
+
+void LocalHttpServer::dribble(const QByteArray &start, const QByteArray &piece, int every)
+{
+    m_start = start;
+    m_piece = piece;
+    m_every = every;
     m_silent = false;
 }
 
@@ -40,12 +50,23 @@ void LocalHttpServer::read(QTcpSocket *socket)
 {
     QByteArray request = socket->property("request").toByteArray() + socket->readAll();
     socket->setProperty("request", request);
-    if (!request.contains("\r\n\r\n") || socket->property("answered").toBool())
+    if (!request.contains("\r\n\r\n") || socket->property("answered").toBool() ||
+        socket->property("dribbling").toBool())
         return;
     ++requests;
     lastRequest = request;
     if (m_silent)
         return;
+    if (m_every > 0) {
+        // Never answered in full: a client that gives up counts as dropped.
+        socket->setProperty("dribbling", true);
+        socket->write(m_start);
+        auto *timer = new QTimer(socket);
+        connect(timer, &QTimer::timeout, socket,
+                [socket, piece = m_piece] { socket->write(piece); });
+        timer->start(m_every);
+        return;
+    }
     socket->setProperty("answered", true);
     const QByteArray head = "HTTP/1.1 " + QByteArray::number(m_status) +
                             " Status\r\nContent-Type: text/xml\r\nContent-Length: " +

@@ -25,11 +25,15 @@ public:
     void answer(int status, const QByteArray &body);
     // Reads requests and leaves them waiting.
     void neverAnswer() { m_silent = true; }
+    // Answers with start, then with piece again and again, one every `every` ms, for as
+    // long as the client listens: a server that trickles its answer or never ends its
+    // headers.
+    void dribble(const QByteArray &start, const QByteArray &piece, int every);
 
     // Header lines sent with every answer, each ending in CRLF ("Content-Encoding: gzip\r\n").
     QByteArray extraHeaders;
     int requests = 0;
-    int dropped = 0; // connections closed by the client before an answer
+    int dropped = 0; // connections closed by the client before a whole answer
     QByteArray lastRequest;
 
 private:
@@ -40,6 +44,9 @@ private:
     int m_status = 200;
     QByteArray m_body;
     bool m_silent = false;
+    QByteArray m_start;
+    QByteArray m_piece;
+    int m_every = 0;
 };
 
 // An address on 127.0.0.1 where nothing listens: connections are refused.

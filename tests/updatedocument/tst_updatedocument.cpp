@@ -143,6 +143,31 @@ private Q_SLOTS:
         QCOMPARE(isFreeUpgrade(value), free);
     }
 
+    // No text from the server can turn the dialog's own text around it.
+    void shownText_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("right-to-left override")
+            << QStringLiteral("Cards for \u202Efdp.exe, and more.")
+            << QStringLiteral("Cards for fdp.exe, and more.");
+        QString every = QStringLiteral("a");
+        for (char16_t c : {0x202A, 0x202B, 0x202C, 0x202D, 0x202E, 0x2066, 0x2067, 0x2068, 0x2069})
+            every += QChar(c) + QStringLiteral("b");
+        QTest::newRow("every embedding, override and isolate")
+            << every << QStringLiteral("abbbbbbbbb");
+        // Letters keep their own direction; the marks set none beyond themselves.
+        const QString hebrew =
+            QStringLiteral("\u05E9\u05DC\u05D5\u05DD 2.0\u200F\u200E\u061C\r\nNew.");
+        QTest::newRow("right-to-left letters and marks") << hebrew << hebrew;
+    }
+    void shownText()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, shown);
+        QCOMPARE(quillory::shownText(value), shown);
+    }
+
     void messages()
     {
         const QString running = shortVersionText();

@@ -153,8 +153,16 @@ private Q_SLOTS:
             << document("<b>9</b>", "Yes", "<a href=\"http://evil.example/\">here</a><img src=x>")
             << none << 0 << "<b>9</b>" << true
             << "<a href=\"http://evil.example/\">here</a><img src=x>";
-        QTest::newRow("empty answer: closes silently")
-            << 200 << QByteArray() << none << 0 << none << false << none;
+        // The answer lost on its way is no answer.
+        QTest::newRow("empty answer")
+            << 200 << QByteArray() << failure(200) << 1 << none << false << none;
+        // Text from the server cannot turn the dialog's own text around.
+        QTest::newRow("direction overrides")
+            << 200
+            << document("9.0.0\xE2\x80\xAE", "Yes",
+                        "Fixes \xE2\x80\xAE"
+                        "fdp.exe\xE2\x81\xA7 and \xE2\x81\xA9more.")
+            << none << 0 << "9.0.0" << true << "Fixes fdp.exe and more.";
         QTest::newRow("not found") << 404 << QByteArray("<html>Not Found</html>") << failure(404)
                                    << 1 << none << false << none;
         // An error page with no body fails as loudly as one with a body.
@@ -357,6 +365,44 @@ private Q_SLOTS:
         QTest::qWait(50);
         QVERIFY(check.dialogs.messages.isEmpty());
         QCOMPARE(check.dialogs.beeps, 0);
+    }
+
+    // A server that holds the check open is given up within the time limit, as a
+    // communication error.
+    void aServerThatNeverEndsIsGivenUp_data()
+    {
+        QTest::addColumn<QByteArray>("start");
+        QTest::addColumn<QByteArray>("piece");
+        QTest::newRow("silent") << QByteArray() << QByteArray();
+        QTest::newRow("a byte at a time")
+            << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n<CurrentVersion>")
+            << QByteArray("9");
+        QTest::newRow("endless headers")
+            << QByteArray("HTTP/1.1 200 OK\r\n") << QByteArray("X-More: and more\r\n");
+    }
+    void aServerThatNeverEndsIsGivenUp()
+    {
+        QFETCH(QByteArray, start);
+        QFETCH(QByteArray, piece);
+        LocalHttpServer server;
+        if (piece.isEmpty())
+            server.neverAnswer();
+        else
+            server.dribble(start, piece, 50);
+        const auto limit = std::chrono::milliseconds(1500);
+        QElapsedTimer clock;
+        clock.start();
+        Check check(server.url());
+        check.window->setTimeLimit(limit);
+        QTRY_VERIFY_WITH_TIMEOUT(check.finished(), 15000);
+        // Not before its time (the timer may be a little early).
+        QVERIFY2(clock.elapsed() >= limit.count() * 9 / 10,
+                 qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(check.dialogs.beeps, 1);
+        QCOMPARE(check.dialogs.messages, QStringList{failure(QNetworkReply::TimeoutError)});
+        QVERIFY(check.dialogs.questions.isEmpty());
+        QCOMPARE(server.requests, 1);
+        QTRY_COMPARE(server.dropped, 1);
     }
 
     void closeBoxDropsTheRequest()
