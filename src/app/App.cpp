@@ -96,6 +96,9 @@ void App::openStep()
 {
     Module1::CheckFolder();
     quillory::removeSaveLeftovers(quillory::libraryFolder());
+    // A test whose file was written but not listed (a run killed between the two) comes
+    // back into the list.
+    Module1::adoptUnlistedTests();
     prefModule::loadPrefs();
 }
 

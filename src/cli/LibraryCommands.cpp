@@ -27,6 +27,17 @@ std::optional<TestIndex> libraryIndex()
 
 int runList(const CommandArguments &)
 {
+    Module1::CheckFolder();
+    // A test whose file was written but not listed (a run killed between the two) is
+    // listed again rather than left unseen.
+    QStringList adopted;
+    QString error;
+    if (!Module1::adoptUnlistedTests(&adopted, &error))
+        printLine(stderr, QStringLiteral("quillory: warning: ") + error);
+    for (const QString &name : std::as_const(adopted))
+        printLine(stderr, QStringLiteral("quillory: the test \"%1\" was in the test library but "
+                                         "not in its index; it is listed again")
+                              .arg(shownSafely(name)));
     const auto index = libraryIndex();
     if (!index)
         return StatusFailed;

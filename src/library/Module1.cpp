@@ -6,10 +6,12 @@
 #include "library/FileBackup.h"
 #include "library/LibraryFolder.h"
 #include "library/LibraryLock.h"
+#include "library/PairText.h"
 #include "library/TextFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 namespace Module1 {
 
@@ -212,6 +214,77 @@ bool deleteTest(quillory::TestIndex &index, qsizetype row, QStringList *leftOver
         return true;
     };
     return changeIndex(index, remove, error);
+}
+
+namespace {
+
+// The pairs of a file that a save of this program wrote whole, or nothing.
+std::optional<quillory::QAPairs> wholeTestFile(const QString &path)
+{
+    QFile file(path);
+    if (!quillory::openRegularFile(file) || file.size() > quillory::kMaxTestFileBytes)
+        return std::nullopt;
+    const QByteArray bytes = file.read(quillory::kMaxTestFileBytes + 1);
+    if (bytes.isEmpty() || bytes.size() > quillory::kMaxTestFileBytes || !bytes.endsWith('\n'))
+        return std::nullopt;
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(bytes);
+    if (utf8.hasError())
+        return std::nullopt;
+    QStringList lines = text.split(u'\n');
+    lines.removeLast(); // after the last line end
+    if (lines.size() > quillory::kPairsInValidTest)
+        return std::nullopt;
+    quillory::QAPairs pairs;
+    for (const QString &line : std::as_const(lines)) {
+        if (!line.contains(u'\t'))
+            return std::nullopt;
+        pairs.append(quillory::splitPair(line));
+    }
+    return pairs;
+}
+
+} // namespace
+
+bool adoptUnlistedTests(QStringList *adopted, QString *error)
+{
+    const QString folder = quillory::libraryFolder();
+    if (!QFileInfo(folder).isDir())
+        return true;
+    // Nothing to do, and no lock to take, unless a file looks unlisted.
+    const QStringList suffix{QStringLiteral("*.txt")};
+    const QStringList names = QDir(folder).entryList(suffix, QDir::Files | QDir::NoSymLinks);
+    const auto unlisted = [&](const quillory::TestIndex &index) {
+        QStringList found;
+        for (const QString &fileName : names) {
+            const QString name = fileName.chopped(4);
+            if (name.size() > quillory::kMaxTestName || !quillory::isSafeTestName(name) ||
+                name.startsWith(u'.') || !sameNameTests(index, name).isEmpty())
+                continue;
+            found.append(name);
+        }
+        return found;
+    };
+    quillory::TestIndex index = quillory::readIndex(folder).value_or(quillory::TestIndex());
+    if (unlisted(index).isEmpty())
+        return true;
+    QStringList added;
+    const bool changed = changeIndex(
+        index,
+        [&](quillory::TestIndex &current, QString *why) {
+            for (const QString &name : unlisted(current)) {
+                const auto pairs = wholeTestFile(quillory::testFilePath(folder, name));
+                if (!pairs || pairs->isEmpty())
+                    continue;
+                current.append({quillory::validityFlag(pairs->size()), name});
+                added.append(name);
+            }
+            return added.isEmpty() || quillory::writeIndex(folder, current, why);
+        },
+        error);
+    if (adopted)
+        *adopted = changed ? added : QStringList();
+    return changed;
 }
 
 } // namespace Module1

@@ -86,4 +86,12 @@ bool replaceTest(const QString &name, const quillory::QAPairs &pairs, quillory::
 bool deleteTest(quillory::TestIndex &index, qsizetype row, QStringList *leftOver = nullptr,
                 QString *error = nullptr);
 
+// Lists again the tests whose files are in the library folder but not in its index, as a
+// run killed between writing a test's file and its index entry leaves them: a whole test
+// file (one to 25 lines, each a question and answer, the last one ended) under a name a
+// test may have, that no listed test has in any letter case. Each is added at the end of
+// the index, flagged as its number of pairs says, through changeIndex. adopted (if given)
+// gets their names. False, with the reason, when the index could not be changed.
+bool adoptUnlistedTests(QStringList *adopted = nullptr, QString *error = nullptr);
+
 } // namespace Module1

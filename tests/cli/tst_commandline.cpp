@@ -774,6 +774,30 @@ private Q_SLOTS:
         }
     }
 
+    // A test file left unlisted by a run killed between the file and the index is listed
+    // again, once; files that are no whole test, or another spelling of a listed test,
+    // are left alone.
+    void unlistedTestsComeBack()
+    {
+        m_lib->make("Yes,Inventions\nYes,Rivers\n");
+        QByteArray full;
+        for (int i = 1; i <= 25; ++i)
+            full += "Q" + QByteArray::number(i) + "\tA" + QByteArray::number(i) + "\n";
+        m_lib->write(QStringLiteral("Lakes.txt"), full);
+        m_lib->write(QStringLiteral("Ponds.txt"), "Q\tA\nQ2\tA2\n");
+        m_lib->write(QStringLiteral("notes.txt"), "Bring chalk\n");
+        m_lib->write(QStringLiteral("Cut.txt"), full.chopped(1));
+        m_lib->write(QStringLiteral("rivers.txt"), full);
+        const QByteArray others = "Yes,Inventions\nYes,Rivers\nYes,Lakes\nNo,Ponds\n";
+        Result r = quillory({"list"});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.out, QString::fromUtf8(others).replace(u',', u'\t'));
+        QCOMPARE(r.err.count(QStringLiteral("is listed again")), 2);
+        QCOMPARE(m_lib->read(QStringLiteral("testindex.txt")), others);
+        r = quillory({"list"});
+        QVERIFY(r.err.isEmpty());
+    }
+
     void listsTheIndex()
     {
         m_lib->make("Yes,Inventions\nNo,Sums, Easy\nYes,Caf\xC3\xA9\n");
