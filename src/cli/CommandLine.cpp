@@ -60,9 +60,9 @@ QString badPaper(const CommandArguments &args)
 // The failure of a file that could not be written; "-" is standard output.
 int cannotWrite(const QString &output, const QString &error)
 {
-    return reportFailure(QStringLiteral("could not write %1: %2")
-                             .arg(output == u"-" ? QStringLiteral("to standard output") : output,
-                                  error));
+    return reportFailure(
+        QStringLiteral("could not write %1: %2")
+            .arg(output == u"-" ? QStringLiteral("to standard output") : output, error));
 }
 
 QCommandLineOption paperOption()
@@ -253,7 +253,8 @@ int printCribs(const CommandArguments &args)
     case CribRunOutcome::Failure::None:
         return StatusDone;
     case CribRunOutcome::Failure::NumberNotSaved:
-        return reportFailure(QStringLiteral("could not save the test number: %1").arg(outcome.error));
+        return reportFailure(
+            QStringLiteral("could not save the test number: %1").arg(outcome.error));
     case CribRunOutcome::Failure::NotWritten:
     case CribRunOutcome::Failure::NotPlaced:
         return reportFailure(QStringLiteral("could not write %1").arg(outcome.error));

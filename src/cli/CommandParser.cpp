@@ -35,9 +35,9 @@ QString shownSafely(QString text)
 void printText(FILE *stream, const QString &text)
 {
     const QByteArray bytes = text.toLocal8Bit();
-    const bool written = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream) ==
-                             size_t(bytes.size()) &&
-                         std::fflush(stream) == 0;
+    const bool written =
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream) == size_t(bytes.size()) &&
+        std::fflush(stream) == 0;
     if (!written && stream == stdout && g_standardOutputError == 0)
         g_standardOutputError = errno != 0 ? errno : EIO;
 }

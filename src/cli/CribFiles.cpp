@@ -8,12 +8,10 @@ namespace quillory {
 
 CribFiles::CribFiles(const QString &teacherPath, const QString &studentsPath,
                      QPageSize::PageSizeId paper, int copies)
-    : m_teacherPath(teacherPath)
-    , m_studentsPath(studentsPath)
-    , m_teacher(teacherPath)
-    , m_students(studentsPath)
-    , m_shownStudents(m_students, m_progress, QStringLiteral("Student's Cribs"), copies)
-    , m_pair(teacherPath, studentsPath)
+    : m_teacherPath(teacherPath), m_studentsPath(studentsPath), m_teacher(teacherPath),
+      m_students(studentsPath),
+      m_shownStudents(m_students, m_progress, QStringLiteral("Student's Cribs"), copies),
+      m_pair(teacherPath, studentsPath)
 {
     for (PdfFilePrinter *file : {&m_teacher, &m_students}) {
         file->setPaper(paper);

@@ -19,9 +19,8 @@ QString printedText(const RecordedGame &game)
 int runGames(const CommandArguments &)
 {
     for (const RecordedGame &game : listGames(libraryFolder()))
-        printLine(stdout,
-                  QString::number(game.testNo) + u'\t' + printedText(game) + u'\t' +
-                      shownSafely(game.testName));
+        printLine(stdout, QString::number(game.testNo) + u'\t' + printedText(game) + u'\t' +
+                              shownSafely(game.testName));
     return StatusDone;
 }
 

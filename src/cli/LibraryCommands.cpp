@@ -44,7 +44,8 @@ int runList(const CommandArguments &)
     for (const TestIndexEntry &entry : *index)
         printLine(stdout, shownSafely(entry.flag) + u'\t' + shownSafely(entry.name));
     if (looksDamaged(*index))
-        printLine(stderr, QStringLiteral("quillory: warning: ") + damagedIndexMessage(libraryFolder()));
+        printLine(stderr,
+                  QStringLiteral("quillory: warning: ") + damagedIndexMessage(libraryFolder()));
     return StatusDone;
 }
 

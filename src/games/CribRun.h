@@ -23,10 +23,18 @@ public:
     virtual bool sentAsDrawn() const = 0;
     // Writes both drawn jobs beside their places. False, with the reason, when they could
     // not be: nothing has changed then.
-    virtual bool stage(QString *error) { Q_UNUSED(error); return true; }
+    virtual bool stage(QString *error)
+    {
+        Q_UNUSED(error);
+        return true;
+    }
     // Puts both staged jobs in place together. False, with the reason, when they could
     // not be: what was in their places is then as it was.
-    virtual bool place(QString *error) { Q_UNUSED(error); return true; }
+    virtual bool place(QString *error)
+    {
+        Q_UNUSED(error);
+        return true;
+    }
 };
 
 // What one crib print run did, for its caller to report.
@@ -39,9 +47,9 @@ struct CribRunOutcome
         NotPlaced,      // the pages were written but not put in place; the number is used
     };
     Failure failure = Failure::None;
-    QString error;         // the reason, when failure is not None
-    bool printed = false;  // a job went out, or both files are in place
-    QStringList warnings;  // printed, but: the game could not be recorded
+    QString error;        // the reason, when failure is not None
+    bool printed = false; // a job went out, or both files are in place
+    QStringList warnings; // printed, but: the game could not be recorded
 };
 
 // Print Cribs for Module1::CurrentTest, from SelTest, with Module1::BatchSize Student's

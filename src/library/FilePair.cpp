@@ -107,8 +107,8 @@ bool writeAllTo(int fd, const QByteArray &bytes)
 int writeLocked(const QString &path, const QByteArray &bytes, mode_t mode)
 {
     const QByteArray name = native(path);
-    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                          mode);
+    const int fd =
+        ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd < 0)
         return -1;
     struct stat info = {};
@@ -175,10 +175,9 @@ QString withError(const QString &path, int errorNumber)
 } // namespace
 
 FilePair::FilePair(const QString &firstPath, const QString &secondPath)
-    : m_first(QFileInfo(firstPath).absoluteFilePath())
-    , m_second(QFileInfo(secondPath).absoluteFilePath())
-    , m_firstName(firstPath)
-    , m_secondName(secondPath)
+    : m_first(QFileInfo(firstPath).absoluteFilePath()),
+      m_second(QFileInfo(secondPath).absoluteFilePath()), m_firstName(firstPath),
+      m_secondName(secondPath)
 {
 }
 
@@ -224,7 +223,8 @@ QStringList FilePair::settleLeftovers() const
                                         QRegularExpression::escape(second.fileName()) + tag +
                                         QStringLiteral("\\.([0-9a-f]{16})\\.new$"));
     QHash<QString, Group> groups;
-    const auto scan = [&](const QFileInfo &target, const QRegularExpression &pattern, bool isFirst) {
+    const auto scan = [&](const QFileInfo &target, const QRegularExpression &pattern,
+                          bool isFirst) {
         const QDir dir = target.absoluteDir();
         const QStringList names =
             dir.entryList({QStringLiteral(".") + target.fileName() + QStringLiteral(".*")},
@@ -271,9 +271,8 @@ QStringList FilePair::settleLeftovers() const
             if (group.firstNew.isEmpty() && !group.secondNew.isEmpty() &&
                 digestOfFile(m_first) == group.digest) {
                 // The run was killed between its two files: its pair is completed.
-                if (!saveMayReplace(m_second) ||
-                    ::rename(native(group.secondNew).constData(), native(m_second).constData()) !=
-                        0) {
+                if (!saveMayReplace(m_second) || ::rename(native(group.secondNew).constData(),
+                                                          native(m_second).constData()) != 0) {
                     if (!group.firstOld.isEmpty())
                         ::rename(native(group.firstOld).constData(), native(m_first).constData());
                     else
@@ -312,9 +311,8 @@ bool FilePair::stage(const QByteArray &first, const QByteArray &second, QString 
     // A new tag should another run's clean-up have taken the fresh file for a leftover.
     for (int attempt = 0; attempt < 5; ++attempt) {
         m_tag = randomTag();
-        m_firstStaged =
-            firstFolder + QStringLiteral("/.") + QFileInfo(m_first).fileName() + u'.' + m_tag +
-            QStringLiteral(".new");
+        m_firstStaged = firstFolder + QStringLiteral("/.") + QFileInfo(m_first).fileName() + u'.' +
+                        m_tag + QStringLiteral(".new");
         m_firstLock = writeLocked(m_firstStaged, first, modeFor(m_first));
         if (m_firstLock < 0) {
             const int why = errno;

@@ -40,8 +40,8 @@ bool ownLibraryFolder(const QString &path, QString *error)
     };
     // Made where it is missing; should the making fail, what is there now is looked at.
     if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
-        QDir().mkdir(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                               QFileDevice::ExeOwner);
+        QDir().mkdir(path,
+                     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     const QFileInfo info(path);
     if (info.isSymLink())
         return refuse(QStringLiteral(" is a link to another place, not a folder of the test "

@@ -178,8 +178,8 @@ LockFile::Attempt LockFile::attempt()
             return Attempt::Retry; // swapped since the look: looked at again
         // A lock file that is there but may not be opened is the file's fault, not the
         // folder's.
-        m_error = there && (errno == EACCES || errno == EPERM) ? Error::Unreadable
-                                                                : Error::Unwritable;
+        m_error =
+            there && (errno == EACCES || errno == EPERM) ? Error::Unreadable : Error::Unwritable;
         m_reason = systemErrorText(errno);
         return Attempt::Failed;
     }

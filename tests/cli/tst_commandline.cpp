@@ -727,10 +727,12 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("message");
         const QString index = QStringLiteral("quillory: The test index %1/testindex.txt ");
-        QTest::newRow("index is a folder") << "index folder" << QStringList{"list"}
-                                           << index + QStringLiteral("cannot be read: Is a directory.\n");
-        QTest::newRow("index is a FIFO") << "index fifo" << QStringList{"list"}
-                                         << index + QStringLiteral("cannot be read: Not a regular file.\n");
+        QTest::newRow("index is a folder")
+            << "index folder" << QStringList{"list"}
+            << index + QStringLiteral("cannot be read: Is a directory.\n");
+        QTest::newRow("index is a FIFO")
+            << "index fifo" << QStringList{"list"}
+            << index + QStringLiteral("cannot be read: Not a regular file.\n");
         QTest::newRow("index is noise")
             << "index noise" << QStringList{"print", "cribs", "--test", "Rivers", "--output", "x"}
             << index + QStringLiteral("is damaged: it holds characters that no test name has.\n");
@@ -756,7 +758,8 @@ private Q_SLOTS:
         else if (damage == u"index fifo")
             QCOMPARE(::mkfifo(QFile::encodeName(indexPath).constData(), 0600), 0);
         else if (damage == u"index noise")
-            m_lib->write(QStringLiteral("testindex.txt"), "\x1b[2J\x7f\x01,\x02\x03\n\x1b]0;x\x07\n");
+            m_lib->write(QStringLiteral("testindex.txt"),
+                         "\x1b[2J\x7f\x01,\x02\x03\n\x1b]0;x\x07\n");
         else if (damage == u"test folder")
             QVERIFY(QDir().mkdir(m_lib->path(quillory::testFileName(QStringLiteral("Rivers")))));
         const Result r = quillory(args);

@@ -176,11 +176,12 @@ void TestRecordedCribs::gamesFolderThatLeadsElsewhere()
     const QTemporaryDir elsewhere;
     for (int n = 1; n <= kKeptGames; ++n) {
         QString error;
-        QVERIFY2(recordGame(elsewhere.path(),
-                            gameFromCrib(n, QStringLiteral("Theirs"), QDateTime::currentDateTimeUtc(),
-                                         cribShuffle(DefaultTest())),
-                            &error),
-                 qPrintable(error));
+        QVERIFY2(
+            recordGame(elsewhere.path(),
+                       gameFromCrib(n, QStringLiteral("Theirs"), QDateTime::currentDateTimeUtc(),
+                                    cribShuffle(DefaultTest())),
+                       &error),
+            qPrintable(error));
     }
     const QString theirs = gamesFolder(elsewhere.path());
     const QByteArray before = snapshotFolder(theirs);
@@ -197,7 +198,8 @@ void TestRecordedCribs::gamesFolderThatLeadsElsewhere()
                      "quillory: warning: The game could not be recorded for playing on the "
                      "screen: ")) &&
                      run.err.contains(QDir::toNativeSeparators(games) +
-                                      (link ? QStringLiteral(" is a link") : QStringLiteral(" is not a folder"))),
+                                      (link ? QStringLiteral(" is a link")
+                                            : QStringLiteral(" is not a folder"))),
                  qPrintable(run.err));
         QVERIFY(QFile::exists(out(link ? "linked-teacher.pdf" : "file-teacher.pdf")));
         QVERIFY(QFile::exists(out(link ? "linked-students.pdf" : "file-students.pdf")));

@@ -36,7 +36,8 @@ class TestFilePair : public QObject
     QString students() const { return m_dir->filePath(QStringLiteral("week-students.pdf")); }
     QStringList everything() const
     {
-        return QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        return QDir(m_dir->path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     }
     std::pair<QByteArray, QByteArray> pair() const
     {
@@ -55,10 +56,11 @@ private Q_SLOTS:
         QTest::addColumn<int>("step");
         QTest::addColumn<bool>("oldPair");
         QTest::addColumn<bool>("newPairAfter");
-        const QList<std::pair<Step, const char *>> steps{
-            {Step::FirstStaged, "first staged"},   {Step::SecondStaged, "second staged"},
-            {Step::OldFirstKept, "old first kept"}, {Step::FirstPlaced, "first placed"},
-            {Step::SecondPlaced, "second placed"}};
+        const QList<std::pair<Step, const char *>> steps{{Step::FirstStaged, "first staged"},
+                                                         {Step::SecondStaged, "second staged"},
+                                                         {Step::OldFirstKept, "old first kept"},
+                                                         {Step::FirstPlaced, "first placed"},
+                                                         {Step::SecondPlaced, "second placed"}};
         for (const auto &[step, name] : steps) {
             const bool placed = step == Step::FirstPlaced || step == Step::SecondPlaced;
             QTest::addRow("%s, over an old pair", name) << int(step) << true << placed;
