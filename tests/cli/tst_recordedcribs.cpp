@@ -54,6 +54,7 @@ private Q_SLOTS:
     void recordedAsPrinted();
     void failedPrintRecordsNothing();
     void gamesFolderThatLeadsElsewhere();
+    void negativeNumbersAreGamesToo();
     void copiesAtOnceLoseNone();
 
 private:
@@ -206,6 +207,24 @@ void TestRecordedCribs::gamesFolderThatLeadsElsewhere()
         QCOMPARE(snapshotFolder(theirs), before);
         QVERIFY(QFile::remove(games));
     }
+}
+
+// A test number past the largest wraps round to negative ones (or a hand-edited
+// preferences file starts there): such games are listed and shown like any other.
+void TestRecordedCribs::negativeNumbersAreGamesToo()
+{
+    QCOMPARE(quillory({"list"}).status, 0); // the library, made
+    const CribTable crib = cribShuffle(DefaultTest());
+    QVERIFY(recordGame(m_lib->folder(), gameFromCrib(-7, QStringLiteral("Inventions"),
+                                                     QDateTime::currentDateTimeUtc(), crib)));
+    const ProgramRun games = quillory({"games"});
+    QCOMPARE(games.status, 0);
+    QVERIFY2(games.out.startsWith(QStringLiteral("-7\t")), qPrintable(games.out));
+    const ProgramRun game = quillory({"game", "-7"});
+    QCOMPARE(game.status, 0);
+    QVERIFY2(game.out.startsWith(QStringLiteral("Inventions, Test Number -7, printed ")),
+             qPrintable(game.out + game.err));
+    QCOMPARE(game.out.count(u'\n'), 26);
 }
 
 void TestRecordedCribs::copiesAtOnceLoseNone()

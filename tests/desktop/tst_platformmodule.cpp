@@ -115,6 +115,32 @@ private Q_SLOTS:
                  run.readAllStandardOutput().constData());
     }
 
+    // A module of another version (left beside a newer program) is refused with the
+    // reason, never used: checked in a copy of this program beside such a module.
+    void aModuleOfAnotherVersionIsRefused()
+    {
+        if (qEnvironmentVariableIsSet("QUILLORY_OTHER_VERSION")) {
+            QString error;
+            QVERIFY(!quillory::platformParts(&error));
+            QCOMPARE(error, QStringLiteral("%1/quillory-platform.so is not this version's module.")
+                                .arg(QCoreApplication::applicationDirPath()));
+            return;
+        }
+        QTemporaryDir dir;
+        const QString copy = dir.filePath(QStringLiteral("tst_platformmodule"));
+        QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), copy));
+        QVERIFY(QFile::copy(QStringLiteral(OTHER_VERSION_MODULE),
+                            dir.filePath(QStringLiteral("quillory-platform.so"))));
+        QProcess run;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QUILLORY_OTHER_VERSION"), QStringLiteral("1"));
+        run.setProcessEnvironment(env);
+        run.start(copy, {QStringLiteral("aModuleOfAnotherVersionIsRefused")});
+        QVERIFY(run.waitForFinished(60000));
+        QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0,
+                 run.readAllStandardOutput().constData());
+    }
+
     void theyLoadOnFirstUseAndWork()
     {
         QCOMPARE(loaded(ownMaps()), QStringList());

@@ -72,6 +72,13 @@ void TestClaimCheck::checks_data()
                              << list({"\"abc\": not a number", "\"-3\": not a number",
                                       "\"4.5\": not a number", "\"1a\": not a number"})
                              << "No number from 1 to 25 was typed." << false;
+    // Superscripts, fractions, circled and Roman numerals have numeric values, but no
+    // student typing a card number means them.
+    QTest::newRow("digits that are not decimal")
+        << QString::fromUtf8("² ³¹ ½ ① Ⅻ")
+        << list({"\"²\": not a number", "\"³¹\": not a number", "\"½\": not a number",
+                 "\"①\": not a number", "\"Ⅻ\": not a number"})
+        << "No number from 1 to 25 was typed." << false;
     QTest::newRow("digits of another script")
         << "١٤ ٣" << list({"14: called with question 1", "3: called with question 2"})
         << "Every number was called." << true;

@@ -2,8 +2,10 @@
 // SPDX-FileCopyrightText: 2026 The Quillory developers
 #include "FileSizeLimit.h"
 #include "TempLibrary.h"
+#include "library/LockFile.h"
 #include "library/Module1.h"
 #include "settings/CountLimits.h"
+#include "settings/PrefsLock.h"
 #include "settings/TestNoClaim.h"
 #include "settings/prefModule.h"
 
@@ -40,6 +42,7 @@ private Q_SLOTS:
     void saveKeepsALaterTestNo();
     void claimCountsInTheFileAtOnce();
     void claimGivesBackOnlyItsOwnNumber();
+    void numberMovesOnWithoutTheLock();
 };
 
 void PrefsTest::fileNameHasThirteenCharacters()
@@ -282,6 +285,30 @@ void PrefsTest::claimGivesBackOnlyItsOwnNumber()
         QVERIFY(QFile::exists(lib.path(kPrefsName)));
     }
     QVERIFY(!QFile::exists(lib.path(kPrefsName)));
+}
+
+// Another copy keeps the preferences locked: the claim fails, and says why, but the number
+// moves on all the same, so that the next print does not repeat it.
+void PrefsTest::numberMovesOnWithoutTheLock()
+{
+    TempLibrary lib;
+    Module1::CheckFolder();
+    lib.write(kPrefsName, "#TestNo 41\n");
+    loadPrefs();
+    const int wait = quillory::setLockWaitForTesting(100);
+    PrefsLock held;
+    QVERIFY(held.lock());
+    QString error;
+    {
+        TestNoClaim run;
+        QVERIFY(!run.claim(&error));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(TestNo, 42);
+    }
+    QCOMPARE(TestNo, 42);
+    QVERIFY(!advanceTestNo());
+    QCOMPARE(TestNo, 43);
+    quillory::setLockWaitForTesting(wait);
 }
 
 QTEST_GUILESS_MAIN(PrefsTest)
