@@ -3,9 +3,9 @@
 #include "CardPdfReader.h"
 #include "PdfTools.h"
 #include "RecordingSurface.h"
+#include "printcore/GameCardPdf.h"
+#include "printcore/Maker.h"
 #include "printing/GameCardPages.h"
-#include "printing/GameCardPdf.h"
-#include "printing/Maker.h"
 #include "printing/PdfFilePrinter.h"
 #include "printing/PdfObjects.h"
 
@@ -51,6 +51,23 @@ bool printCards(const QString &path, QPageSize::PageSizeId paper, int count, uns
         }
     }
     return dialog.commit();
+}
+
+// The fonts a file's pages use, as pdffonts lists them: each by its name without the six
+// letters that mark a subset, and whether it is embedded.
+QList<std::pair<QString, bool>> fontsOf(const QString &path)
+{
+    QList<std::pair<QString, bool>> fonts;
+    const QStringList lines = pdftools::run(QStringLiteral("pdffonts"), {path}).split(u'\n');
+    static const QRegularExpression subset(QStringLiteral("^[A-Z]{6}\\+"));
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        // name, type (one or two words), encoding, emb, sub, uni, object number, generation
+        const QStringList columns = lines[i].split(u' ', Qt::SkipEmptyParts);
+        if (columns.size() >= 8)
+            fonts.append({QString(columns.first()).remove(subset),
+                          columns.at(columns.size() - 5) == u"yes"});
+    }
+    return fonts;
 }
 
 // Words are taken in the order of their places, as a reader's order may follow the order
@@ -205,6 +222,12 @@ private Q_SLOTS:
         }
         const QList<cardpdf::Mark> want = cardpdf::marksOf(rec);
         const cardpdf::Pages got = cardpdf::read(readAll(written));
+        // One font on both: the face Qt draws Helvetica in, embedded in each.
+        const QList<std::pair<QString, bool>> fonts = fontsOf(written);
+        QCOMPARE(fonts, fontsOf(drawn));
+        QCOMPARE(fonts.size(), 1);
+        QVERIFY(fonts.constFirst().second);
+        const QString face = fonts.constFirst().first;
         QVERIFY2(got.error.isEmpty(), qPrintable(got.error));
         QCOMPARE(got.pageCount, count);
         QCOMPARE(got.marks.size(), want.size());
@@ -212,8 +235,9 @@ private Q_SLOTS:
         for (qsizetype i = 0; i < want.size(); ++i) {
             const cardpdf::Mark &w = want[i];
             const cardpdf::Mark &g = got.marks[i];
-            const bool same = w.box == g.box && w.text == g.text && w.font == g.font &&
-                              w.size == g.size && w.page == g.page && qAbs(w.x - g.x) < 0.01 &&
+            const bool same = w.box == g.box && w.text == g.text &&
+                              (w.box || g.font.endsWith(u'+' + face)) && w.size == g.size &&
+                              w.page == g.page && qAbs(w.x - g.x) < 0.01 &&
                               qAbs(w.y - g.y) < 0.01 && qAbs(w.width - g.width) < 0.01 &&
                               qAbs(w.height - g.height) < 0.01 && w.pen == g.pen;
             QVERIFY2(same, qPrintable(cardpdf::describe(g) + QStringLiteral(" where drawn ") +
