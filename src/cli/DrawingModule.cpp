@@ -21,7 +21,8 @@ int runDrawnCommand(const QString &command, const CommandArguments &args)
         return reportFailure(QStringLiteral("cannot tell where the command line is installed"));
     const QString path = QFileInfo(QFile::decodeName(self.dli_fname)).absolutePath() +
                          QStringLiteral("/quillory-cli-drawing.so");
-    void *module = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+    // Bound lazily, as the launcher binds this module.
+    void *module = dlopen(QFile::encodeName(path).constData(), RTLD_LAZY | RTLD_LOCAL);
     if (!module) {
         const char *why = dlerror();
         return reportFailure(QStringLiteral("cannot load the command line's drawing: %1")

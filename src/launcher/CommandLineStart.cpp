@@ -20,7 +20,9 @@ int runCommandLineModule(int argc, char **argv)
     char why[PATH_MAX + 64] = "";
     const char *const places[] = {part.installed, part.beside};
     for (const char *path : places) {
-        void *module = dlopen(path, RTLD_NOW | RTLD_LOCAL);
+        // Bound lazily, as a program's own libraries are: binding every function of Qt's
+        // libraries and theirs at once would cost a short command half its work again.
+        void *module = dlopen(path, RTLD_LAZY | RTLD_LOCAL);
         if (!module) {
             const char *error = dlerror();
             if (!why[0] && error)

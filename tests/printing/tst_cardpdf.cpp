@@ -10,6 +10,7 @@
 #include "printing/PdfObjects.h"
 
 #include <QFile>
+#include <QImage>
 #include <QPageSize>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -21,6 +22,12 @@
 using namespace quillory;
 
 namespace {
+
+// Of the 1240 x 1755 pixels of an A4 page at 150 dots per inch, how many the two ways of
+// writing a card may differ in by more than a quarter of the grey scale: the edges that
+// Qt's outlines of the same glyphs, set at its rounded advances, leave a little apart
+// (about 2,200). A glyph of one character drawn for another's costs some hundreds.
+constexpr int kLookAlikePixels = 3000;
 
 QByteArray readAll(const QString &path)
 {
@@ -142,7 +149,8 @@ QList<MakerLine> makerLinesOf(const QString &path)
 // as the content sets them before its first rectangle (PDF's defaults where it does not).
 std::optional<Pen> boxPenOf(const QByteArray &file)
 {
-    static const QRegularExpression boxes(QStringLiteral(R"(\bre\b)"));
+    // Four numbers and "re": a rectangle, which a font program's bytes do not spell.
+    static const QRegularExpression boxes(QStringLiteral(R"((^|\s)(-?[0-9.]+\s+){4}re\b)"));
     static const QRegularExpression setting(QStringLiteral(R"((\S+)\s+([wjJ])\b)"));
     // Every stream in the file's order, unpacked where it is packed: a content stream
     // never lies inside an object stream.
@@ -362,6 +370,32 @@ private Q_SLOTS:
             QCOMPARE(pen.join, LineJoin::Miter);
             QCOMPARE(pen.cap, LineCap::Square);
         }
+    }
+
+    // Both ways give the same page to the eye: rendered at 150 dots per inch, the written
+    // card and the drawn one differ only at the edges of their glyphs.
+    void writtenAndDrawnLookAlike()
+    {
+        const QString written = m_dir.filePath(QStringLiteral("look-written.pdf"));
+        const QString drawn = m_dir.filePath(QStringLiteral("look-drawn.pdf"));
+        QVERIFY(printCards(written, QPageSize::A4, 1, 11, false));
+        QVERIFY(printCards(drawn, QPageSize::A4, 1, 11, true));
+        const auto render = [&](const QString &path) {
+            const QString stem = path.chopped(4);
+            pdftools::run(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-gray"),
+                           QStringLiteral("-singlefile"), path, stem});
+            return QImage(stem + QStringLiteral(".pgm"));
+        };
+        const QImage a = render(written);
+        const QImage b = render(drawn);
+        QVERIFY(!a.isNull() && a.size() == b.size());
+        int differ = 0;
+        for (int y = 0; y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x)
+                differ += qAbs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 64;
+        }
+        QVERIFY2(differ < kLookAlikePixels, qPrintable(QString::number(differ)));
     }
 
     // A maker line that the standard font cannot show sends the cards the drawn way.
