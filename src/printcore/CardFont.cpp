@@ -461,7 +461,7 @@ constexpr int kStandardStrings = 391; // the SIDs every CFF font shares
 
 } // namespace
 
-std::optional<CardFont> subsetCardFont(const QByteArray &openType, QStringView characters)
+std::optional<CardFont> subsetCardFont(QByteArrayView openType, QStringView characters)
 {
     const Bytes font(openType);
     const auto cffTable = table(font, "CFF ");
@@ -672,10 +672,15 @@ std::optional<CardFont> installedCardFont(QStringView characters)
         if (path.isEmpty())
             continue;
         QFile file(path);
-        // A font of this kind takes about 80 KB; one far larger is not it.
+        // A font of this kind takes about 80 KB; one far larger is not it. Mapped, not
+        // read: only the parts the subset takes are touched.
         if (!file.open(QIODevice::ReadOnly) || file.size() > 4 * 1024 * 1024)
             continue;
-        if (std::optional<CardFont> font = subsetCardFont(file.readAll(), characters))
+        const uchar *bytes = file.map(0, file.size());
+        if (!bytes)
+            continue;
+        const QByteArrayView openType(reinterpret_cast<const char *>(bytes), file.size());
+        if (std::optional<CardFont> font = subsetCardFont(openType, characters))
             return font;
     }
     return std::nullopt;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -35,7 +36,7 @@ struct CardFont
 // The characters' subset of an OpenType font with CFF outlines, or nothing when it has no
 // such outlines, lacks one of the characters or holds what this reader does not take.
 // Every character must have a WinAnsi code (see StandardFont.h).
-std::optional<CardFont> subsetCardFont(const QByteArray &openType, QStringView characters);
+std::optional<CardFont> subsetCardFont(QByteArrayView openType, QStringView characters);
 
 // The subset of the installed Nimbus Sans, or nothing when it is not installed or cannot
 // give one: the cards then name the standard Helvetica, which every reader has.

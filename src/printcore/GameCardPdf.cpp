@@ -146,6 +146,8 @@ GameCardPdf::GameCardPdf(double width, double height, const QString &title, cons
 {
     m_out.append("%PDF-1.4\n%\xbf\xf7\xa2\xfe\n");
     m_page.reserve(4096);
+    if (m_device)
+        m_out.reserve(kFlushSize + 8192); // a page more than what makes it go out
     writeFont();
     m_firstPage = m_fontEmbedded ? kTextMap + 1 : kInfo + 1;
     m_offsets.resize(size_t(m_firstPage), 0);
@@ -401,7 +403,7 @@ void GameCardPdf::flush(qsizetype keep)
         return;
     }
     m_written += m_out.size();
-    m_out.clear();
+    m_out.resize(0); // keeps its room for what follows
 }
 
 bool GameCardPdf::finish(QString *error)
