@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#if defined(__unix__)
+#if defined(Q_OS_UNIX)
 #include <dlfcn.h>
 #endif
 
@@ -13,7 +13,7 @@ namespace quillory {
 
 int runDrawnCommand(const QString &command, const CommandArguments &args)
 {
-#if defined(__unix__)
+#if defined(Q_OS_UNIX)
     // Beside this module, wherever the launcher found it: never a place from the
     // arguments or the environment.
     Dl_info self{};

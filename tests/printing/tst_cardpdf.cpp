@@ -398,6 +398,30 @@ private Q_SLOTS:
         QVERIFY2(differ < kLookAlikePixels, qPrintable(QString::number(differ)));
     }
 
+    // Without Nimbus Sans on the system the cards name the standard Helvetica, which every
+    // reader has, and read the same.
+    void withoutTheFaceTheStandardFont()
+    {
+        const QString withFont = m_dir.filePath(QStringLiteral("with-font.pdf"));
+        const QString without = m_dir.filePath(QStringLiteral("without-font.pdf"));
+        QVERIFY(printCards(withFont, QPageSize::A4, 2, 5, false));
+        {
+            const QByteArray dirs = qgetenv("XDG_DATA_DIRS");
+            const QByteArray home = qgetenv("XDG_DATA_HOME");
+            const auto restore = qScopeGuard([&] {
+                qputenv("XDG_DATA_DIRS", dirs);
+                qputenv("XDG_DATA_HOME", home);
+            });
+            qputenv("XDG_DATA_DIRS", m_dir.filePath(QStringLiteral("no-fonts")).toLocal8Bit());
+            qputenv("XDG_DATA_HOME", m_dir.filePath(QStringLiteral("no-fonts")).toLocal8Bit());
+            QVERIFY(printCards(without, QPageSize::A4, 2, 5, false));
+        }
+        QVERIFY(pdftools::checks(without));
+        QCOMPARE(fontsOf(without),
+                 (QList<std::pair<QString, bool>>{{QStringLiteral("Helvetica"), false}}));
+        QCOMPARE(pdftools::layoutText(without), pdftools::layoutText(withFont));
+    }
+
     // A maker line that the standard font cannot show sends the cards the drawn way.
     void makerLinesTheStandardFontShows_data()
     {
