@@ -19,7 +19,7 @@ set(packaging_bin ${CMAKE_BINARY_DIR}/packaging)
 
 install(TARGETS quillory RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS quillory-desktop RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/quillory)
-install(TARGETS quillory-cli quillory-platform LIBRARY DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/quillory)
+install(TARGETS quillory-cli quillory-cli-drawing quillory-platform LIBRARY DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/quillory)
 # The desktop entry names the windows' program itself, so a start from the menu loads Qt
 # once. Its path is only known at install time (cpack installs under /usr).
 install(CODE "

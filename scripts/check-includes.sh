@@ -5,9 +5,11 @@
 # and includes only the folders that target may use (the table below) and only the Qt
 # and Hunspell headers its kind links:
 #   core          no QtWidgets, QtPrintSupport, QtNetwork or Hunspell header
+#   Qt Core       as the core, and no QtGui header either: what runs on Qt Core alone
 #   windows       no QtPrintSupport, QtNetwork or Hunspell header (the platform module's)
 #   platform      anything: it is where printing, the network and spelling come in
-#   command line  as the core: it loads without the windows' libraries
+#   command line  as Qt Core: it loads without Qt's drawing or the windows' libraries
+#   drawing       as the core: the command line's commands that draw, loaded for them
 #   launcher      no Qt header at all, and nothing from the other folders but partcheck/
 # A file's folder alone decides; a file in a folder the table does not name fails, so that
 # a new folder is placed before it is used. Prints every wrong include as file:line: reason.
@@ -22,27 +24,28 @@ fi
 [ -d "$src" ] || { echo "check-includes: no folder $src" >&2; exit 2; }
 
 declare -A kind=(
-  [config]=core [library]=core [settings]=core [printing]=core [games]=core
-  [updatedocument]=core
+  [config]=core [library]=core [settings]=core [printcore]=qtcore [printing]=core
+  [games]=core [updatedocument]=core
   [widgets]=windows [seams]=windows [panel]=windows [maintenance]=windows
   [playwindow]=windows [updatewindow]=windows [app]=windows [desktop]=windows
   [platform]=platform [platform/module]=platform
-  [cli]=cli
+  [cli]=cli [cli/module]=cli [cli/drawing]=drawing
   [launcher]=launcher [partcheck]=launcher
 )
-declare -A kind_name=([core]=core [windows]=windows [platform]=platform
-  [cli]="command line" [launcher]="no Qt")
+declare -A kind_name=([core]=core [qtcore]="Qt Core" [windows]=windows [platform]=platform
+  [cli]="command line" [drawing]=drawing [launcher]="no Qt")
 
 # The folders each folder may include besides its own. The core builds up from the
 # generated headers (config/, included as quillory/...); the windows from the shared
 # widgets and seams (which use each other) through the windows to App and the program.
-core="config library settings printing games updatedocument"
+core="config library settings printcore printing games updatedocument"
 declare -A uses=(
   [config]=""
   [library]="config"
   [settings]="config library"
-  [printing]="config library settings"
-  [games]="config library settings printing"
+  [printcore]="config library"
+  [printing]="config library settings printcore games"
+  [games]="config library settings printcore"
   [updatedocument]="config library"
   [widgets]="$core seams"
   [seams]="$core widgets"
@@ -54,7 +57,9 @@ declare -A uses=(
   [desktop]="$core widgets seams panel maintenance playwindow updatewindow app partcheck"
   [platform]="$core seams"
   [platform/module]="$core seams platform"
-  [cli]="$core"
+  [cli]="config library settings printcore games"
+  [cli/module]="cli"
+  [cli/drawing]="$core cli"
   [launcher]="partcheck"
   [partcheck]=""
 )
@@ -70,13 +75,16 @@ done
 # a module the target links resolves there (QtGui and QtWidgets both have qaction.h).
 declare -A banned=(
   [core]="QtWidgets QtPrintSupport QtNetwork Hunspell"
-  [cli]="QtWidgets QtPrintSupport QtNetwork Hunspell"
+  [qtcore]="QtGui QtWidgets QtPrintSupport QtNetwork Hunspell"
+  [cli]="QtGui QtWidgets QtPrintSupport QtNetwork Hunspell"
+  [drawing]="QtWidgets QtPrintSupport QtNetwork Hunspell"
   [windows]="QtPrintSupport QtNetwork Hunspell"
   [platform]=""
   [launcher]="Hunspell" # and every Qt module, below
 )
 declare -A links=(
-  [core]="QtCore QtGui" [cli]="QtCore QtGui" [windows]="QtCore QtGui QtWidgets"
+  [core]="QtCore QtGui" [qtcore]=QtCore [cli]=QtCore [drawing]="QtCore QtGui"
+  [windows]="QtCore QtGui QtWidgets"
   [platform]="" [launcher]=""
 )
 

@@ -17,6 +17,7 @@ files=(
   bin/quillory
   libexec/quillory/quillory-desktop
   libexec/quillory/quillory-cli.so
+  libexec/quillory/quillory-cli-drawing.so
   libexec/quillory/quillory-platform.so
   share/applications/$id.desktop
   share/metainfo/$id.metainfo.xml

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Quillory developers
 #include "app/AboutBox.h"
 
-#include "printing/Maker.h"
+#include "printcore/Maker.h"
 #include "quillory/Addresses.h"
 #include "quillory/Version.h"
 #include "seams/Browser.h"

@@ -69,6 +69,13 @@ int reportFailure(const QString &message)
     return StatusFailed;
 }
 
+int cannotWrite(const QString &output, const QString &error)
+{
+    return reportFailure(QStringLiteral("could not write %1: %2")
+                             .arg(output == u"-" ? QStringLiteral("to standard output") : output,
+                                  error));
+}
+
 int reportUsageError(const QString &message)
 {
     printLine(stderr,

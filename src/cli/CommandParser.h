@@ -78,6 +78,8 @@ int checkedStandardOutput(int status);
 
 // Reports "quillory: <message>" on standard error and returns the status of a failure.
 int reportFailure(const QString &message);
+// Reports that output (a file, or "-" for standard output) could not be written, and why.
+int cannotWrite(const QString &output, const QString &error);
 
 // Reports a usage error of the command line as a whole.
 int reportUsageError(const QString &message);

@@ -2,8 +2,6 @@
 // SPDX-FileCopyrightText: 2026 The Quillory developers
 #pragma once
 
-#include "printing/PrintDialog.h"
-
 #include <QElapsedTimer>
 #include <QString>
 
@@ -29,27 +27,6 @@ private:
     qint64 m_lastShown = -1;
     int m_width = 0;
     bool m_terminal = false;
-};
-
-// A print dialog that reports each page its surfaces begin, as "what: page N of total".
-class ProgressPrintDialog final : public PrintDialog
-{
-public:
-    ProgressPrintDialog(PrintDialog &inner, PrintProgress &progress, const QString &what, int pages)
-        : m_inner(inner), m_progress(progress), m_what(what), m_pages(pages)
-    {
-    }
-    std::unique_ptr<PrintSurface> open() override;
-    void print(const std::function<void(PrintSurface &)> &drawJob) override;
-    void setJobTitle(const QString &title) override { m_inner.setJobTitle(title); }
-
-private:
-    void showPage(int page);
-
-    PrintDialog &m_inner;
-    PrintProgress &m_progress;
-    QString m_what;
-    int m_pages;
 };
 
 } // namespace quillory

@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: 2026 The Quillory developers
 #include "games/RecordedGame.h"
 
-#include <QRegularExpression>
 #include <array>
 
 namespace quillory {
@@ -28,9 +27,14 @@ QString field(QString text)
 // within 32 bits.
 std::optional<qint32> plainNumber(const QString &text)
 {
-    static const QRegularExpression form(QStringLiteral("^-?[0-9]{1,10}$"));
-    if (!form.match(text).hasMatch())
+    // By hand: a listing of the games reads fifty numbers a game.
+    const qsizetype digits = text.size() - (text.startsWith(u'-') ? 1 : 0);
+    if (digits < 1 || digits > 10)
         return std::nullopt;
+    for (qsizetype i = text.size() - digits; i < text.size(); ++i) {
+        if (text[i] < u'0' || text[i] > u'9')
+            return std::nullopt;
+    }
     bool ok = false;
     const qint32 n = text.toInt(&ok);
     if (!ok || QString::number(n) != text)

@@ -17,7 +17,9 @@ int runCommandLineModule(int argc, char **argv)
     if (!findPart(part, QUILLORY_CLI_FROM_BIN, "quillory-cli.so") ||
         !choosePart(part, "load", "the command line", path))
         return 1;
-    void *module = dlopen(path, RTLD_NOW | RTLD_LOCAL);
+    // Bound lazily, as a program's own libraries are: binding every function of Qt's
+    // libraries and theirs at once would cost a short command half its work again.
+    void *module = dlopen(path, RTLD_LAZY | RTLD_LOCAL);
     if (!module) {
         const char *error = dlerror();
         std::fprintf(stderr, "quillory: cannot load the command line: %s\n", error ? error : path);

@@ -5,7 +5,8 @@
 
 // The command line's program. It links no Qt library: without arguments the desktop
 // program takes this process's place at once; with them, the command line is loaded as a
-// module, which brings Qt's core and drawing libraries only.
+// module, which brings Qt Core alone (the commands that draw load Qt's drawing library
+// through a module of their own).
 int main(int argc, char **argv)
 {
     if (argc > 1)

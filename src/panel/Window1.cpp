@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Quillory developers
 #include "panel/Window1.h"
 
-#include "games/CribRun.h"
+#include "printing/CribRun.h"
 #include "library/DefaultTest.h"
 #include "library/LeadingNumber.h"
 #include "library/LibraryFolder.h"

@@ -5,7 +5,7 @@
 
 #include "library/TestFile.h"
 #include "library/TestIndex.h"
-#include "printing/CribTable.h"
+#include "printcore/CribTable.h"
 
 #include <QElapsedTimer>
 #include <QMainWindow>

@@ -3,7 +3,7 @@
 #include "platform/QtPrintDialog.h"
 
 #include "library/TextFiles.h"
-#include "printing/GameCardPdf.h"
+#include "printcore/GameCardPdf.h"
 #include "printing/PainterSurface.h"
 #include "printing/PdfFinisher.h"
 #include "printing/PdfJobSurface.h"
@@ -74,9 +74,8 @@ std::unique_ptr<PrintSurface> QtPrintDialog::open()
     job.undrawnEnd = [pdfFile](GameCardPdf *cards) {
         if (!cards)
             return;
-        const QByteArray pdf = cards->finish();
         QString error;
-        if (pdf.isEmpty() || !writeFileAtomically(pdfFile, pdf, &error))
+        if (!cards->finish(&error) || !writeFileAtomically(pdfFile, cards->takeFile(), &error))
             QMessageBox::warning(
                 nullptr, QStringLiteral("Quillory"),
                 QStringLiteral("The Game Cards could not be saved to %1. %2").arg(pdfFile, error));

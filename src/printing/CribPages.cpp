@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Quillory developers
 #include "printing/CribPages.h"
 
-#include "printing/Maker.h"
+#include "printcore/Maker.h"
 
 #include <QStringList>
 #include <algorithm>

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Quillory developers
 #pragma once
 
-#include "printing/CribTable.h"
+#include "printcore/CribTable.h"
 #include "printing/PrintSurface.h"
 
 namespace quillory {

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "library/TestFile.h"
-#include "printing/CribTable.h"
-#include "printing/Random.h"
+#include "printcore/CribTable.h"
+#include "printcore/Random.h"
 
 namespace quillory {
 

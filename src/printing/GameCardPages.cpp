@@ -2,10 +2,10 @@
 // SPDX-FileCopyrightText: 2026 The Quillory developers
 #include "printing/GameCardPages.h"
 
-#include "printing/Game.h"
-#include "printing/GameCardLayout.h"
-#include "printing/GameCardPdf.h"
-#include "printing/Maker.h"
+#include "printcore/Game.h"
+#include "printcore/GameCardLayout.h"
+#include "printcore/GameCardPdf.h"
+#include "printcore/Maker.h"
 
 namespace quillory {
 
@@ -64,13 +64,7 @@ void drawGameCards(PrintSurface &surface, qint32 count, Rng &rng)
     // A job that ends in a PDF of its own takes the cards whole; the games are made in the
     // same order either way, so one generator gives the same cards on both.
     if (GameCardPdf *pdf = surface.gameCardPdf()) {
-        NumberList list;
-        for (qint32 i = 1; i <= count; ++i) {
-            CardGames games;
-            for (Game &game : games)
-                game = makeGame(list, rng);
-            pdf->addCard(games);
-        }
+        writeGameCards(*pdf, count, rng);
         return;
     }
     for (qint32 i = 1; i <= count; ++i) {

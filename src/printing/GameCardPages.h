@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Quillory developers
 #pragma once
 
+#include "printcore/Random.h"
 #include "printing/PrintSurface.h"
-#include "printing/Random.h"
 
 namespace quillory {
 

@@ -3,9 +3,9 @@
 #include "printing/PdfFilePrinter.h"
 
 #include "library/TextFiles.h"
-#include "printing/GameCardPdf.h"
+#include "printcore/GameCardPdf.h"
+#include "printcore/PaperChoice.h"
 #include "printing/PainterSurface.h"
-#include "printing/PaperChoice.h"
 #include "printing/PdfFinisher.h"
 #include "printing/PdfJobSurface.h"
 
@@ -65,8 +65,8 @@ std::unique_ptr<PrintSurface> PdfFilePrinter::open()
         }
     }
     // The paper the system's printing tools would take here, unless one was chosen.
-    const QPageSize::PageSizeId paper =
-        m_paper.value_or(choosePaper(systemPaperSettings()).value_or(QPageSize::A4));
+    const QPageSize::PageSizeId paper = m_paper.value_or(QPageSize::PageSizeId(
+        choosePaper(systemPaperSettings()).value_or(*paperByName(QStringLiteral("A4"))).id));
     const QSizeF points = QPageSize(paper).size(QPageSize::Point);
 
     PdfJobSurface::Job job;
@@ -78,10 +78,9 @@ std::unique_ptr<PrintSurface> PdfFilePrinter::open()
     job.undrawnEnd = [this](GameCardPdf *cards) {
         // Cards written whole need no finishing: they are the file.
         if (cards && cards->pageCount() > 0) {
-            QByteArray pdf = cards->finish();
-            m_ok = !pdf.isEmpty();
+            m_ok = cards->finish();
             if (m_ok)
-                m_output = std::move(pdf);
+                m_output = cards->takeFile();
         }
         m_drew = cards && cards->pageCount() > 0;
         m_ended = true;

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Quillory developers
 #include "printing/PdfJobSurface.h"
 
-#include "printing/GameCardPdf.h"
+#include "printcore/GameCardPdf.h"
 
 namespace quillory {
 

@@ -3,9 +3,9 @@
 #include "printing/PrintRoutines.h"
 
 #include "library/Module1.h"
+#include "printcore/Random.h"
 #include "printing/CribPages.h"
 #include "printing/GameCardPages.h"
-#include "printing/Random.h"
 #include "settings/prefModule.h"
 
 namespace Module1 {

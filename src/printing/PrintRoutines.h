@@ -3,7 +3,7 @@
 // Module1's print routines: Print Cribs (Teacher's and Student's) and Print Cards.
 #pragma once
 
-#include "printing/CribTable.h"
+#include "printcore/CribTable.h"
 #include "printing/PrintDialog.h"
 
 #include <functional>

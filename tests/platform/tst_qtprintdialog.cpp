@@ -158,7 +158,7 @@ private Q_SLOTS:
     }
 
     // Game Cards saved from the dialog are written as the command line writes them: in
-    // the standard Helvetica, the shared drawing once.
+    // the card font, embedded once, the shared drawing once.
     void gameCardsToAPdfFileAreWrittenDirectly()
     {
         QTemporaryDir dir;
@@ -178,9 +178,11 @@ private Q_SLOTS:
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray pdf = file.readAll();
-        QVERIFY(pdf.contains("/BaseFont/Helvetica"));
-        QVERIFY(!pdf.contains("/FontFile"));
-        QVERIFY2(pdf.size() < 40 * 600, qPrintable(QString::number(pdf.size())));
+        // In the card font, a CFF subset, where Qt's writer embeds TrueType.
+        QVERIFY(pdf.contains("/FontFile3") && pdf.contains("/Subtype/Type1C"));
+        QVERIFY(!pdf.contains("/FontFile2"));
+        // At most 600 bytes a page, and the font once, in at most 4 KB.
+        QVERIFY2(pdf.size() < 40 * 600 + 4096, qPrintable(QString::number(pdf.size())));
         const QList<pdftools::Word> words = pdftools::words(path);
         QCOMPARE(words.size(), 40 * (100 + 20 + 8));
         QCOMPARE(words.last().page, 39);

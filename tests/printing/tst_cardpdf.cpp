@@ -3,13 +3,14 @@
 #include "CardPdfReader.h"
 #include "PdfTools.h"
 #include "RecordingSurface.h"
+#include "printcore/GameCardPdf.h"
+#include "printcore/Maker.h"
 #include "printing/GameCardPages.h"
-#include "printing/GameCardPdf.h"
-#include "printing/Maker.h"
 #include "printing/PdfFilePrinter.h"
 #include "printing/PdfObjects.h"
 
 #include <QFile>
+#include <QImage>
 #include <QPageSize>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -21,6 +22,12 @@
 using namespace quillory;
 
 namespace {
+
+// Of the 1240 x 1755 pixels of an A4 page at 150 dots per inch, how many the two ways of
+// writing a card may differ in by more than a quarter of the grey scale: the edges that
+// Qt's outlines of the same glyphs, set at its rounded advances, leave a little apart
+// (about 2,200). A glyph of one character drawn for another's costs some hundreds.
+constexpr int kLookAlikePixels = 3000;
 
 QByteArray readAll(const QString &path)
 {
@@ -51,6 +58,23 @@ bool printCards(const QString &path, QPageSize::PageSizeId paper, int count, uns
         }
     }
     return dialog.commit();
+}
+
+// The fonts a file's pages use, as pdffonts lists them: each by its name without the six
+// letters that mark a subset, and whether it is embedded.
+QList<std::pair<QString, bool>> fontsOf(const QString &path)
+{
+    QList<std::pair<QString, bool>> fonts;
+    const QStringList lines = pdftools::run(QStringLiteral("pdffonts"), {path}).split(u'\n');
+    static const QRegularExpression subset(QStringLiteral("^[A-Z]{6}\\+"));
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        // name, type (one or two words), encoding, emb, sub, uni, object number, generation
+        const QStringList columns = lines[i].split(u' ', Qt::SkipEmptyParts);
+        if (columns.size() >= 8)
+            fonts.append({QString(columns.first()).remove(subset),
+                          columns.at(columns.size() - 5) == u"yes"});
+    }
+    return fonts;
 }
 
 // Words are taken in the order of their places, as a reader's order may follow the order
@@ -125,7 +149,8 @@ QList<MakerLine> makerLinesOf(const QString &path)
 // as the content sets them before its first rectangle (PDF's defaults where it does not).
 std::optional<Pen> boxPenOf(const QByteArray &file)
 {
-    static const QRegularExpression boxes(QStringLiteral(R"(\bre\b)"));
+    // Four numbers and "re": a rectangle, which a font program's bytes do not spell.
+    static const QRegularExpression boxes(QStringLiteral(R"((^|\s)(-?[0-9.]+\s+){4}re\b)"));
     static const QRegularExpression setting(QStringLiteral(R"((\S+)\s+([wjJ])\b)"));
     // Every stream in the file's order, unpacked where it is packed: a content stream
     // never lies inside an object stream.
@@ -205,6 +230,12 @@ private Q_SLOTS:
         }
         const QList<cardpdf::Mark> want = cardpdf::marksOf(rec);
         const cardpdf::Pages got = cardpdf::read(readAll(written));
+        // One font on both: the face Qt draws Helvetica in, embedded in each.
+        const QList<std::pair<QString, bool>> fonts = fontsOf(written);
+        QCOMPARE(fonts, fontsOf(drawn));
+        QCOMPARE(fonts.size(), 1);
+        QVERIFY(fonts.constFirst().second);
+        const QString face = fonts.constFirst().first;
         QVERIFY2(got.error.isEmpty(), qPrintable(got.error));
         QCOMPARE(got.pageCount, count);
         QCOMPARE(got.marks.size(), want.size());
@@ -212,8 +243,9 @@ private Q_SLOTS:
         for (qsizetype i = 0; i < want.size(); ++i) {
             const cardpdf::Mark &w = want[i];
             const cardpdf::Mark &g = got.marks[i];
-            const bool same = w.box == g.box && w.text == g.text && w.font == g.font &&
-                              w.size == g.size && w.page == g.page && qAbs(w.x - g.x) < 0.01 &&
+            const bool same = w.box == g.box && w.text == g.text &&
+                              (w.box || g.font.endsWith(u'+' + face)) && w.size == g.size &&
+                              w.page == g.page && qAbs(w.x - g.x) < 0.01 &&
                               qAbs(w.y - g.y) < 0.01 && qAbs(w.width - g.width) < 0.01 &&
                               qAbs(w.height - g.height) < 0.01 && w.pen == g.pen;
             QVERIFY2(same, qPrintable(cardpdf::describe(g) + QStringLiteral(" where drawn ") +
@@ -338,6 +370,56 @@ private Q_SLOTS:
             QCOMPARE(pen.join, LineJoin::Miter);
             QCOMPARE(pen.cap, LineCap::Square);
         }
+    }
+
+    // Both ways give the same page to the eye: rendered at 150 dots per inch, the written
+    // card and the drawn one differ only at the edges of their glyphs.
+    void writtenAndDrawnLookAlike()
+    {
+        const QString written = m_dir.filePath(QStringLiteral("look-written.pdf"));
+        const QString drawn = m_dir.filePath(QStringLiteral("look-drawn.pdf"));
+        QVERIFY(printCards(written, QPageSize::A4, 1, 11, false));
+        QVERIFY(printCards(drawn, QPageSize::A4, 1, 11, true));
+        const auto render = [&](const QString &path) {
+            const QString stem = path.chopped(4);
+            pdftools::run(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-gray"),
+                           QStringLiteral("-singlefile"), path, stem});
+            return QImage(stem + QStringLiteral(".pgm"));
+        };
+        const QImage a = render(written);
+        const QImage b = render(drawn);
+        QVERIFY(!a.isNull() && a.size() == b.size());
+        int differ = 0;
+        for (int y = 0; y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x)
+                differ += qAbs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 64;
+        }
+        QVERIFY2(differ < kLookAlikePixels, qPrintable(QString::number(differ)));
+    }
+
+    // Without Nimbus Sans on the system the cards name the standard Helvetica, which every
+    // reader has, and read the same.
+    void withoutTheFaceTheStandardFont()
+    {
+        const QString withFont = m_dir.filePath(QStringLiteral("with-font.pdf"));
+        const QString without = m_dir.filePath(QStringLiteral("without-font.pdf"));
+        QVERIFY(printCards(withFont, QPageSize::A4, 2, 5, false));
+        {
+            const QByteArray dirs = qgetenv("XDG_DATA_DIRS");
+            const QByteArray home = qgetenv("XDG_DATA_HOME");
+            const auto restore = qScopeGuard([&] {
+                qputenv("XDG_DATA_DIRS", dirs);
+                qputenv("XDG_DATA_HOME", home);
+            });
+            qputenv("XDG_DATA_DIRS", m_dir.filePath(QStringLiteral("no-fonts")).toLocal8Bit());
+            qputenv("XDG_DATA_HOME", m_dir.filePath(QStringLiteral("no-fonts")).toLocal8Bit());
+            QVERIFY(printCards(without, QPageSize::A4, 2, 5, false));
+        }
+        QVERIFY(pdftools::checks(without));
+        QCOMPARE(fontsOf(without),
+                 (QList<std::pair<QString, bool>>{{QStringLiteral("Helvetica"), false}}));
+        QCOMPARE(pdftools::layoutText(without), pdftools::layoutText(withFont));
     }
 
     // A maker line that the standard font cannot show sends the cards the drawn way.

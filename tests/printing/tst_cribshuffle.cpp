@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Quillory developers
 #include "library/DefaultTest.h"
 #include "library/Module1.h"
+#include "printcore/Game.h"
 #include "printing/CribShuffle.h"
-#include "printing/Game.h"
 
 #include <QSet>
 #include <QTest>

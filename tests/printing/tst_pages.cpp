@@ -3,10 +3,10 @@
 #include "FakePrintDialog.h"
 #include "library/DefaultTest.h"
 #include "library/Module1.h"
+#include "printcore/Maker.h"
 #include "printing/CribPages.h"
 #include "printing/CribShuffle.h"
 #include "printing/GameCardPages.h"
-#include "printing/Maker.h"
 #include "printing/PrintRoutines.h"
 #include "settings/prefModule.h"
 
@@ -193,8 +193,11 @@ private Q_SLOTS:
             want.replaceInStrings(QRegularExpression(QStringLiteral("/\\d+ ")),
                                   QStringLiteral("/0 "));
         QCOMPARE(layout(texts.mid(0, 24)), want);
+        // Helvetica; written into a PDF, the face that stands for it here, a subset embedded.
+        static const QRegularExpression embedded(QStringLiteral("^[A-Z]{6}\\+NimbusSans-Regular$"));
         for (const RecordedCall &c : texts)
-            QCOMPARE(c.font, QStringLiteral("Helvetica"));
+            QVERIFY2(direct ? embedded.match(c.font).hasMatch() : c.font == u"Helvetica",
+                     qPrintable(c.font));
 
         // The numbers: column by column, top to bottom, in each game in turn.
         const int numberX[2][5] = {{28, 81, 132, 184, 235}, {326, 379, 430, 481, 533}};

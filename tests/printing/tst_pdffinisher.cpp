@@ -397,9 +397,10 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray saved = file.readAll();
         if (kind == u"cards") {
-            // Cards to a PDF never pass through Qt's writer: they are written whole.
+            // Cards to a PDF never pass through Qt's writer: they are written whole, in the
+            // card font (a CFF subset, which Qt's writer never embeds).
             QVERIFY(written.isEmpty());
-            QVERIFY(saved.contains("/BaseFont/Helvetica"));
+            QVERIFY(saved.contains("/Subtype/Type1C"));
         } else {
             QVERIFY(!written.isEmpty());
             // The finished file, not Qt's: its objects sit in object streams.

@@ -420,8 +420,7 @@ private Q_SLOTS:
         }
         for (const QString &path : {cribs, cards}) {
             const QString maps = textMaps(path);
-            // Cards are in the standard Helvetica, whose spaces need no map.
-            QVERIFY(path == cards ? maps.isEmpty() : maps.contains(QStringLiteral("<0020>")));
+            QVERIFY(maps.contains(QStringLiteral("<0020>")));
             // No target is a tab: a one-code mapping's or a range's list of targets.
             static const QRegularExpression tab(
                 QStringLiteral(R"(<[0-9A-F]{4}> <0009>|\[[^\]]*<0009>)"));

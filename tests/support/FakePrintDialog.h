@@ -4,7 +4,7 @@
 
 #include "CardPdfReader.h"
 #include "RecordingSurface.h"
-#include "printing/GameCardPdf.h"
+#include "printcore/GameCardPdf.h"
 #include "printing/PdfJobSurface.h"
 #include "printing/PrintDialog.h"
 
@@ -32,8 +32,8 @@ public:
         job.height = 842;
         job.painter = [rec] { return std::make_unique<quillory::RecordingSurface>(*rec); };
         job.undrawnEnd = [rec](quillory::GameCardPdf *cards) {
-            if (cards)
-                *rec = cardpdf::toRecording(cardpdf::read(cards->finish()));
+            if (cards && cards->finish())
+                *rec = cardpdf::toRecording(cardpdf::read(cards->takeFile()));
             rec->ended = true;
         };
         return std::make_unique<quillory::PdfJobSurface>(std::move(job));

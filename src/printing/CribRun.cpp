@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quillory developers
-#include "games/CribRun.h"
+#include "printing/CribRun.h"
 
 #include "games/GamesFolder.h"
 #include "library/Module1.h"

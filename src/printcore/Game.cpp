@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quillory developers
-#include "printing/Game.h"
+#include "printcore/Game.h"
 
 #include <algorithm>
 #include <numeric>

@@ -3,7 +3,8 @@
 #pragma once
 
 #include "cli/PrintProgress.h"
-#include "games/CribRun.h"
+#include "cli/drawing/ProgressPrintDialog.h"
+#include "printing/CribRun.h"
 #include "library/FilePair.h"
 #include "printing/PdfFilePrinter.h"
 

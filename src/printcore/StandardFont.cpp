@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quillory developers
 
-#include "printing/StandardFont.h"
+#include "printcore/StandardFont.h"
 
 #include <QChar>
 #include <array>

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Quillory developers
 #pragma once
 
-#include "printing/Random.h"
+#include "printcore/Random.h"
 
 #include <array>
 

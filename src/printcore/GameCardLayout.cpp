@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quillory developers
 
-#include "printing/GameCardLayout.h"
+#include "printcore/GameCardLayout.h"
 
-#include "printing/StandardFont.h"
+#include "printcore/StandardFont.h"
 
 namespace quillory::cardlayout {
 

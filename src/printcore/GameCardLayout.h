@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Quillory developers
 #pragma once
 
-#include "printing/Pen.h"
+#include "printcore/Pen.h"
 
 #include <QString>
 #include <QStringList>

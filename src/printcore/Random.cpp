@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quillory developers
-#include "printing/Random.h"
+#include "printcore/Random.h"
 
 #include <algorithm>
 #include <array>

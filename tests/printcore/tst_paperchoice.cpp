@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quillory developers
-#include "printing/PaperChoice.h"
+#include "printcore/PaperChoice.h"
 
+#include <QPageSize>
 #include <QTest>
 
 using namespace quillory;
@@ -106,7 +107,27 @@ private Q_SLOTS:
         const auto chosen =
             choosePaper(PaperSettings{option, papersize, paperFile, lcAll, lcPaper, lang});
         QVERIFY(chosen);
-        QCOMPARE(int(*chosen), paper);
+        QCOMPARE(chosen->id, paper);
+    }
+
+    // The sizes are Qt's own, numbered, named and measured as Qt's drawing library has them,
+    // so that a job drawn with Qt and cards written without it take the same paper.
+    void everySizeIsQts()
+    {
+        QList<int> ids;
+        for (const PaperSize &size : paperSizes()) {
+            const auto id = QPageSize::PageSizeId(size.id);
+            ids.append(size.id);
+            QCOMPARE(size.key, QPageSize::key(id));
+            QCOMPARE(size.name, QPageSize::name(id));
+            QCOMPARE(QSizeF(size.width, size.height), QPageSize(id).size(QPageSize::Point));
+        }
+        QList<int> qts;
+        for (int id = 0; id <= int(QPageSize::LastPageSize); ++id) {
+            if (id != QPageSize::Custom)
+                qts.append(id);
+        }
+        QCOMPARE(ids, qts);
     }
 
     void anOptionNamingNoPaperIsRefused()

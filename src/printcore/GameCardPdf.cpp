@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quillory developers
-#include "printing/GameCardPdf.h"
+#include "printcore/GameCardPdf.h"
 
-#include "printing/GameCardLayout.h"
-#include "printing/Maker.h"
-#include "printing/StandardFont.h"
+#include "library/TextFiles.h"
+#include "printcore/CardFont.h"
+#include "printcore/GameCardLayout.h"
+#include "printcore/Maker.h"
+#include "printcore/StandardFont.h"
 
 #include <QDateTime>
 #include <array>
@@ -22,9 +24,22 @@ using namespace cardlayout;
 
 namespace {
 
-// The fixed objects; the pages follow from kFirstPage on, a page object and its content
-// each. They are written last, when the number of pages is known.
-enum : int { kCatalog = 1, kPages, kFontObject, kForm, kInfo, kFirstPage };
+// The fixed objects, then those of an embedded font; the pages follow, a page object and
+// its content each. The catalog and page tree are written last, when the number of pages
+// is known.
+enum : int {
+    kCatalog = 1,
+    kPages,
+    kFontObject,
+    kForm,
+    kInfo,
+    kFontDescriptor,
+    kFontFile,
+    kTextMap
+};
+
+// How much of the file is held before it goes to the device.
+constexpr qsizetype kFlushSize = 64 * 1024;
 
 template <typename Bytes> void appendInt(Bytes &out, qint64 n)
 {
@@ -124,13 +139,157 @@ private:
     bool m_ok = false;
 };
 
-GameCardPdf::GameCardPdf(double width, double height, const QString &title, const QString &creator)
-    : m_width(width), m_height(height), m_title(title), m_creator(creator),
+GameCardPdf::GameCardPdf(double width, double height, const QString &title, const QString &creator,
+                         QFileDevice *out)
+    : m_width(width), m_height(height), m_title(title), m_creator(creator), m_device(out),
       m_packer(std::make_unique<Packer>())
 {
     m_out.append("%PDF-1.4\n%\xbf\xf7\xa2\xfe\n");
-    m_offsets.resize(kFirstPage, 0);
     m_page.reserve(4096);
+    if (m_device)
+        m_out.reserve(kFlushSize + 8192); // a page more than what makes it go out
+    writeFont();
+    m_firstPage = m_fontEmbedded ? kTextMap + 1 : kInfo + 1;
+    m_offsets.resize(size_t(m_firstPage), 0);
+
+    // The form every page draws first: the boxes, the letters and the maker lines.
+    QByteArray form;
+    appendNumber(form, kBoxPen.width);
+    form.append(" w ");
+    appendInt(form, int(kBoxPen.join));
+    form.append(" j ");
+    appendInt(form, int(kBoxPen.cap));
+    form.append(" J\n");
+    for (const GamePlace &g : kGames) {
+        for (int c = 0; c < 5; ++c) {
+            for (int r = 0; r < 5; ++r) {
+                const Point box = boxAt(g, c, r);
+                appendNumber(form, box.x);
+                form.append(' ');
+                appendNumber(form, m_height - box.y - kBoxSize);
+                form.append(' ');
+                appendInt(form, kBoxSize);
+                form.append(' ');
+                appendInt(form, kBoxSize);
+                form.append(" re\n");
+            }
+        }
+    }
+    form.append("S\nBT/F1 ");
+    appendNumber(form, kLetterSize);
+    form.append(" Tf\n");
+    const auto textAt = [&](const QByteArray &text, Point at) {
+        form.append("1 0 0 1 ");
+        appendNumber(form, at.x);
+        form.append(' ');
+        appendNumber(form, m_height - at.y);
+        form.append(" Tm");
+        form.append(text);
+        form.append("Tj\n");
+    };
+    for (int c = 0; c < 5; ++c) {
+        const QByteArray letter = *pdfString(QString(QChar(kLetters[size_t(c)])));
+        for (const GamePlace &g : kGames)
+            textAt(letter, letterAt(g, c));
+    }
+    QList<QByteArray> maker;
+    for (const QString &line : makerLines(makerLine())) {
+        const std::optional<QByteArray> text = pdfString(line);
+        if (!text) {
+            m_failed = true;
+            m_error = QStringLiteral("the maker line has a character the font cannot show");
+            return;
+        }
+        maker.append(*text);
+    }
+    form.append("/F1 ");
+    appendNumber(form, kMakerSize);
+    form.append(" Tf\n");
+    for (const GamePlace &g : kGames) {
+        for (qsizetype i = 0; i < maker.size(); ++i)
+            textAt(maker[i], makerAt(g, int(i)));
+    }
+    form.append("ET\n");
+
+    QByteArray box("[0 0 ");
+    appendNumber(box, m_width);
+    box.append(' ');
+    appendNumber(box, m_height);
+    box.append(']');
+    beginObject(kForm);
+    const QByteArray formDict =
+        "/Type/XObject/Subtype/Form/BBox" + box + "/Resources<</Font<</F1 3 0 R>>>>";
+    appendStream({formDict.constData(), size_t(formDict.size())},
+                 {form.constData(), size_t(form.size())});
+}
+
+// The font: Nimbus Sans, cut down to the characters the cards print, with its widths and a
+// text map, so that every reader shows the face the drawn cards have and copies the
+// numbers as numbers; the standard Helvetica when that face is not installed.
+void GameCardPdf::writeFont()
+{
+    QString characters = QStringLiteral("0123456789");
+    for (const char16_t letter : kLetters)
+        characters += QChar(letter);
+    characters += makerLines(makerLine()).join(QString());
+    const std::optional<CardFont> font = installedCardFont(characters);
+    beginObject(kFontObject);
+    if (!font) {
+        m_out.append("<</Type/Font/Subtype/Type1/BaseFont/Helvetica/Encoding/WinAnsiEncoding>>\n"
+                     "endobj\n");
+        return;
+    }
+    m_fontEmbedded = true;
+    const QByteArray name = font->tag + '+' + font->name;
+    m_out.append("<</Type/Font/Subtype/Type1/BaseFont/" + name + "/FirstChar ");
+    appendInt(m_out, font->firstCode);
+    m_out.append("/LastChar ");
+    appendInt(m_out, font->lastCode);
+    m_out.append("/Widths[");
+    for (int code = font->firstCode; code <= font->lastCode; ++code) {
+        appendInt(m_out, font->widths[size_t(code)]);
+        m_out.append(code < font->lastCode ? " " : "]");
+    }
+    m_out.append("/FontDescriptor 6 0 R/ToUnicode 8 0 R>>\nendobj\n");
+    // Symbolic (4): the font program's own encoding takes each code to its glyph.
+    beginObject(kFontDescriptor);
+    m_out.append("<</Type/FontDescriptor/FontName/" + name + "/Flags 4/FontBBox[");
+    for (size_t k = 0; k < font->box.size(); ++k) {
+        appendInt(m_out, font->box[k]);
+        m_out.append(k + 1 < font->box.size() ? " " : "]");
+    }
+    m_out.append("/ItalicAngle 0/Ascent ");
+    appendInt(m_out, font->ascent);
+    m_out.append("/Descent ");
+    appendInt(m_out, font->descent);
+    m_out.append("/CapHeight ");
+    appendInt(m_out, font->capHeight);
+    m_out.append("/StemV ");
+    appendInt(m_out, font->stemV);
+    m_out.append("/FontFile3 7 0 R>>\nendobj\n");
+    beginObject(kFontFile);
+    appendStream("/Subtype/Type1C", {font->program.constData(), size_t(font->program.size())});
+    std::string map = "/CIDInit/ProcSet findresource begin 12 dict begin begincmap"
+                      "/CIDSystemInfo<</Registry(Adobe)/Ordering(UCS)/Supplement 0>>def"
+                      "/CMapName/Adobe-Identity-UCS def/CMapType 2 def\n"
+                      "1 begincodespacerange<00><FF>endcodespacerange\n";
+    // At most a hundred characters a block.
+    for (qsizetype from = 0; from < font->characters.size(); from += 100) {
+        const qsizetype count = std::min<qsizetype>(100, font->characters.size() - from);
+        appendInt(map, count);
+        map.append(" beginbfchar\n");
+        for (qsizetype i = from; i < from + count; ++i) {
+            std::array<char, 16> entry{};
+            std::snprintf(entry.data(), entry.size(), "<%02X><%04X>\n",
+                          unsigned(uchar(font->characters[i].first)),
+                          unsigned(font->characters[i].second));
+            map.append(entry.data());
+        }
+        map.append("endbfchar\n");
+    }
+    map.append("endcmap CMapName currentdict/CMap defineresource pop end end\n");
+    beginObject(kTextMap);
+    appendStream({}, map);
 }
 
 GameCardPdf::~GameCardPdf() = default;
@@ -149,7 +308,7 @@ void GameCardPdf::beginObject(int number)
 {
     if (m_offsets.size() <= size_t(number))
         m_offsets.resize(size_t(number) + 1, 0);
-    m_offsets[size_t(number)] = m_out.size();
+    m_offsets[size_t(number)] = m_written + m_out.size();
     appendInt(m_out, number);
     m_out.append(" 0 obj\n");
 }
@@ -223,7 +382,7 @@ void GameCardPdf::addCard(const CardGames &games)
     }
     m_page.append("ET\n");
 
-    const int page = kFirstPage + 2 * m_pages;
+    const int page = m_firstPage + 2 * m_pages;
     beginObject(page);
     m_out.append("<</Type/Page/Parent 2 0 R/Contents ");
     appendInt(m_out, page + 1);
@@ -231,83 +390,40 @@ void GameCardPdf::addCard(const CardGames &games)
     beginObject(page + 1);
     appendStream({}, m_page);
     ++m_pages;
+    if (m_out.size() >= kFlushSize)
+        flush(0);
 }
 
-QByteArray GameCardPdf::finish()
+void GameCardPdf::flush(qsizetype keep)
 {
-    if (m_pages == 0 || m_failed)
-        return {};
+    if (!m_device || m_failed || m_out.size() <= keep)
+        return;
+    if (!writeAll(*m_device, m_out, &m_error)) {
+        m_failed = true;
+        return;
+    }
+    m_written += m_out.size();
+    m_out.resize(0); // keeps its room for what follows
+}
 
-    // The form every page draws first: the boxes, the letters and the maker lines.
-    QByteArray form;
-    appendNumber(form, kBoxPen.width);
-    form.append(" w ");
-    appendInt(form, int(kBoxPen.join));
-    form.append(" j ");
-    appendInt(form, int(kBoxPen.cap));
-    form.append(" J\n");
-    for (const GamePlace &g : kGames) {
-        for (int c = 0; c < 5; ++c) {
-            for (int r = 0; r < 5; ++r) {
-                const Point box = boxAt(g, c, r);
-                appendNumber(form, box.x);
-                form.append(' ');
-                appendNumber(form, m_height - box.y - kBoxSize);
-                form.append(' ');
-                appendInt(form, kBoxSize);
-                form.append(' ');
-                appendInt(form, kBoxSize);
-                form.append(" re\n");
-            }
-        }
-    }
-    form.append("S\nBT/F1 ");
-    appendNumber(form, kLetterSize);
-    form.append(" Tf\n");
-    const auto textAt = [&](const QByteArray &text, Point at) {
-        form.append("1 0 0 1 ");
-        appendNumber(form, at.x);
-        form.append(' ');
-        appendNumber(form, m_height - at.y);
-        form.append(" Tm");
-        form.append(text);
-        form.append("Tj\n");
+bool GameCardPdf::finish(QString *error)
+{
+    const auto failed = [&](const QString &why) {
+        if (error)
+            *error = why;
+        return false;
     };
-    for (int c = 0; c < 5; ++c) {
-        const QByteArray letter = *pdfString(QString(QChar(kLetters[size_t(c)])));
-        for (const GamePlace &g : kGames)
-            textAt(letter, letterAt(g, c));
-    }
-    QList<QByteArray> maker;
-    for (const QString &line : makerLines(makerLine())) {
-        const std::optional<QByteArray> text = pdfString(line);
-        if (!text)
-            return {};
-        maker.append(*text);
-    }
-    form.append("/F1 ");
-    appendNumber(form, kMakerSize);
-    form.append(" Tf\n");
-    for (const GamePlace &g : kGames) {
-        for (qsizetype i = 0; i < maker.size(); ++i)
-            textAt(maker[i], makerAt(g, int(i)));
-    }
-    form.append("ET\n");
+    if (m_failed)
+        return failed(m_error.isEmpty() ? QStringLiteral("the pages could not be packed")
+                                        : m_error);
+    if (m_pages == 0)
+        return failed(QStringLiteral("no page was printed"));
 
     QByteArray box("[0 0 ");
     appendNumber(box, m_width);
     box.append(' ');
     appendNumber(box, m_height);
     box.append(']');
-
-    beginObject(kForm);
-    const QByteArray formDict =
-        "/Type/XObject/Subtype/Form/BBox" + box + "/Resources<</Font<</F1 3 0 R>>>>";
-    appendStream({formDict.constData(), size_t(formDict.size())},
-                 {form.constData(), size_t(form.size())});
-    beginObject(kFontObject);
-    m_out.append("<</Type/Font/Subtype/Type1/BaseFont/Helvetica/Encoding/WinAnsiEncoding>>\n"
-                 "endobj\n");
     beginObject(kPages);
     m_out.append("<</Type/Pages/MediaBox");
     m_out.append(box);
@@ -316,8 +432,10 @@ QByteArray GameCardPdf::finish()
     appendInt(m_out, m_pages);
     m_out.append("/Kids[");
     for (int p = 0; p < m_pages; ++p) {
-        appendInt(m_out, kFirstPage + 2 * p);
+        appendInt(m_out, m_firstPage + 2 * p);
         m_out.append(" 0 R ");
+        if (m_out.size() >= kFlushSize)
+            flush(0);
     }
     m_out.append("]>>\nendobj\n");
     beginObject(kCatalog);
@@ -333,11 +451,9 @@ QByteArray GameCardPdf::finish()
         "/CreationDate(D:" +
         QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1() +
         "Z)>>\nendobj\n");
-    if (m_failed)
-        return {};
 
     // The cross-reference table: 20 bytes an object.
-    const qint64 xref = m_out.size();
+    const qint64 xref = m_written + m_out.size();
     m_out.append("xref\n0 ");
     appendInt(m_out, qint64(m_offsets.size()));
     m_out.append("\n0000000000 65535 f \n");
@@ -346,13 +462,30 @@ QByteArray GameCardPdf::finish()
         std::snprintf(row.data(), row.size(), "%010lld 00000 n \n",
                       static_cast<long long>(m_offsets[i]));
         m_out.append(row.data(), 20);
+        if (m_out.size() >= kFlushSize)
+            flush(0);
     }
     m_out.append("trailer\n<</Size ");
     appendInt(m_out, qint64(m_offsets.size()));
     m_out.append("/Root 1 0 R/Info 5 0 R>>\nstartxref\n");
     appendInt(m_out, xref);
     m_out.append("\n%%EOF\n");
-    return std::move(m_out);
+    flush(0);
+    if (m_failed)
+        return failed(m_error.isEmpty() ? QStringLiteral("the pages could not be packed")
+                                        : m_error);
+    return true;
+}
+
+void writeGameCards(GameCardPdf &pdf, qint32 count, Rng &rng)
+{
+    NumberList list;
+    for (qint32 i = 1; i <= count; ++i) {
+        CardGames games;
+        for (Game &game : games)
+            game = makeGame(list, rng);
+        pdf.addCard(games);
+    }
 }
 
 } // namespace quillory

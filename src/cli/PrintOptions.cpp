@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Quillory developers
+#include "cli/PrintOptions.h"
+
+#include "settings/CountLimits.h"
+
+#include <QRegularExpression>
+
+namespace quillory {
+
+std::optional<PaperSize> paperChoice(const CommandArguments &args)
+{
+    return choosePaper(systemPaperSettings(args.value(kPaper).value_or(QString())));
+}
+
+QString badPaper(const CommandArguments &args)
+{
+    return QStringLiteral("--paper must be a paper size such as a4 or letter, not '%1'")
+        .arg(args.value(kPaper).value_or(QString()));
+}
+
+QCommandLineOption paperOption()
+{
+    return valueOption(kPaper, QStringLiteral("SIZE"),
+                       QStringLiteral("The paper: a4, letter, legal, a5 or any size Qt names, in "
+                                      "any letter case (default: PAPERSIZE, then /etc/papersize, "
+                                      "then the locale's country)."));
+}
+
+QCommandLineOption countOption(const QString &name, const QString &what)
+{
+    return valueOption(name, QStringLiteral("N"),
+                       QStringLiteral("How many %1: a whole number from %2 to %3 (default 1).")
+                           .arg(what)
+                           .arg(kMinCount)
+                           .arg(kMaxCount));
+}
+
+QCommandLineOption pdfOutputOption()
+{
+    return valueOption(kOutput, QStringLiteral("FILE.pdf"),
+                       QStringLiteral("The PDF file to write, replaced whole or not at all; "
+                                      "- for standard output."));
+}
+
+std::optional<qint32> parseCount(const QString &text)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,9}$"));
+    if (!digits.match(text).hasMatch())
+        return std::nullopt;
+    const qint32 n = text.toInt();
+    if (n < kMinCount || n > kMaxCount)
+        return std::nullopt;
+    return n;
+}
+
+} // namespace quillory
