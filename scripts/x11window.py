@@ -16,6 +16,9 @@
   x11window.py wm SECONDS           waits until a window manager runs
   x11window.py menus TITLE          prints "x y width height name" of every menu title of
                                     the window's menu bar, read through AT-SPI
+  x11window.py controls TITLE       prints "x y width height role name" of the window,
+                                    then of every control shown in it, read through AT-SPI
+  x11window.py screen               prints "width height" of the screen
 
 Under a window manager the program's windows sit inside frames, so windows are looked
 for through the whole tree, not only among the root's children.
@@ -122,6 +125,54 @@ def menus(title):
                 print(r.x, r.y, r.width, r.height, item.name)
             return 0
     print('no menu bar in a window titled %r' % title, file=sys.stderr)
+    return 1
+
+
+def frames_titled(title):
+    import pyatspi
+    desktop = pyatspi.Registry.getDesktop(0)
+
+    def frames(node, depth=0):
+        if node is None or depth > 2:
+            return
+        try:
+            if node.getRole() == pyatspi.ROLE_FRAME and node.name == title:
+                yield node
+            for i in range(node.childCount):
+                yield from frames(node.getChildAtIndex(i), depth + 1)
+        except Exception:
+            return
+
+    return frames(desktop)
+
+
+def controls(title):
+    import pyatspi
+
+    def extents(node):
+        r = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return '%d %d %d %d %s %s' % (r.x, r.y, r.width, r.height,
+                                      node.getRoleName().replace(' ', '-'), node.name)
+
+    def shown(node, depth=0):
+        if depth > 12:
+            return
+        for i in range(node.childCount):
+            child = node.getChildAtIndex(i)
+            if child is None:
+                continue
+            states = child.getState()
+            if not states.contains(pyatspi.STATE_SHOWING):
+                continue
+            yield child
+            yield from shown(child, depth + 1)
+
+    for window in frames_titled(title):
+        print(extents(window))
+        for control in shown(window):
+            print(extents(control))
+        return 0
+    print('no window titled %r' % title, file=sys.stderr)
     return 1
 
 
@@ -247,7 +298,13 @@ def keys(d, wid, names):
 def main(argv):
     if len(argv) == 3 and argv[1] == 'menus':
         return menus(argv[2])
+    if len(argv) == 3 and argv[1] == 'controls':
+        return controls(argv[2])
     d = display.Display()
+    if len(argv) == 2 and argv[1] == 'screen':
+        g = d.screen().root.get_geometry()
+        print(g.width, g.height)
+        return 0
     if len(argv) == 3 and argv[1] == 'frame':
         return frame(d, int(argv[2]))
     if len(argv) == 3 and argv[1] == 'wm':

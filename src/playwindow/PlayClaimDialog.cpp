@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 namespace quillory {
@@ -17,6 +18,27 @@ namespace {
 
 // Room for every number of a card, written out with separators, and then some.
 constexpr int kMaxTyped = 200;
+
+// The direction a line reads in: its own, whatever the window's, so that
+// "1: not called yet" keeps its number before its colon in a right-to-left layout too.
+Qt::LayoutDirection ownDirection(const QString &line)
+{
+    return line.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+}
+
+// Draws each line of the list in its own direction.
+class OwnDirectionLines final : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->direction = ownDirection(option->text);
+    }
+};
 
 } // namespace
 
@@ -43,6 +65,7 @@ PlayClaimDialog::PlayClaimDialog(const QList<int> &calledSoFar, QWidget *parent)
     ClaimResults->setObjectName(QStringLiteral("ClaimResults"));
     ClaimResults->setAccessibleName(QStringLiteral("Each number checked"));
     ClaimResults->setSelectionMode(QAbstractItemView::NoSelection);
+    ClaimResults->setItemDelegate(new OwnDirectionLines(ClaimResults));
 
     ClaimSummary = new QLabel(this);
     ClaimSummary->setObjectName(QStringLiteral("ClaimSummary"));
@@ -83,6 +106,7 @@ void PlayClaimDialog::check()
         }
     }
     ClaimSummary->setText(result.summary);
+    ClaimSummary->setLayoutDirection(ownDirection(result.summary));
     ClaimResults->setAccessibleDescription(result.summary);
 }
 

@@ -2,15 +2,20 @@
 // SPDX-FileCopyrightText: 2026 The Quillory developers
 #include "playwindow/PlayScaledText.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
+#include <cmath>
 
 namespace quillory {
 
 namespace {
 
 constexpr int kSmallestPixels = 8;
+// The one size the fitting measures at; the sizes it tries are scaled from it, so that
+// no font is made for a size that will not be drawn.
+constexpr int kMeasurePixels = 100;
 
 QTextOption wrapping(Qt::Alignment alignment)
 {
@@ -31,6 +36,14 @@ qreal layOut(QTextLayout &layout, qreal width)
     }
     layout.endLayout();
     return height;
+}
+
+// Whether the text, wrapped at width, fits height in font.
+bool fits(const QString &text, const QFont &font, Qt::Alignment alignment, QSizeF area)
+{
+    QTextLayout layout(text, font);
+    layout.setTextOption(wrapping(alignment));
+    return layOut(layout, area.width()) <= area.height();
 }
 
 } // namespace
@@ -58,24 +71,33 @@ QFont PlayScaledText::fittedFont() const
     if (m_fittedFor == area.size() && m_fittedText == text() && m_fittedBase == font())
         return m_fitted;
     QFont font = this->font();
-    // The size at which the reference line fills the width, measured once at 100 pixels.
-    font.setPixelSize(100);
-    const qreal perPixel = QFontMetricsF(font).averageCharWidth() / 100.0;
+    // Measured at one size: the size at which the reference line fills the width, and the
+    // largest up to that at which the wrapped text fits the height, with the area scaled
+    // instead of the font.
+    font.setPixelSize(kMeasurePixels);
+    const qreal perPixel = QFontMetricsF(font).averageCharWidth() / kMeasurePixels;
     const int widest =
         qMax(kSmallestPixels, int(area.width() / (qMax(1, m_referenceChars) * perPixel)));
-    // The largest size up to that at which the wrapped text fits the height.
+    const auto fitsAt = [&](int pixels, const QFont &measured, int measuredAt) {
+        const qreal scale = qreal(measuredAt) / pixels;
+        return fits(text(), measured, alignment(),
+                    QSizeF(area.width() * scale, area.height() * scale));
+    };
     int low = kSmallestPixels, high = qMin(widest, qMax(kSmallestPixels, area.height()));
     while (low < high) {
         const int mid = (low + high + 1) / 2;
-        font.setPixelSize(mid);
-        QTextLayout layout(text(), font);
-        layout.setTextOption(wrapping(alignment()));
-        if (layOut(layout, area.width()) <= area.height())
+        if (fitsAt(mid, font, kMeasurePixels))
             low = mid;
         else
             high = mid - 1;
     }
+    // Hinting rounds the real size's widths a little apart from the scaled ones: checked
+    // at the size found, a step smaller where it overflows.
     font.setPixelSize(low);
+    while (low > kSmallestPixels && !fitsAt(low, font, low)) {
+        --low;
+        font.setPixelSize(low);
+    }
     m_fitted = font;
     m_fittedFor = area.size();
     m_fittedText = text();
@@ -83,20 +105,43 @@ QFont PlayScaledText::fittedFont() const
     return font;
 }
 
+void PlayScaledText::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange ||
+        event->type() == QEvent::LayoutDirectionChange)
+        m_drawn = QPixmap();
+}
+
 void PlayScaledText::paintEvent(QPaintEvent *)
 {
     const QRect area = contentsRect();
-    QTextLayout layout(text(), fittedFont());
-    layout.setTextOption(wrapping(alignment()));
-    const qreal height = layOut(layout, area.width());
+    const qreal ratio = devicePixelRatioF();
+    const qint64 key = qint64(std::lround(ratio * 100)) << 32 | alignment();
+    if (m_drawn.isNull() || m_drawnText != text() || m_drawnFor != area.size() ||
+        m_drawnKey != key) {
+        QTextLayout layout(text(), fittedFont());
+        QTextOption option = wrapping(alignment());
+        option.setTextDirection(layoutDirection());
+        layout.setTextOption(option);
+        const qreal height = layOut(layout, area.width());
+        m_drawn = QPixmap((QSizeF(area.size()) * ratio).toSize());
+        m_drawn.setDevicePixelRatio(ratio);
+        m_drawn.fill(Qt::transparent);
+        QPainter painter(&m_drawn);
+        painter.setPen(palette().color(foregroundRole()));
+        qreal top = 0;
+        if (alignment() & Qt::AlignVCenter)
+            top = (area.height() - height) / 2;
+        else if (alignment() & Qt::AlignBottom)
+            top = area.height() - height;
+        layout.draw(&painter, QPointF(0, qMax<qreal>(0, top)));
+        m_drawnText = text();
+        m_drawnFor = area.size();
+        m_drawnKey = key;
+    }
     QPainter painter(this);
-    painter.setPen(palette().color(foregroundRole()));
-    qreal top = area.top();
-    if (alignment() & Qt::AlignVCenter)
-        top += (area.height() - height) / 2;
-    else if (alignment() & Qt::AlignBottom)
-        top += area.height() - height;
-    layout.draw(&painter, QPointF(area.left(), qMax<qreal>(area.top(), top)));
+    painter.drawPixmap(area.topLeft(), m_drawn);
 }
 
 } // namespace quillory

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Quillory developers
 #include "seams/WindowFrame.h"
 
+#include <QGuiApplication>
 #include <QMargins>
 #include <QWidget>
 #include <QWindow>
@@ -38,6 +39,11 @@ void QtWindowFrame::moveCorner(QWidget &window, QPoint point)
         // checks once it is framed.
         window.move(point);
     }
+}
+
+bool QtWindowFrame::knowsPlace() const
+{
+    return !QGuiApplication::platformName().startsWith(u"wayland");
 }
 
 } // namespace quillory

@@ -22,6 +22,9 @@ public:
     virtual QPoint corner(const QWidget &window) const = 0;
     // Puts the frame's corner at point.
     virtual void moveCorner(QWidget &window, QPoint point) = 0;
+    // False where the window system never tells a program where its windows are (as
+    // Wayland does not): the corner read is then no place on the screen.
+    virtual bool knowsPlace() const { return true; }
 };
 
 class QtWindowFrame final : public WindowFrame
@@ -33,6 +36,7 @@ public:
     bool framed(const QWidget &window) const override;
     QPoint corner(const QWidget &window) const override;
     void moveCorner(QWidget &window, QPoint point) override;
+    bool knowsPlace() const override;
 };
 
 } // namespace quillory
