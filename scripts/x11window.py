@@ -97,37 +97,6 @@ def wm(d, seconds):
     return 1
 
 
-def menus(title):
-    import pyatspi  # only this command needs it
-    desktop = pyatspi.Registry.getDesktop(0)
-
-    def frames(node, depth=0):
-        if node is None or depth > 2:
-            return
-        try:
-            if node.getRole() == pyatspi.ROLE_FRAME and node.name == title:
-                yield node
-            for i in range(node.childCount):
-                yield from frames(node.getChildAtIndex(i), depth + 1)
-        except Exception:
-            return
-
-    for window in frames(desktop):
-        for i in range(window.childCount):
-            bar = window.getChildAtIndex(i)
-            if bar.getRole() != pyatspi.ROLE_MENU_BAR:
-                continue
-            for j in range(bar.childCount):
-                item = bar.getChildAtIndex(j)
-                if item.getRole() == pyatspi.ROLE_SEPARATOR:
-                    continue
-                r = item.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-                print(r.x, r.y, r.width, r.height, item.name)
-            return 0
-    print('no menu bar in a window titled %r' % title, file=sys.stderr)
-    return 1
-
-
 def frames_titled(title):
     import pyatspi
     desktop = pyatspi.Registry.getDesktop(0)
@@ -146,6 +115,24 @@ def frames_titled(title):
     return frames(desktop)
 
 
+def menus(title):
+    import pyatspi  # only the accessibility commands need it
+    for window in frames_titled(title):
+        for i in range(window.childCount):
+            bar = window.getChildAtIndex(i)
+            if bar.getRole() != pyatspi.ROLE_MENU_BAR:
+                continue
+            for j in range(bar.childCount):
+                item = bar.getChildAtIndex(j)
+                if item.getRole() == pyatspi.ROLE_SEPARATOR:
+                    continue
+                r = item.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                print(r.x, r.y, r.width, r.height, item.name)
+            return 0
+    print('no menu bar in a window titled %r' % title, file=sys.stderr)
+    return 1
+
+
 def controls(title):
     import pyatspi
 
@@ -154,7 +141,7 @@ def controls(title):
         return '%d %d %d %d %s %s' % (r.x, r.y, r.width, r.height,
                                       node.getRoleName().replace(' ', '-'), node.name)
 
-    def shown(node, depth=0):
+    def showing(node, depth=0):
         if depth > 12:
             return
         for i in range(node.childCount):
@@ -165,11 +152,11 @@ def controls(title):
             if not states.contains(pyatspi.STATE_SHOWING):
                 continue
             yield child
-            yield from shown(child, depth + 1)
+            yield from showing(child, depth + 1)
 
     for window in frames_titled(title):
         print(extents(window))
-        for control in shown(window):
+        for control in showing(window):
             print(extents(control))
         return 0
     print('no window titled %r' % title, file=sys.stderr)

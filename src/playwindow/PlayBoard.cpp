@@ -19,14 +19,19 @@ constexpr QSize kSmallestCell(16, 12);
 PlayBoard::PlayBoard(QWidget *parent) : QWidget(parent)
 {
     setAccessibleName(QStringLiteral("Called numbers"));
+    // The cells take the board's colours (dim) and font; a lit cell has its own.
+    QPalette dim = palette();
+    dim.setColor(QPalette::Window, dim.color(QPalette::Base));
+    dim.setColor(QPalette::WindowText, dim.color(QPalette::PlaceholderText));
+    setPalette(dim);
     for (int n = 1; n <= kGameRows; ++n) {
         auto *cell = new QLabel(QString::number(n), this);
         cell->setObjectName(QStringLiteral("BoardCell%1").arg(n));
         cell->setAlignment(Qt::AlignCenter);
         cell->setFrameShape(QFrame::Box);
         cell->setAutoFillBackground(true);
+        cell->setProperty("lit", false);
         m_cells.append(cell);
-        paintCell(n, false);
     }
 }
 
@@ -34,15 +39,19 @@ void PlayBoard::paintCell(int n, bool lit)
 {
     QLabel *cell = m_cells.at(n - 1);
     cell->setProperty("lit", lit);
-    // Lit as selected text is, so that it shows in every colour scheme; dim otherwise.
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, colours.color(lit ? QPalette::Highlight : QPalette::Base));
-    colours.setColor(QPalette::WindowText,
-                     colours.color(lit ? QPalette::HighlightedText : QPalette::PlaceholderText));
-    cell->setPalette(colours);
-    QFont font = cell->font();
-    font.setBold(lit);
-    cell->setFont(font);
+    // Lit as selected text is, so that it shows in every colour scheme, and bold.
+    if (lit) {
+        QPalette colours = cell->palette();
+        colours.setColor(QPalette::Window, colours.color(QPalette::Highlight));
+        colours.setColor(QPalette::WindowText, colours.color(QPalette::HighlightedText));
+        cell->setPalette(colours);
+        QFont bold;
+        bold.setBold(true); // the rest from the board
+        cell->setFont(bold);
+    } else {
+        cell->setPalette(QPalette());
+        cell->setFont(QFont());
+    }
     cell->setAccessibleName(lit ? QStringLiteral("%1, called").arg(n) : QString::number(n));
 }
 
@@ -88,11 +97,9 @@ void PlayBoard::resizeEvent(QResizeEvent *event)
     if (pixels == m_pixels)
         return;
     m_pixels = pixels;
-    for (QLabel *label : std::as_const(m_cells)) {
-        QFont font = label->font();
-        font.setPixelSize(pixels);
-        label->setFont(font);
-    }
+    QFont font = this->font();
+    font.setPixelSize(pixels);
+    setFont(font);
 }
 
 } // namespace quillory

@@ -3,6 +3,7 @@
 #include "playwindow/PlayClaimDialog.h"
 
 #include "games/ClaimCheck.h"
+#include "widgets/ScreenFit.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -86,7 +87,9 @@ PlayClaimDialog::PlayClaimDialog(const QList<int> &calledSoFar, QWidget *parent)
     layout->addWidget(ClaimResults, 1);
     layout->addWidget(ClaimSummary);
     layout->addWidget(buttons);
-    resize(560, 480);
+    // As designed where the screen has room, and all of it on the screen.
+    resize(QSize(560, 480).boundedTo(availableArea(*this).size().shrunkBy(frameMargins(*this))));
+    keepOnScreenWhenShown(this);
 
     connect(ClaimNumbers, &QLineEdit::textChanged, this, &PlayClaimDialog::check);
     check();

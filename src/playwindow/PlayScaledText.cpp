@@ -3,6 +3,7 @@
 #include "playwindow/PlayScaledText.h"
 
 #include <QEvent>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
@@ -13,9 +14,6 @@ namespace quillory {
 namespace {
 
 constexpr int kSmallestPixels = 8;
-// The one size the fitting measures at; the sizes it tries are scaled from it, so that
-// no font is made for a size that will not be drawn.
-constexpr int kMeasurePixels = 100;
 
 QTextOption wrapping(Qt::Alignment alignment)
 {
@@ -70,31 +68,35 @@ QFont PlayScaledText::fittedFont() const
     const QRect area = contentsRect();
     if (m_fittedFor == area.size() && m_fittedText == text() && m_fittedBase == font())
         return m_fitted;
-    QFont font = this->font();
-    // Measured at one size: the size at which the reference line fills the width, and the
-    // largest up to that at which the wrapped text fits the height, with the area scaled
-    // instead of the font.
-    font.setPixelSize(kMeasurePixels);
-    const qreal perPixel = QFontMetricsF(font).averageCharWidth() / kMeasurePixels;
+    // Measured in the widget's own font, whose glyphs are at hand: the size at which the
+    // reference line fills the width, and the largest up to that at which the wrapped
+    // text fits the height, with the area scaled instead of the font. No font is made
+    // for a size that will not be drawn.
+    const QFont measured = this->font();
+    const int measuredAt = qMax(1, QFontInfo(measured).pixelSize());
+    const qreal perPixel = QFontMetricsF(measured).averageCharWidth() / measuredAt;
     const int widest =
         qMax(kSmallestPixels, int(area.width() / (qMax(1, m_referenceChars) * perPixel)));
-    const auto fitsAt = [&](int pixels, const QFont &measured, int measuredAt) {
-        const qreal scale = qreal(measuredAt) / pixels;
-        return fits(text(), measured, alignment(),
+    const auto fitsAt = [&](int pixels, const QFont &in, int inPixels) {
+        const qreal scale = qreal(inPixels) / pixels;
+        return fits(text(), in, alignment(),
                     QSizeF(area.width() * scale, area.height() * scale));
     };
     int low = kSmallestPixels, high = qMin(widest, qMax(kSmallestPixels, area.height()));
-    while (low < high) {
+    while (!text().isEmpty() && low < high) {
         const int mid = (low + high + 1) / 2;
-        if (fitsAt(mid, font, kMeasurePixels))
+        if (fitsAt(mid, measured, measuredAt))
             low = mid;
         else
             high = mid - 1;
     }
+    if (text().isEmpty())
+        low = high;
     // Hinting rounds the real size's widths a little apart from the scaled ones: checked
     // at the size found, a step smaller where it overflows.
+    QFont font = measured;
     font.setPixelSize(low);
-    while (low > kSmallestPixels && !fitsAt(low, font, low)) {
+    while (!text().isEmpty() && low > kSmallestPixels && !fitsAt(low, font, low)) {
         --low;
         font.setPixelSize(low);
     }
@@ -115,6 +117,8 @@ void PlayScaledText::changeEvent(QEvent *event)
 
 void PlayScaledText::paintEvent(QPaintEvent *)
 {
+    if (text().isEmpty())
+        return;
     const QRect area = contentsRect();
     const qreal ratio = devicePixelRatioF();
     const qint64 key = qint64(std::lround(ratio * 100)) << 32 | alignment();
