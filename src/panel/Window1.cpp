@@ -358,7 +358,7 @@ bool Window1::event(QEvent *event)
 QPoint Window1::onScreenPlace() const
 {
     return quillory::visiblePosition({prefModule::Window1Left, prefModule::Window1Top},
-                                     size().grownBy(quillory::frameMargins(*this)),
+                                     size().grownBy(m_frame.margins(*this)),
                                      quillory::availableScreenAreas());
 }
 

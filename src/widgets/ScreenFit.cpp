@@ -2,27 +2,19 @@
 // SPDX-FileCopyrightText: 2026 The Quillory developers
 #include "widgets/ScreenFit.h"
 
+#include "seams/WindowFrame.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
-#include <QWindow>
 #include <algorithm>
 
 namespace quillory {
 
 namespace {
-
-// About a title bar and the borders.
-constexpr QMargins kUsualFrame(4, 30, 4, 4);
-
-bool isFramed(const QWidget &window)
-{
-    const QWindow *handle = window.windowHandle();
-    return handle && window.isVisible() && !handle->frameMargins().isNull();
-}
 
 class ScreenKeeper final : public QObject
 {
@@ -58,13 +50,7 @@ QPoint wholeOn(const QRect &area, QPoint at, QSize size)
 
 QMargins frameMargins(const QWidget &window)
 {
-    if (isFramed(window))
-        return window.windowHandle()->frameMargins();
-    for (const QWidget *other : QApplication::topLevelWidgets()) {
-        if (other != &window && isFramed(*other) && !other->isFullScreen())
-            return other->windowHandle()->frameMargins();
-    }
-    return kUsualFrame;
+    return QtWindowFrame::instance().margins(window);
 }
 
 QRect availableArea(const QWidget &window)
@@ -87,7 +73,7 @@ void keepOnScreen(QWidget &window)
         if (fitted != window.size())
             window.resize(fitted);
     }
-    const QPoint corner = isFramed(window) ? window.windowHandle()->framePosition() : window.pos();
+    const QPoint corner = QtWindowFrame::instance().corner(window);
     const QPoint place = wholeOn(area, corner, window.size().grownBy(frame));
     if (place != corner)
         window.move(place);

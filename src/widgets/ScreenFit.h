@@ -15,9 +15,8 @@ namespace quillory {
 // top-left part, where it is larger than the area.
 QPoint wholeOn(const QRect &area, QPoint at, QSize size);
 
-// The frame the window manager draws around a top-level window: the window's own once
-// it is framed; before, that of another framed window of the program, or else about
-// what window managers draw.
+// The frame the window manager draws around a top-level window, as the platform's
+// WindowFrame has it.
 QMargins frameMargins(const QWidget &window);
 
 // The available area of the screen a window is on, or will open on.

@@ -78,22 +78,21 @@ bool textFits(const QWidget &control, const QFont &font)
         const QSize needed = metrics.size(0, text);
         return needed.width() <= room.width() && needed.height() <= room.height();
     }
+    // The width the text takes as drawn, rounded as a label draws it.
+    const auto width = [&metrics](const QString &text) {
+        return metrics.size(0, shownText(text)).width();
+    };
     if (const auto *radio = qobject_cast<const QRadioButton *>(&control))
-        return metrics.horizontalAdvance(shownText(radio->text())) <=
-               buttonRoom(*radio, QStyle::SE_RadioButtonContents);
+        return width(radio->text()) <= buttonRoom(*radio, QStyle::SE_RadioButtonContents);
     if (const auto *check = qobject_cast<const QCheckBox *>(&control))
-        return metrics.horizontalAdvance(shownText(check->text())) <=
-               buttonRoom(*check, QStyle::SE_CheckBoxContents);
-    if (const auto *push = qobject_cast<const QPushButton *>(&control)) {
-        if (push->text().isEmpty())
-            return true;
-        return metrics.horizontalAdvance(shownText(push->text())) <=
-               buttonRoom(*push, QStyle::SE_PushButtonContents);
-    }
+        return width(check->text()) <= buttonRoom(*check, QStyle::SE_CheckBoxContents);
+    if (const auto *push = qobject_cast<const QPushButton *>(&control))
+        return push->text().isEmpty() ||
+               width(push->text()) <= buttonRoom(*push, QStyle::SE_PushButtonContents);
     if (const auto *group = qobject_cast<const QGroupBox *>(&control)) {
         // The title sits inside the frame, a little in from either side.
         const int inset = group->style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, group);
-        return metrics.horizontalAdvance(shownText(group->title())) + 2 * inset <= group->width();
+        return width(group->title()) + 2 * inset <= group->width();
     }
     return true;
 }

@@ -50,8 +50,14 @@ int textWidthRoom(const QWidget *c)
 
 QString textOf(const QWidget *c)
 {
-    if (const auto *label = qobject_cast<const QLabel *>(c))
-        return label->wordWrap() ? QString() : label->text();
+    // The Play window's large texts wrap and fit themselves.
+    if (c->inherits("quillory::PlayScaledText"))
+        return QString();
+    if (const auto *label = qobject_cast<const QLabel *>(c)) {
+        if (label->wordWrap())
+            return QString();
+        return label->buddy() ? shown(label->text()) : label->text();
+    }
     if (const auto *button = qobject_cast<const QAbstractButton *>(c))
         return shown(button->text());
     if (const auto *group = qobject_cast<const QGroupBox *>(c))

@@ -243,8 +243,9 @@ private Q_SLOTS:
         if (!opener.isEmpty()) {
             QFile script(bin.filePath(QStringLiteral("xdg-open")));
             QVERIFY(script.open(QIODevice::WriteOnly));
-            script.write("#!/bin/sh
-                         : > \"$(dirname \"$0\")/ran\"\n" + opener + '\n');
+            script.write(R"(#!/bin/sh
+: > "${0%/*}/ran"
+)" + opener + '\n');
             script.close();
             script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
         }
@@ -258,10 +259,11 @@ private Q_SLOTS:
         const QStringList message{
             QStringLiteral("No web browser could be started. The address is: ") +
             QUrl(quillory::kMakerWebSite).toString()};
+        if (!opener.isEmpty())
+            QTRY_VERIFY(QFile::exists(ran)); // the opener ran, and ended
         if (told) {
             QTRY_COMPARE(dialogs.messages, message);
         } else {
-            QTRY_VERIFY(QFile::exists(ran));
             QTest::qWait(200);
             QVERIFY(dialogs.messages.isEmpty());
         }

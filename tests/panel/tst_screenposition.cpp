@@ -35,8 +35,8 @@ private Q_SLOTS:
         QTest::newRow("left of every screen") << QPoint(-900, 300) << one << QPoint(0, 300);
         QTest::newRow("below the smaller screen: the nearest screen")
             << QPoint(2600, 1000) << two << QPoint(2600, 260);
-        QTest::newRow("across both screens: onto one")
-            << QPoint(1800, 100) << two << QPoint(1650, 100);
+        QTest::newRow("across both screens: onto the nearer")
+            << QPoint(1800, 100) << two << QPoint(1920, 100);
         QTest::newRow("screen left of the primary")
             << QPoint(-2000, 100) << QList<QRect>{{-1280, 0, 1280, 1024}, laptop}
             << QPoint(-1280, 100);

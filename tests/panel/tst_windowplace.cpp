@@ -34,6 +34,10 @@ public:
             return {-30, -3};
         return m_framed ? m_window - kOffset : m_window;
     }
+    QMargins margins(const QWidget &) const override
+    {
+        return {kOffset.x(), kOffset.y(), kOffset.x(), kOffset.x()};
+    }
     void moveCorner(QWidget &, QPoint point) override
     {
         m_window = m_framed ? point + kOffset : point;

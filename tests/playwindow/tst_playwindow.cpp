@@ -268,7 +268,7 @@ void TestPlayWindow::fitsTheScreenBeforeAndAfterFullScreen()
         for (QWidget *c : w->findChildren<QWidget *>()) {
             if (c->isVisible() && !c->isWindow() &&
                 !screen.contains(QRect(c->mapToGlobal(QPoint()), c->size())))
-                return c->objectName() + u" is off the screen";
+                return c->objectName() + QStringLiteral(" is off the screen");
         }
         return QString();
     };
