@@ -10,6 +10,7 @@
 // counted, one dump per case.
 #include "playwindow/PlayScaledText.h"
 #include "playwindow/PlayWindow.h"
+#include "seams/PlatformParts.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -28,6 +29,14 @@
 #define CALLGRIND_TOGGLE_COLLECT
 #define CALLGRIND_DUMP_STATS_AT(name) (void)(name)
 #endif
+
+// The Play window needs none of the platform's printing, network or spelling.
+const quillory::PlatformParts *quillory::platformParts(QString *error)
+{
+    if (error)
+        *error = QStringLiteral("not in the benchmark");
+    return nullptr;
+}
 
 namespace {
 
@@ -111,7 +120,8 @@ int main(int argc, char **argv)
         settle();
     }
     window->activateWindow();
-    QTest::qWaitForWindowActive(window.get());
+    if (!QTest::qWaitForWindowActive(window.get()))
+        std::fprintf(stderr, "bench: the window did not come to the front\n");
     // The game's questions, for the label below.
     auto *question = window->findChild<quillory::PlayScaledText *>(QStringLiteral("QuestionText"));
     QStringList texts;

@@ -3,7 +3,6 @@
 #include "playwindow/PlayScaledText.h"
 
 #include <QEvent>
-#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
@@ -14,6 +13,11 @@ namespace quillory {
 namespace {
 
 constexpr int kSmallestPixels = 8;
+// The one size the fitting measures at, whatever the size it settles on: the sizes it
+// tries are scaled from it, so that no font is made for a size that is not drawn.
+constexpr int kMeasurePixels = 100;
+// Up to this size Qt keeps the glyphs drawn; larger ones it fills as outlines each time.
+constexpr int kCachedGlyphPixels = 64;
 
 QTextOption wrapping(Qt::Alignment alignment)
 {
@@ -68,19 +72,18 @@ QFont PlayScaledText::fittedFont() const
     const QRect area = contentsRect();
     if (m_fittedFor == area.size() && m_fittedText == text() && m_fittedBase == font())
         return m_fitted;
-    // Measured in the widget's own font, whose glyphs are at hand: the size at which the
-    // reference line fills the width, and the largest up to that at which the wrapped
-    // text fits the height, with the area scaled instead of the font. No font is made
-    // for a size that will not be drawn.
-    const QFont measured = this->font();
-    const int measuredAt = qMax(1, QFontInfo(measured).pixelSize());
+    // Measured at one size: the size at which the reference line fills the width, and the
+    // largest up to that at which the wrapped text fits the height, with the area scaled
+    // instead of the font.
+    QFont measured = this->font();
+    measured.setPixelSize(kMeasurePixels);
+    const int measuredAt = kMeasurePixels;
     const qreal perPixel = QFontMetricsF(measured).averageCharWidth() / measuredAt;
     const int widest =
         qMax(kSmallestPixels, int(area.width() / (qMax(1, m_referenceChars) * perPixel)));
     const auto fitsAt = [&](int pixels, const QFont &in, int inPixels) {
         const qreal scale = qreal(inPixels) / pixels;
-        return fits(text(), in, alignment(),
-                    QSizeF(area.width() * scale, area.height() * scale));
+        return fits(text(), in, alignment(), QSizeF(area.width() * scale, area.height() * scale));
     };
     int low = kSmallestPixels, high = qMin(widest, qMax(kSmallestPixels, area.height()));
     while (!text().isEmpty() && low < high) {
@@ -120,31 +123,44 @@ void PlayScaledText::paintEvent(QPaintEvent *)
     if (text().isEmpty())
         return;
     const QRect area = contentsRect();
+    const QFont font = fittedFont();
     const qreal ratio = devicePixelRatioF();
-    const qint64 key = qint64(std::lround(ratio * 100)) << 32 | alignment();
-    if (m_drawn.isNull() || m_drawnText != text() || m_drawnFor != area.size() ||
-        m_drawnKey != key) {
-        QTextLayout layout(text(), fittedFont());
+    const auto layOutAt = [&](QTextLayout &layout) {
         QTextOption option = wrapping(alignment());
         option.setTextDirection(layoutDirection());
         layout.setTextOption(option);
         const qreal height = layOut(layout, area.width());
+        if (alignment() & Qt::AlignVCenter)
+            return qMax<qreal>(0, (area.height() - height) / 2);
+        if (alignment() & Qt::AlignBottom)
+            return qMax<qreal>(0, area.height() - height);
+        return qreal(0);
+    };
+    QPainter painter(this);
+    if (font.pixelSize() * ratio <= kCachedGlyphPixels) {
+        // Glyphs Qt keeps: drawn straight away, as a label draws.
+        QTextLayout layout(text(), font);
+        const qreal top = layOutAt(layout);
+        painter.setPen(palette().color(foregroundRole()));
+        layout.draw(&painter, QPointF(area.left(), area.top() + top));
+        return;
+    }
+    // Outlines: filled once for each text and size, then copied.
+    const qint64 key = qint64(std::lround(ratio * 100)) << 32 | alignment();
+    if (m_drawn.isNull() || m_drawnText != text() || m_drawnFor != area.size() ||
+        m_drawnKey != key) {
+        QTextLayout layout(text(), font);
+        const qreal top = layOutAt(layout);
         m_drawn = QPixmap((QSizeF(area.size()) * ratio).toSize());
         m_drawn.setDevicePixelRatio(ratio);
-        m_drawn.fill(Qt::transparent);
-        QPainter painter(&m_drawn);
-        painter.setPen(palette().color(foregroundRole()));
-        qreal top = 0;
-        if (alignment() & Qt::AlignVCenter)
-            top = (area.height() - height) / 2;
-        else if (alignment() & Qt::AlignBottom)
-            top = area.height() - height;
-        layout.draw(&painter, QPointF(0, qMax<qreal>(0, top)));
+        m_drawn.fill(palette().color(backgroundRole()));
+        QPainter onto(&m_drawn);
+        onto.setPen(palette().color(foregroundRole()));
+        layout.draw(&onto, QPointF(0, top));
         m_drawnText = text();
         m_drawnFor = area.size();
         m_drawnKey = key;
     }
-    QPainter painter(this);
     painter.drawPixmap(area.topLeft(), m_drawn);
 }
 

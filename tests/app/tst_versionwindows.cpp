@@ -243,9 +243,7 @@ private Q_SLOTS:
         if (!opener.isEmpty()) {
             QFile script(bin.filePath(QStringLiteral("xdg-open")));
             QVERIFY(script.open(QIODevice::WriteOnly));
-            script.write(R"(#!/bin/sh
-: > "${0%/*}/ran"
-)" + opener + '\n');
+            script.write("#!/bin/sh\n: > \"${0%/*}/ran\"\n" + opener + '\n');
             script.close();
             script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
         }
