@@ -40,14 +40,6 @@ qreal layOut(QTextLayout &layout, qreal width)
     return height;
 }
 
-// Whether the text, wrapped at width, fits height in font.
-bool fits(const QString &text, const QFont &font, Qt::Alignment alignment, QSizeF area)
-{
-    QTextLayout layout(text, font);
-    layout.setTextOption(wrapping(alignment));
-    return layOut(layout, area.width()) <= area.height();
-}
-
 } // namespace
 
 PlayScaledText::PlayScaledText(int referenceChars, QWidget *parent)
@@ -81,14 +73,18 @@ QFont PlayScaledText::fittedFont() const
     const qreal perPixel = QFontMetricsF(measured).averageCharWidth() / measuredAt;
     const int widest =
         qMax(kSmallestPixels, int(area.width() / (qMax(1, m_referenceChars) * perPixel)));
-    const auto fitsAt = [&](int pixels, const QFont &in, int inPixels) {
-        const qreal scale = qreal(inPixels) / pixels;
-        return fits(text(), in, alignment(), QSizeF(area.width() * scale, area.height() * scale));
+    // One layout at the measuring size, shaped once and broken into lines at each width
+    // tried.
+    QTextLayout measuring(text(), measured);
+    measuring.setTextOption(wrapping(alignment()));
+    const auto fitsAt = [&](QTextLayout &layout, int pixels, int layoutPixels) {
+        const qreal scale = qreal(layoutPixels) / pixels;
+        return layOut(layout, area.width() * scale) <= area.height() * scale;
     };
     int low = kSmallestPixels, high = qMin(widest, qMax(kSmallestPixels, area.height()));
     while (!text().isEmpty() && low < high) {
         const int mid = (low + high + 1) / 2;
-        if (fitsAt(mid, measured, measuredAt))
+        if (fitsAt(measuring, mid, measuredAt))
             low = mid;
         else
             high = mid - 1;
@@ -99,7 +95,11 @@ QFont PlayScaledText::fittedFont() const
     // at the size found, a step smaller where it overflows.
     QFont font = measured;
     font.setPixelSize(low);
-    while (!text().isEmpty() && low > kSmallestPixels && !fitsAt(low, font, low)) {
+    while (!text().isEmpty() && low > kSmallestPixels) {
+        QTextLayout real(text(), font);
+        real.setTextOption(wrapping(alignment()));
+        if (fitsAt(real, low, low))
+            break;
         --low;
         font.setPixelSize(low);
     }
