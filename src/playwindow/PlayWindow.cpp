@@ -19,7 +19,6 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -371,14 +370,12 @@ void PlayWindow::leaveFullScreen()
     // The size and place it had; window managers give back a size of their own.
     if (m_beforeFullScreen.isValid() && !isMaximized()) {
         setGeometry(m_beforeFullScreen);
-        const QPointer<PlayWindow> self(this);
         const QRect before = m_beforeFullScreen;
         // And again once the window manager has done with it.
         for (const int ms : {100, 400})
-            QTimer::singleShot(ms, this, [self, before] {
-                if (self && !self->isFullScreen() && !self->isMaximized() &&
-                    self->geometry() != before)
-                    self->setGeometry(before);
+            QTimer::singleShot(ms, this, [this, before] {
+                if (!isFullScreen() && !isMaximized() && geometry() != before)
+                    setGeometry(before);
             });
     }
 }

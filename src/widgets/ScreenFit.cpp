@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -26,13 +25,13 @@ protected:
     {
         if (event->type() != QEvent::Show || !watched->isWidgetType())
             return false;
-        const QPointer<QWidget> window = static_cast<QWidget *>(watched);
+        auto *window = static_cast<QWidget *>(watched);
         keepOnScreen(*window);
-        // The window manager frames the window a moment after it shows.
+        // The window manager frames the window a moment after it shows. The window is the
+        // timers' context: they do not outlive it.
         for (const int ms : {50, 250, 1000})
             QTimer::singleShot(ms, window, [window] {
-                if (window && window->isVisible() && !window->isFullScreen() &&
-                    !window->isMaximized())
+                if (window->isVisible() && !window->isFullScreen() && !window->isMaximized())
                     keepOnScreen(*window);
             });
         return false;
