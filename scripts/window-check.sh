@@ -6,10 +6,18 @@
 # openbox when the display has none), checks the Control Panel's window and its menu
 # titles, closes it as a window manager would, and checks that it saved exactly the
 # preferences of a first run; then that the window opens where it was left, run after
-# run, and on the screen whatever position was saved.
+# run, and on the screen whatever position was saved; then the Play window on screens of
+# its own, 800x600 and 1024x768 at scale 2, all of it on the screen before, in and after
+# full screen.
 #   scripts/window-check.sh [program] [screenshot.png] [help-screenshot.png]
+#   scripts/window-check.sh --play [program]   (the Play window alone, on this display)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+play_only=
+if [ "${1:-}" = --play ]; then
+  play_only=1
+  shift
+fi
 # The menu titles are read through AT-SPI, which needs a session bus.
 if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
   exec dbus-run-session -- "$0" "$@"
@@ -37,6 +45,73 @@ if ! "${x11[@]}" wm 0 2>/dev/null; then
   openbox --sm-disable >/dev/null 2>&1 &
   wm_pid=$!
   "${x11[@]}" wm 10 || fail "openbox did not start"
+fi
+
+# The Play window's frame on the screen, and every control shown in it inside the window
+# (as the accessibility tree gives them). WHEN
+play_on_screen() {
+  local when=$1 sw sh pid_ w h fx fy fw fh out='' first=1 wx wy ww wh x y cw ch role name n=0
+  read -r sw sh < <("${x11[@]}" screen)
+  read -r pid_ w h _ < <("${x11[@]}" wait "Play Game" 10) || fail "$when: no window \"Play Game\""
+  read -r fx fy fw fh < <("${x11[@]}" frame "$pid_")
+  ((fx >= 0 && fy >= 0 && fx + fw <= sw && fy + fh <= sh)) \
+    || fail "$when: the Play window's frame, ${fw}x${fh} at ${fx},${fy}, is not on the ${sw}x${sh} screen"
+  for _ in $(seq 20); do # the program joins the accessibility bus a moment after it shows
+    out=$("${x11[@]}" controls "Play Game" 2>/dev/null) && [ "$(wc -l <<<"$out")" -gt 10 ] && break
+    sleep 0.5
+  done
+  while read -r x y cw ch role name; do
+    if [ -n "$first" ]; then
+      first='' wx=$x wy=$y ww=$cw wh=$ch
+      continue
+    fi
+    ((cw > 0 && ch > 0)) || continue
+    ((x >= wx && y >= wy && x + cw <= wx + ww && y + ch <= wy + wh)) \
+      || fail "$when: $role \"$name\", ${cw}x${ch} at ${x},${y}, is not inside the window, ${ww}x${wh} at ${wx},${wy}"
+    n=$((n + 1))
+  done <<<"$out"
+  ((n > 10)) || fail "$when: only $n controls of the Play window were seen"
+  play_size="${w}x${h}"
+  echo "window-check: $when, the Play window (${w}x${h}) and its $n controls are on the ${sw}x${sh} screen"
+}
+
+# The Play window opened with Ctrl+G on a recorded game, before, in and after full
+# screen; F1 opens Help while it is full screen.
+play_screen_check() {
+  XDG_CONFIG_HOME="$home" "$exe" print cribs --test Inventions --output "$home/week" >/dev/null \
+    || fail "print cribs failed"
+  XDG_CONFIG_HOME="$home" "$exe" &
+  pid=$!
+  local panel before
+  read -r panel _ < <("${x11[@]}" wait Quillory 30) || fail "no window \"Quillory\""
+  "${x11[@]}" keys "$panel" ctrl+g
+  read -r play _ < <("${x11[@]}" wait "Play Game" 15) || fail "Ctrl+G opened no window \"Play Game\""
+  sleep 1
+  play_on_screen "opened"
+  before=$play_size
+  "${x11[@]}" keys "$play" F11
+  sleep 1
+  play_on_screen "full screen"
+  "${x11[@]}" keys "$play" F1
+  read -r help _ < <("${x11[@]}" wait "Quillory Help" 10) || fail "F1 in full screen opened no Help"
+  "${x11[@]}" close "$help"
+  "${x11[@]}" gone "Quillory Help" 10 || fail "the Help window did not close"
+  "${x11[@]}" keys "$play" Escape
+  sleep 1
+  play_on_screen "after full screen"
+  [ "$play_size" = "$before" ] || fail "after full screen the Play window is $play_size, before $before"
+  "${x11[@]}" close "$play"
+  "${x11[@]}" gone "Play Game" 10 || fail "the Play window did not close"
+  "${x11[@]}" close "$panel"
+  local status=0
+  wait "$pid" || status=$?
+  pid=
+  [ "$status" -eq 0 ] || fail "exit status $status after playing, expected 0"
+}
+if [ -n "$play_only" ]; then
+  play_screen_check
+  echo "window-check: the Play window fits this screen"
+  exit 0
 fi
 
 # Every menu title of the window's menu bar lies inside the window: none is left behind
@@ -248,5 +323,15 @@ wait "$play_pid" || play_status=$?
 play_pid=
 [ "$play_status" -eq 0 ] || fail "exit status $play_status after playing, expected 0"
 # --- end of the Play window
+
+# --- The Play window on a projector's 800x600 screen and on 1024x768 at scale 2, each a
+# display of its own under openbox.
+for screen in "800x600 1" "1024x768 2"; do
+  read -r size scale <<<"$screen"
+  echo "window-check: the Play window on ${size} at scale ${scale}"
+  xvfb-run -a -s "-screen 0 ${size}x24" env QT_SCALE_FACTOR="$scale" "$PWD/scripts/window-check.sh" --play "$exe" \
+    || fail "the Play window does not fit ${size} at scale ${scale}"
+done
+# --- end of the Play window's screens
 
 echo "window-check: passed"

@@ -16,6 +16,9 @@
   x11window.py wm SECONDS           waits until a window manager runs
   x11window.py menus TITLE          prints "x y width height name" of every menu title of
                                     the window's menu bar, read through AT-SPI
+  x11window.py controls TITLE       prints "x y width height role name" of the window,
+                                    then of every control shown in it, read through AT-SPI
+  x11window.py screen               prints "width height" of the screen
 
 Under a window manager the program's windows sit inside frames, so windows are looked
 for through the whole tree, not only among the root's children.
@@ -94,8 +97,8 @@ def wm(d, seconds):
     return 1
 
 
-def menus(title):
-    import pyatspi  # only this command needs it
+def frames_titled(title):
+    import pyatspi
     desktop = pyatspi.Registry.getDesktop(0)
 
     def frames(node, depth=0):
@@ -109,7 +112,12 @@ def menus(title):
         except Exception:
             return
 
-    for window in frames(desktop):
+    return frames(desktop)
+
+
+def menus(title):
+    import pyatspi  # only the accessibility commands need it
+    for window in frames_titled(title):
         for i in range(window.childCount):
             bar = window.getChildAtIndex(i)
             if bar.getRole() != pyatspi.ROLE_MENU_BAR:
@@ -122,6 +130,36 @@ def menus(title):
                 print(r.x, r.y, r.width, r.height, item.name)
             return 0
     print('no menu bar in a window titled %r' % title, file=sys.stderr)
+    return 1
+
+
+def controls(title):
+    import pyatspi
+
+    def extents(node):
+        r = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return '%d %d %d %d %s %s' % (r.x, r.y, r.width, r.height,
+                                      node.getRoleName().replace(' ', '-'), node.name)
+
+    def showing(node, depth=0):
+        if depth > 12:
+            return
+        for i in range(node.childCount):
+            child = node.getChildAtIndex(i)
+            if child is None:
+                continue
+            states = child.getState()
+            if not states.contains(pyatspi.STATE_SHOWING):
+                continue
+            yield child
+            yield from showing(child, depth + 1)
+
+    for window in frames_titled(title):
+        print(extents(window))
+        for control in showing(window):
+            print(extents(control))
+        return 0
+    print('no window titled %r' % title, file=sys.stderr)
     return 1
 
 
@@ -247,7 +285,13 @@ def keys(d, wid, names):
 def main(argv):
     if len(argv) == 3 and argv[1] == 'menus':
         return menus(argv[2])
+    if len(argv) == 3 and argv[1] == 'controls':
+        return controls(argv[2])
     d = display.Display()
+    if len(argv) == 2 and argv[1] == 'screen':
+        g = d.screen().root.get_geometry()
+        print(g.width, g.height)
+        return 0
     if len(argv) == 3 and argv[1] == 'frame':
         return frame(d, int(argv[2]))
     if len(argv) == 3 and argv[1] == 'wm':

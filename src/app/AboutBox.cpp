@@ -9,6 +9,7 @@
 #include "seams/Dialogs.h"
 #include "widgets/ControlMaker.h"
 #include "widgets/Placement.h"
+#include "widgets/TextFit.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -62,6 +63,8 @@ AboutBox::AboutBox(quillory::Browser &browser, quillory::Dialogs &dialogs, QWidg
 
     // Opening: the running version in place of the designed one.
     quillory::showRunningVersion(StaticText4);
+    // The texts keep their fonts, a little smaller where a large one would cut one.
+    quillory::fitTexts(client);
 }
 
 void AboutBox::PushButton1_Action()

@@ -24,6 +24,7 @@
 #include "settings/prefModule.h"
 #include "updatedocument/UpdateDocument.h"
 #include "updatewindow/updateWindow.h"
+#include "widgets/ScreenFit.h"
 
 #include <QDialog>
 #include <QFileInfo>
@@ -218,6 +219,8 @@ QWidget *App::showWindow(QPointer<QWidget> &slot, const std::function<QWidget *(
     if (!slot) {
         QWidget *window = create();
         window->setAttribute(Qt::WA_DeleteOnClose);
+        // However large its scale or small the screen, all of it on the screen.
+        quillory::keepOnScreenWhenShown(window);
         slot = window;
     }
     slot->show();

@@ -78,6 +78,7 @@ Help::Help(quillory::Dialogs &dialogs, std::function<void()> printHelp, QWidget 
     auto *text = new HelpTextArea(client);
     TextArea1 = place(text, "TextArea1", QRect(20, 20, 310, 308));
     TextArea1->setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+    TextArea1->setAccessibleName(QStringLiteral("Quillory Help"));
     TextArea1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     TextArea1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     TextArea1->setLineWrapMode(QTextEdit::WidgetWidth);

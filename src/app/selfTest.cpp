@@ -4,6 +4,7 @@
 
 #include "widgets/ControlMaker.h"
 #include "widgets/Placement.h"
+#include "widgets/TextFit.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -34,6 +35,8 @@ selfTest::selfTest(std::function<void()> checkForUpdates, QWidget *parent)
 
     // Opening: the running version in place of the designed one.
     quillory::showRunningVersion(StaticText2);
+    // The texts keep their fonts, a little smaller where a large one would cut one.
+    quillory::fitTexts(client);
 }
 
 void selfTest::PushButton1_Action()

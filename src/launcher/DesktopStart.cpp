@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 
@@ -14,6 +15,62 @@
 #endif
 
 namespace quillory {
+
+namespace {
+
+// Qt's options for every program with windows, as QGuiApplication and QApplication read
+// them: those followed by a value (or given it after '='), and those alone.
+const char *const kWithValue[] = {"platform",
+                                  "platformpluginpath",
+                                  "platformtheme",
+                                  "plugin",
+                                  "qwindowgeometry",
+                                  "geometry",
+                                  "qwindowicon",
+                                  "icon",
+                                  "qwindowtitle",
+                                  "title",
+                                  "session",
+                                  "display",
+                                  "name",
+                                  "style",
+                                  "stylesheet",
+                                  "qmljsdebugger"};
+const char *const kAlone[] = {"reverse", "widgetcount", "nograb", "dograb"};
+
+template <std::size_t N>
+bool listed(const char *const (&names)[N], const char *name, std::size_t length)
+{
+    for (const char *listedName : names) {
+        if (std::strlen(listedName) == length && std::strncmp(listedName, name, length) == 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool onlyWindowOptions(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const char *option = argv[i];
+        // Qt takes -option and --option alike.
+        if (option[0] != '-')
+            return false;
+        option += option[1] == '-' ? 2 : 1;
+        const char *equals = std::strchr(option, '=');
+        const std::size_t length = equals ? std::size_t(equals - option) : std::strlen(option);
+        if (length == 0)
+            return false;
+        if (!equals && listed(kAlone, option, length))
+            continue;
+        if (!listed(kWithValue, option, length))
+            return false;
+        if (!equals && ++i >= argc)
+            return false;
+    }
+    return true;
+}
 
 int startDesktop(char **argv)
 {

@@ -10,4 +10,9 @@ namespace quillory {
 // only when it cannot be started, after saying why on standard error: the exit status.
 int startDesktop(char **argv);
 
+// True when every argument is one of Qt's standard options for a program's windows
+// (-reverse, -style fusion, -platform xcb, -session ID, ...), which the desktop program
+// takes as every Qt program does: such a start is a start of the windows.
+bool onlyWindowOptions(int argc, char **argv);
+
 } // namespace quillory

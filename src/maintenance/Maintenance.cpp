@@ -10,6 +10,7 @@
 #include "widgets/ControlMaker.h"
 #include "widgets/LimitedTextEdit.h"
 #include "widgets/Placement.h"
+#include "widgets/TextFit.h"
 #include "widgets/TwoColumnList.h"
 
 #include <QCloseEvent>
@@ -112,6 +113,8 @@ void Maintenance::buildControls()
     DeleteQA     = place(make.button("Delete Q/A"),                 "DeleteQA",     {176, 446, 102, 20});
     UpdateQA     = place(make.button("Update Q/A"),                 "UpdateQA",     {343, 446, 102, 20});
     // clang-format on
+    // The texts keep the system font, a little smaller where a large one would cut one.
+    quillory::fitTexts(client);
 
     Tests->setAccessibleName(QStringLiteral("Tests"));
     Line1->setFrameShape(QFrame::HLine);
@@ -120,13 +123,20 @@ void Maintenance::buildControls()
     TestName->setAlignment(Qt::AlignCenter);
     TestName->setAccessibleName(QStringLiteral("Test Name:"));
     StaticText6->setBuddy(TestName);
+    // Over their columns, which a right-to-left layout mirrors.
+    const bool mirrored = StaticText5->layoutDirection() == Qt::RightToLeft;
+    const QString question = QStringLiteral("Question"), answer = QStringLiteral("Answer");
     StaticText5->setText(columnHeadings(StaticText5->font(), StaticText5->width(),
-                                        QStringLiteral("Question"), QStringLiteral("Answer")));
+                                        mirrored ? answer : question,
+                                        mirrored ? question : answer));
     TestLB->setAccessibleName(QStringLiteral("Question / Answer"));
     RowNo->setFont(client->font());
     // The counts are the program's to keep: no stop of the keyboard order.
     for (QLineEdit *count : {QChCount, AChCount, QACount})
         count->setFocusPolicy(Qt::NoFocus);
+    QChCount->setAccessibleName(QStringLiteral("Current Question Char Count:"));
+    AChCount->setAccessibleName(QStringLiteral("Current Answer Char Count:"));
+    QACount->setAccessibleName(QStringLiteral("Question / Answer Count:"));
     QField->setAccessibleName(QStringLiteral("Current Question"));
     AField->setAccessibleName(QStringLiteral("Current Answer"));
     for (LimitedTextEdit *f : {QField, AField}) {

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Quillory developers
 #include "panel/ScreenPosition.h"
 
+#include "widgets/ScreenFit.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
@@ -11,8 +13,6 @@ namespace quillory {
 
 namespace {
 
-// Enough of the title bar to take hold of it with the mouse.
-constexpr int kGripWidth = 48;
 // Farther than any screen: a hand-edited position beyond it is taken as this, which
 // keeps the rectangle arithmetic clear of overflow.
 constexpr int kFar = 1 << 24;
@@ -24,26 +24,13 @@ qint64 squaredDistance(QPoint a, QPoint b)
     return dx * dx + dy * dy;
 }
 
-// The place nearest to `saved` where the whole bar lies on the screen (its left part,
-// should the bar be wider than the screen).
-QPoint nearestOn(const QRect &screen, QPoint saved, QSize bar)
-{
-    const int right = std::max(screen.left(), screen.left() + screen.width() - bar.width());
-    const int bottom = std::max(screen.top(), screen.top() + screen.height() - bar.height());
-    return {std::clamp(saved.x(), screen.left(), right),
-            std::clamp(saved.y(), screen.top(), bottom)};
-}
-
 } // namespace
 
-QPoint visiblePosition(QPoint saved, QSize titleBar, const QList<QRect> &screens)
+QPoint visiblePosition(QPoint saved, QSize frame, const QList<QRect> &screens)
 {
     saved = {std::clamp(saved.x(), -kFar, kFar), std::clamp(saved.y(), -kFar, kFar)};
-    const QRect bar(saved, titleBar);
-    const int grip = std::min(kGripWidth, titleBar.width());
     for (const QRect &screen : screens) {
-        const QRect shown = bar & screen;
-        if (shown.height() == titleBar.height() && shown.width() >= grip)
+        if (screen.contains(QRect(saved, frame)))
             return saved;
     }
     QPoint best = saved;
@@ -51,7 +38,7 @@ QPoint visiblePosition(QPoint saved, QSize titleBar, const QList<QRect> &screens
     for (const QRect &screen : screens) {
         if (screen.isEmpty())
             continue;
-        const QPoint place = nearestOn(screen, saved, titleBar);
+        const QPoint place = wholeOn(screen, saved, frame);
         const qint64 distance = squaredDistance(place, saved);
         if (distance < bestDistance) {
             best = place;

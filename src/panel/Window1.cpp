@@ -16,12 +16,13 @@
 #include "settings/prefModule.h"
 #include "widgets/ControlMaker.h"
 #include "widgets/Placement.h"
+#include "widgets/ScreenFit.h"
+#include "widgets/TextFit.h"
 #include "widgets/TwoColumnList.h"
 #include "widgets/UpDownArrows.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,31 +34,8 @@
 namespace {
 
 constexpr QSize kClientSize(270, 484);
-// About the height of the title bars that window managers draw.
-constexpr int kTitleBarHeight = 30;
 // How long after the window is first shown the window manager may still be placing it.
 constexpr int kPlaceSettleMs = 2500;
-
-// The labels keep the system font, all at one size: a little smaller where a wide
-// system font would cut one of them off.
-void useOneLabelSize(QWidget *client)
-{
-    const QList<QLabel *> labels = client->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
-    const auto fits = [&labels](const QFont &font) {
-        const QFontMetrics metrics(font);
-        for (const QLabel *label : labels) {
-            if (metrics.horizontalAdvance(label->text()) > label->width() ||
-                metrics.height() > label->height())
-                return false;
-        }
-        return true;
-    };
-    QFont font = client->font();
-    while (!fits(font) && font.pointSizeF() > 7)
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-    for (QLabel *label : labels)
-        label->setFont(font);
-}
 
 // The list of tests: the flag takes a fifth of the rows' width, the name the rest; a
 // click below the rows clears the selection.
@@ -109,15 +87,14 @@ Window1::Window1(quillory::Dialogs &dialogs, quillory::PrintDialog &printDialog,
 
     // Opening, in order: the list of tests, the counts, the position, the crib mode.
     buildControls(client);
-    useOneLabelSize(client);
+    // The texts keep the system font, a little smaller where a large one would cut one.
+    quillory::fitTexts(client);
     getIndex();
     ClassSize->setText(QString::number(prefModule::NoStudents));
     CardSize->setText(QString::number(prefModule::NoCards));
-    // The saved place is the frame's corner. A place saved on a screen unplugged since is
-    // brought back where its title bar can be seen.
-    m_placeAt = quillory::visiblePosition({prefModule::Window1Left, prefModule::Window1Top},
-                                          {kClientSize.width(), kTitleBarHeight},
-                                          quillory::availableScreenAreas());
+    // The saved place is the frame's corner. A place saved on a screen unplugged since, or
+    // one from which the window would reach off the screen, is brought onto the screen.
+    m_placeAt = onScreenPlace();
     m_frame.moveCorner(*this, *m_placeAt);
     if (prefModule::Mode.compare(u"True", Qt::CaseInsensitive) == 0)
         RB1->setChecked(true);
@@ -358,6 +335,12 @@ bool Window1::event(QEvent *event)
     switch (event->type()) {
     case QEvent::Show:
         if (m_placeAt && !m_shownFor.isValid()) {
+            // Now with its menu bar: the whole window goes on the screen.
+            if (const QPoint place = onScreenPlace(); place != *m_placeAt) {
+                m_placeAt = place;
+                if (!m_frame.framed(*this))
+                    m_frame.moveCorner(*this, place);
+            }
             m_shownFor.start();
             // Not every late step of the window manager reaches the window as an event.
             for (const int ms : {100, 300, 700, 1500, kPlaceSettleMs + 100})
@@ -376,6 +359,13 @@ bool Window1::event(QEvent *event)
     return QMainWindow::event(event);
 }
 
+QPoint Window1::onScreenPlace() const
+{
+    return quillory::visiblePosition({prefModule::Window1Left, prefModule::Window1Top},
+                                     size().grownBy(m_frame.margins(*this)),
+                                     quillory::availableScreenAreas());
+}
+
 void Window1::keepPlace()
 {
     if (!m_placeAt)
@@ -385,7 +375,7 @@ void Window1::keepPlace()
         m_placeAt.reset();
         return;
     }
-    if (!m_frame.framed(*this))
+    if (!m_frame.framed(*this) || !m_frame.knowsPlace())
         return;
     const QPoint target = *m_placeAt;
     const bool firstSight = !m_sawFrame;
@@ -424,7 +414,10 @@ void Window1::closeStep(bool quit)
 
 void Window1::savePreferences()
 {
-    // The frame's corner, where the window was put at the start.
-    const QPoint corner = m_frame.corner(*this);
+    // The frame's corner, where the window was put at the start. Where the window system
+    // does not say where the window is, the place saved before is kept.
+    const QPoint corner = m_frame.knowsPlace()
+                              ? m_frame.corner(*this)
+                              : QPoint(prefModule::Window1Left, prefModule::Window1Top);
     prefModule::savePrefs(corner.y(), corner.x(), ClassSize->text(), CardSize->text());
 }

@@ -74,6 +74,8 @@ private:
     void closeStep(bool quit);
     // Once the window manager has framed the window, puts the frame where it belongs.
     void keepPlace();
+    // The saved place, moved where the whole window is on a screen.
+    QPoint onScreenPlace() const;
 
     quillory::Dialogs &m_dialogs;
     quillory::WindowFrame &m_frame;

@@ -23,13 +23,18 @@ public:
     QSet<int> litNumbers() const { return m_lit; }
 
     QSize sizeHint() const override;
+    // Small and fixed: the board never holds the window at a size it once had.
+    QSize minimumSizeHint() const override;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void paintCell(int n, bool lit);
+
     QList<QLabel *> m_cells; // number n at n - 1
     QSet<int> m_lit;
+    int m_pixels = 0; // the numbers' size
 };
 
 } // namespace quillory

@@ -3,12 +3,14 @@
 #include "playwindow/PlayClaimDialog.h"
 
 #include "games/ClaimCheck.h"
+#include "widgets/ScreenFit.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 namespace quillory {
@@ -17,6 +19,27 @@ namespace {
 
 // Room for every number of a card, written out with separators, and then some.
 constexpr int kMaxTyped = 200;
+
+// The direction a line reads in: its own, whatever the window's, so that
+// "1: not called yet" keeps its number before its colon in a right-to-left layout too.
+Qt::LayoutDirection ownDirection(const QString &line)
+{
+    return line.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+}
+
+// Draws each line of the list in its own direction.
+class OwnDirectionLines final : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->direction = ownDirection(option->text);
+    }
+};
 
 } // namespace
 
@@ -43,6 +66,7 @@ PlayClaimDialog::PlayClaimDialog(const QList<int> &calledSoFar, QWidget *parent)
     ClaimResults->setObjectName(QStringLiteral("ClaimResults"));
     ClaimResults->setAccessibleName(QStringLiteral("Each number checked"));
     ClaimResults->setSelectionMode(QAbstractItemView::NoSelection);
+    ClaimResults->setItemDelegate(new OwnDirectionLines(ClaimResults));
 
     ClaimSummary = new QLabel(this);
     ClaimSummary->setObjectName(QStringLiteral("ClaimSummary"));
@@ -63,7 +87,9 @@ PlayClaimDialog::PlayClaimDialog(const QList<int> &calledSoFar, QWidget *parent)
     layout->addWidget(ClaimResults, 1);
     layout->addWidget(ClaimSummary);
     layout->addWidget(buttons);
-    resize(560, 480);
+    // As designed where the screen has room, and all of it on the screen.
+    resize(QSize(560, 480).boundedTo(availableArea(*this).size().shrunkBy(frameMargins(*this))));
+    keepOnScreenWhenShown(this);
 
     connect(ClaimNumbers, &QLineEdit::textChanged, this, &PlayClaimDialog::check);
     check();
@@ -83,6 +109,7 @@ void PlayClaimDialog::check()
         }
     }
     ClaimSummary->setText(result.summary);
+    ClaimSummary->setLayoutDirection(ownDirection(result.summary));
     ClaimResults->setAccessibleDescription(result.summary);
 }
 

@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QLabel>
+#include <QPixmap>
 
 namespace quillory {
 
@@ -25,6 +26,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     int m_referenceChars;
@@ -32,6 +34,12 @@ private:
     mutable QSize m_fittedFor;
     mutable QString m_fittedText;
     mutable QFont m_fittedBase;
+    // The text as last drawn: glyphs this large are filled as outlines, which is too slow
+    // to do again for every paint.
+    QPixmap m_drawn;
+    QString m_drawnText;
+    QSize m_drawnFor;
+    qint64 m_drawnKey = 0;
 };
 
 } // namespace quillory

@@ -7,6 +7,8 @@
 #include "playwindow/PlayClaimDialog.h"
 #include "playwindow/PlayScaledText.h"
 #include "widgets/ControlMaker.h"
+#include "widgets/NamedComboBox.h"
+#include "widgets/ScreenFit.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -15,7 +17,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <functional>
 
@@ -26,6 +31,8 @@ namespace {
 const QString kNoGame = QStringLiteral("No game has been printed yet.");
 const QString kNoGameHint =
     QStringLiteral("Each game is kept here when Print Cribs prints its Teacher's Crib.");
+// The size the window opens at where the screen has room for it.
+constexpr QSize kOpeningSize(900, 600);
 
 // Covers the whole window in black. Every key comes to it, none to the window's
 // shortcuts, and any key or click ends it, as in presentation programs.
@@ -103,8 +110,15 @@ PlayWindow::PlayWindow(const QString &library, QWidget *parent)
     setWindowTitle(QStringLiteral("Play Game"));
     buildControls();
     addKeys();
-    resize(900, 600);
     refreshGames();
+    // As large as designed where the screen has room, never larger than the screen's
+    // available area, in its middle.
+    const QRect area = availableArea(*this);
+    const QMargins frame = frameMargins(*this);
+    resize(kOpeningSize.boundedTo(area.size().shrunkBy(frame)).expandedTo(minimumSizeHint()));
+    move(wholeOn(area, area.center() - QRect(QPoint(), size().grownBy(frame)).center(),
+                 size().grownBy(frame)));
+    keepOnScreenWhenShown(this);
 }
 
 PlayWindow::~PlayWindow() = default;
@@ -117,11 +131,10 @@ void PlayWindow::buildControls()
 
     m_chooser = new QWidget(client);
     auto *gameLabel = new QLabel(QStringLiteral("&Game:"), m_chooser);
-    Games = new QComboBox(m_chooser);
+    Games = new NamedComboBox(QStringLiteral("Game"), m_chooser);
     Games->setObjectName(QStringLiteral("Games"));
-    Games->setAccessibleName(QStringLiteral("Game"));
     Games->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    Games->setMinimumContentsLength(20);
+    Games->setMinimumContentsLength(16);
     gameLabel->setBuddy(Games);
     auto *chooserRow = new QHBoxLayout(m_chooser);
     chooserRow->setContentsMargins(0, 0, 0, 0);
@@ -341,16 +354,30 @@ void PlayWindow::pressFocusedControlOrNext(bool space)
 
 void PlayWindow::toggleFullScreen()
 {
-    if (isFullScreen())
+    if (isFullScreen()) {
         leaveFullScreen();
-    else
-        setWindowState(windowState() | Qt::WindowFullScreen);
+        return;
+    }
+    m_beforeFullScreen = geometry();
+    setWindowState(windowState() | Qt::WindowFullScreen);
 }
 
 void PlayWindow::leaveFullScreen()
 {
-    if (isFullScreen())
-        setWindowState(windowState() & ~Qt::WindowFullScreen);
+    if (!isFullScreen())
+        return;
+    setWindowState(windowState() & ~Qt::WindowFullScreen);
+    // The size and place it had; window managers give back a size of their own.
+    if (m_beforeFullScreen.isValid() && !isMaximized()) {
+        setGeometry(m_beforeFullScreen);
+        const QRect before = m_beforeFullScreen;
+        // And again once the window manager has done with it.
+        for (const int ms : {100, 400})
+            QTimer::singleShot(ms, this, [this, before] {
+                if (!isFullScreen() && !isMaximized() && geometry() != before)
+                    setGeometry(before);
+            });
+    }
 }
 
 void PlayWindow::blank()
@@ -392,8 +419,12 @@ void PlayWindow::changeEvent(QEvent *event)
     if (event->type() == QEvent::WindowStateChange) {
         // Full screen shows the game alone, for the class.
         const bool full = isFullScreen();
-        if (QWidget *menus = menuWidget())
+        if (QWidget *menus = menuWidget()) {
+            // The menus' shortcuts work without the menu bar: the window holds them too.
+            if (full)
+                holdMenuShortcuts(menus);
             menus->setVisible(!full);
+        }
         m_chooser->setVisible(!full);
         FullScreen->setText(full ? QStringLiteral("Leave Full Screen")
                                  : QStringLiteral("Full Screen"));
@@ -402,6 +433,20 @@ void PlayWindow::changeEvent(QEvent *event)
         // Games printed while the window was in the background join the list.
         refreshGames();
     }
+}
+
+void PlayWindow::holdMenuShortcuts(QWidget *menus)
+{
+    const std::function<void(const QList<QAction *> &)> hold =
+        [this, &hold](const QList<QAction *> &items) {
+            for (QAction *item : items) {
+                if (QMenu *sub = item->menu())
+                    hold(sub->actions());
+                else if (!item->shortcuts().isEmpty() && !actions().contains(item))
+                    addAction(item);
+            }
+        };
+    hold(menus->actions());
 }
 
 void PlayWindow::resizeEvent(QResizeEvent *event)

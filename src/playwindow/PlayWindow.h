@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QRect>
 #include <QSet>
 #include <optional>
 
@@ -61,6 +62,7 @@ private:
     void chooseGame(int index);
     void showQuestion();
     void pressFocusedControlOrNext(bool space);
+    void holdMenuShortcuts(QWidget *menus);
 
     QString m_library;
     QList<RecordedGame> m_games;
@@ -69,6 +71,7 @@ private:
     int m_reached = 1;            // the furthest question shown
     QSet<int> m_revealed;         // questions whose answer has been shown
     QWidget *m_chooser = nullptr; // the row with the list of games
+    QRect m_beforeFullScreen;     // the window's geometry before full screen
 
     QComboBox *Games = nullptr;
     QLabel *TestTitle = nullptr;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QUrl>
+#include <functional>
 
 class QWidget;
 
@@ -16,18 +17,20 @@ class Browser
 {
 public:
     virtual ~Browser() = default;
-    // False when no program could be started for it.
-    virtual bool open(const QUrl &address) = 0;
+    // False when no program could be started for it. A program started for it may still
+    // fail (the desktop's opener finding no browser): failedLater runs then.
+    virtual bool open(const QUrl &address, const std::function<void()> &failedLater) = 0;
 };
 
 class QtBrowser final : public Browser
 {
 public:
-    bool open(const QUrl &address) override;
+    bool open(const QUrl &address, const std::function<void()> &failedLater) override;
 };
 
-// Opens address; when no program can be started for it, says so with the address, so
-// that the user can copy it. Returns whether it was opened.
+// Opens address; when no program can be started for it, or the one started fails, says
+// so with the address, so that the user can copy it. Returns whether a program was
+// started for it.
 bool openOrShowAddress(Browser &browser, Dialogs &dialogs, QWidget *parent, const QUrl &address);
 
 } // namespace quillory

@@ -4,12 +4,23 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextDocument>
+#include <algorithm>
 
 namespace quillory {
+
+namespace {
+
+// About what a window manager draws around a dialog, and then some.
+constexpr int kTitleAndBorders = 60;
+
+} // namespace
 
 void QtDialogs::message(QWidget *parent, const QString &text)
 {
@@ -51,27 +62,39 @@ std::unique_ptr<QMessageBox> QtDialogs::questionBox(QWidget *parent, const QStri
     box->addButton(alternate, QMessageBox::ActionRole);
     box->setDefaultButton(QMessageBox::Ok);
     box->setEscapeButton(QMessageBox::Cancel);
-    box->setInformativeText(explanation);
     // Texts may come from outside (a web server's answer): never rich text, never a link.
-    // The informative text has a label of its own, which would otherwise guess the format
-    // and open links.
     box->setTextFormat(Qt::PlainText);
     for (QLabel *label : box->findChildren<QLabel *>()) {
         label->setTextFormat(Qt::PlainText);
         label->setOpenExternalLinks(false);
     }
-    // However long the explanation, the box and its buttons stay within the screen: what
-    // does not fit is cut, with an ellipsis.
+    // The explanation, below the message in smaller text, in a box of its own: however
+    // long it is, the box scrolls and the dialog and its buttons stay on the screen.
+    auto *details = new QPlainTextEdit(explanation, box.get());
+    details->setObjectName(QStringLiteral("Explanation"));
+    details->setAccessibleName(QStringLiteral("Explanation"));
+    details->setReadOnly(true);
+    details->setFrameShape(QFrame::NoFrame);
+    details->setBackgroundRole(QPalette::Window);
+    details->viewport()->setAutoFillBackground(false);
+    QFont smaller = details->font();
+    smaller.setPointSizeF(smaller.pointSizeF() * 0.9);
+    details->setFont(smaller);
+    const QFontMetrics metrics(smaller);
+    const int width = std::max(details->sizeHint().width(), metrics.averageCharWidth() * 48);
+    const int needed = metrics
+                           .boundingRect(QRect(0, 0, width - 8, 1 << 20),
+                                         Qt::TextWordWrap | Qt::TextWrapAnywhere, explanation)
+                           .height() +
+                       2 * int(details->document()->documentMargin()) + 4;
     const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
-    const int room = screen ? screen->availableGeometry().height() * 3 / 4 : 600;
-    QString shown = explanation;
-    while (box->sizeHint().height() > room && shown.size() > 1) {
-        qsizetype keep = shown.size() * 3 / 4;
-        if (keep > 0 && shown.at(keep - 1).isHighSurrogate())
-            --keep;
-        shown = shown.left(keep).trimmed() + QChar(0x2026);
-        box->setInformativeText(shown);
-    }
+    const int available = screen ? screen->availableGeometry().height() : 600;
+    // Room for the message, the buttons and the window manager's title bar.
+    const int room = std::max(metrics.lineSpacing() * 3,
+                              available - box->sizeHint().height() - kTitleAndBorders);
+    details->setFixedSize(width, std::min(needed, room));
+    if (auto *grid = qobject_cast<QGridLayout *>(box->layout()))
+        grid->addWidget(details, 1, 2);
     return box;
 }
 

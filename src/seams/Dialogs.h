@@ -26,9 +26,9 @@ public:
     // An open-file dialog; the chosen file's path, or empty on Cancel.
     virtual QString openFile(QWidget *parent, const QString &title, const QString &folder) = 0;
     virtual void beep() = 0;
-    // A question dialog: a title, a message, an explanation in smaller text below it, and
-    // three buttons: the action button (the default), Cancel, and the alternate button
-    // captioned alternate. Every text is shown as plain text.
+    // A question dialog: a title, a message, an explanation in smaller text below it (in a
+    // box that scrolls where it is long), and three buttons: the action button (the default),
+    // Cancel, and the alternate button captioned alternate. Every text is shown as plain text.
     virtual DialogButton ask(QWidget *parent, const QString &title, const QString &message,
                              const QString &explanation, const QString &alternate) = 0;
 };

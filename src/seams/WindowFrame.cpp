@@ -2,11 +2,19 @@
 // SPDX-FileCopyrightText: 2026 The Quillory developers
 #include "seams/WindowFrame.h"
 
+#include <QApplication>
 #include <QMargins>
 #include <QWidget>
 #include <QWindow>
 
 namespace quillory {
+
+namespace {
+
+// About a title bar and the borders.
+constexpr QMargins kUsualFrame(4, 30, 4, 4);
+
+} // namespace
 
 QtWindowFrame &QtWindowFrame::instance()
 {
@@ -38,6 +46,22 @@ void QtWindowFrame::moveCorner(QWidget &window, QPoint point)
         // checks once it is framed.
         window.move(point);
     }
+}
+
+QMargins QtWindowFrame::margins(const QWidget &window) const
+{
+    if (framed(window))
+        return window.windowHandle()->frameMargins();
+    for (const QWidget *other : QApplication::topLevelWidgets()) {
+        if (other != &window && framed(*other) && !other->isFullScreen())
+            return other->windowHandle()->frameMargins();
+    }
+    return kUsualFrame;
+}
+
+bool QtWindowFrame::knowsPlace() const
+{
+    return !QGuiApplication::platformName().startsWith(u"wayland");
 }
 
 } // namespace quillory

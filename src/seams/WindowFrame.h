@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Quillory developers
 #pragma once
 
+#include <QMargins>
 #include <QPoint>
 
 class QWidget;
@@ -22,6 +23,13 @@ public:
     virtual QPoint corner(const QWidget &window) const = 0;
     // Puts the frame's corner at point.
     virtual void moveCorner(QWidget &window, QPoint point) = 0;
+    // The frame's width on each side: the window manager's once it has framed the window;
+    // before, that of another framed window of the program, or about what window
+    // managers draw.
+    virtual QMargins margins(const QWidget &window) const = 0;
+    // False where the window system never tells a program where its windows are (as
+    // Wayland does not): the corner read is then no place on the screen.
+    virtual bool knowsPlace() const { return true; }
 };
 
 class QtWindowFrame final : public WindowFrame
@@ -33,6 +41,8 @@ public:
     bool framed(const QWidget &window) const override;
     QPoint corner(const QWidget &window) const override;
     void moveCorner(QWidget &window, QPoint point) override;
+    QMargins margins(const QWidget &window) const override;
+    bool knowsPlace() const override;
 };
 
 } // namespace quillory

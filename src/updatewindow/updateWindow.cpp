@@ -9,6 +9,7 @@
 #include "updatedocument/UpdateDocument.h"
 #include "widgets/ControlMaker.h"
 #include "widgets/Placement.h"
+#include "widgets/TextFit.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -48,6 +49,8 @@ updateWindow::updateWindow(quillory::Dialogs &dialogs, quillory::Browser &browse
     PushButton1->setAutoDefault(true);
     connect(PushButton1, &QPushButton::clicked, this, &QWidget::close);
     PushButton1->setFocus();
+    // The texts keep their fonts, a little smaller where a large one would cut one.
+    quillory::fitTexts(this);
 
     // Opening: the bar runs while the request is out.
     ProgressBar1->setRange(0, 0);

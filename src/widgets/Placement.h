@@ -12,12 +12,17 @@ namespace quillory {
 
 // Puts a control at its designed rectangle, in points from the top-left corner of its
 // window's client area, under its designer name (its objectName, which tests and
-// assistive tools find it by). Returns the control, so that a window's layout reads as
-// a short table of place(...) lines.
+// assistive tools find it by). In a right-to-left layout the design is mirrored, as Qt's
+// layouts mirror theirs, so that headings stay over their columns. Returns the control,
+// so that a window's layout reads as a short table of place(...) lines.
 template <typename Control> Control *place(Control *control, const char *name, const QRect &rect)
 {
     control->setObjectName(QLatin1String(name));
-    control->setGeometry(rect);
+    QRect placed = rect;
+    if (const QWidget *parent = control->parentWidget();
+        parent && parent->layoutDirection() == Qt::RightToLeft)
+        placed.moveLeft(parent->width() - rect.x() - rect.width());
+    control->setGeometry(placed);
     return control;
 }
 

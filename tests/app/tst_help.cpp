@@ -146,6 +146,7 @@ void TestHelp::window()
     QVERIFY(text);
     QCOMPARE(text->geometry(), QRect(20, 20, 310, 308));
     QVERIFY(!text->isReadOnly());
+    QCOMPARE(text->accessibleName(), QStringLiteral("Quillory Help"));
     QCOMPARE(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(text->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(text->palette().color(QPalette::Text), QColor(Qt::black));

@@ -229,6 +229,35 @@ private Q_SLOTS:
         QCOMPARE(statusOf(running.first(), 20000), 0);
     }
 
+    // Qt's standard options alone start the windows, which take them as every Qt program
+    // does; any other argument is the command line's.
+    void qtOptionsStartTheWindows_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<bool>("windows");
+        QTest::newRow("-reverse") << QStringList{"-reverse"} << true;
+        QTest::newRow("-style fusion") << QStringList{"-style", "fusion"} << true;
+        QTest::newRow("--style=fusion -reverse")
+            << QStringList{"--style=fusion", "-reverse"} << true;
+        QTest::newRow("-style without its value") << QStringList{"-style"} << false;
+        QTest::newRow("-reverse and a command") << QStringList{"-reverse", "list"} << false;
+    }
+    void qtOptionsStartTheWindows()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(bool, windows);
+        QProcess *p = start(args);
+        if (!windows) {
+            QVERIFY(statusOf(p) != 0);
+            QVERIFY(runningLocks().isEmpty());
+            return;
+        }
+        // The windows' program holds the library and runs until told to end.
+        QTRY_COMPARE_WITH_TIMEOUT(lockHolder(), p->processId(), 30000);
+        send(p, SIGTERM);
+        QCOMPARE(statusOf(p), 0);
+    }
+
     void aCrashedCopyDoesNotBlockTheNext()
     {
         m_lib->make("Yes,Inventions");

@@ -8,6 +8,7 @@
 #include "RecordingBrowser.h"
 #include "WindowDriver.h"
 
+#include "app/AboutBox.h"
 #include "app/App.h"
 #include "quillory/Addresses.h"
 #include "quillory/Version.h"
@@ -16,6 +17,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -220,6 +222,49 @@ private Q_SLOTS:
         QTRY_COMPARE(server.dropped, 1);
         QVERIFY(windowsNamed(QStringLiteral("selfTest")).isEmpty());
         QVERIFY(m_dialogs.messages.isEmpty());
+    }
+
+    // Visit Web Site with the desktop's own opener: when it fails (no browser installed)
+    // or is missing, the teacher is told, with the address.
+    void visitWebSiteSaysWhenTheOpenerFails_data()
+    {
+        QTest::addColumn<QByteArray>("opener"); // its script; empty: there is none
+        QTest::addColumn<bool>("told");
+        QTest::newRow("the opener fails") << QByteArray("exit 3") << true;
+        QTest::newRow("the opener opens") << QByteArray("exit 0") << false;
+        QTest::newRow("no opener") << QByteArray() << true;
+    }
+    void visitWebSiteSaysWhenTheOpenerFails()
+    {
+        QFETCH(QByteArray, opener);
+        QFETCH(bool, told);
+        QTemporaryDir bin;
+        const QString ran = bin.filePath(QStringLiteral("ran"));
+        if (!opener.isEmpty()) {
+            QFile script(bin.filePath(QStringLiteral("xdg-open")));
+            QVERIFY(script.open(QIODevice::WriteOnly));
+            script.write("#!/bin/sh\n: > \"${0%/*}/ran\"\n" + opener + '\n');
+            script.close();
+            script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+        }
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", bin.path().toLocal8Bit());
+        quillory::QtBrowser browser;
+        FakeDialogs dialogs;
+        AboutBox about(browser, dialogs);
+        QTest::mouseClick(control(&about, "PushButton2"), Qt::LeftButton);
+        qputenv("PATH", path);
+        const QStringList message{
+            QStringLiteral("No web browser could be started. The address is: ") +
+            QUrl(quillory::kMakerWebSite).toString()};
+        if (!opener.isEmpty())
+            QTRY_VERIFY(QFile::exists(ran)); // the opener ran, and ended
+        if (told) {
+            QTRY_COMPARE(dialogs.messages, message);
+        } else {
+            QTest::qWait(200);
+            QVERIFY(dialogs.messages.isEmpty());
+        }
     }
 
 private:

@@ -154,6 +154,10 @@ private Q_SLOTS:
         QCOMPARE(h.aField()->accessibleName(), QStringLiteral("Current Answer"));
         QCOMPARE(h.tests()->accessibleName(), QStringLiteral("Tests"));
         QCOMPARE(h.pairList()->accessibleName(), QStringLiteral("Question / Answer"));
+        QCOMPARE(h.get("QChCount")->accessibleName(),
+                 QStringLiteral("Current Question Char Count:"));
+        QCOMPARE(h.get("AChCount")->accessibleName(), QStringLiteral("Current Answer Char Count:"));
+        QCOMPARE(h.get("QACount")->accessibleName(), QStringLiteral("Question / Answer Count:"));
     }
 
     void missingIndex()

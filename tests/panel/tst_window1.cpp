@@ -780,9 +780,14 @@ void TestWindow1::offScreenPositionComesBack()
     Panel p(QByteArrayLiteral("Yes,Inventions"),
             position + "\n#Mode True\n#NoStudents 25\n#NoCards 1\n");
     Window1 &w = p.open();
-    // Its title bar lies whole on the screen, as near the saved place as it can be.
-    QVERIFY(screen.contains(QRect(w.pos(), QSize(w.width(), 30))));
-    QCOMPARE(w.pos().x() + w.width() - 1, screen.right());
+    // All of it lies on the screen, frame and all, as near the saved place as it can be:
+    // in the bottom right corner, give or take a window manager's border.
+    QVERIFY(screen.contains(w.frameGeometry()));
+    QVERIFY2(screen.right() - w.frameGeometry().right() <= 4 &&
+                 screen.bottom() - w.frameGeometry().bottom() <= 4,
+             qPrintable(QStringLiteral("%1,%2")
+                            .arg(w.frameGeometry().right())
+                            .arg(w.frameGeometry().bottom())));
 }
 
 // Command lines print while the window is open: Print Cribs counts on from their

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quillory developers
 // The Control Panel opens where its frame was left, under a window manager that frames
-// it only after it was placed, run after run; and its title bar is on the screen whatever
-// position the preferences file holds.
+// it only after it was placed, run after run; all of it is on the screen whatever
+// position the preferences file holds; and where the window system does not say where
+// the window is, the place saved before is kept.
 #include "FakeDialogs.h"
 #include "FakePrintDialog.h"
 #include "TempLibrary.h"
@@ -23,10 +24,19 @@ namespace {
 class FakeFrame final : public quillory::WindowFrame
 {
 public:
+    explicit FakeFrame(bool knowsPlace = true) : m_knowsPlace(knowsPlace) {}
+    bool knowsPlace() const override { return m_knowsPlace; }
     bool framed(const QWidget &) const override { return m_framed; }
     QPoint corner(const QWidget &) const override
     {
+        // What Wayland's Qt reports for every window.
+        if (!m_knowsPlace)
+            return {-30, -3};
         return m_framed ? m_window - kOffset : m_window;
+    }
+    QMargins margins(const QWidget &) const override
+    {
+        return {kOffset.x(), kOffset.y(), kOffset.x(), kOffset.x()};
     }
     void moveCorner(QWidget &, QPoint point) override
     {
@@ -42,25 +52,34 @@ public:
     static constexpr QPoint kOffset{1, 20};
 
 private:
+    bool m_knowsPlace;
     bool m_framed = false;
     QPoint m_window;
 };
 
+// Where the frame was, and how large the window was with it.
+struct Run
+{
+    QPoint corner;
+    QSize frame;
+};
+
 // Starts the Control Panel on the saved preferences, lets the window manager frame it,
 // and returns where the frame's corner is; quits when told, saving the preferences.
-QPoint run(bool quit)
+Run run(bool quit, bool knowsPlace = true)
 {
     FakeDialogs dialogs;
     FakePrintDialog printer;
-    FakeFrame frame;
+    FakeFrame frame(knowsPlace);
     prefModule::loadPrefs();
     Window1 window(dialogs, printer, nullptr, &frame);
     window.show();
     frame.frame(window);
-    const QPoint corner = frame.corner(window);
+    const Run out{frame.corner(window),
+                  window.size() + QSize(2 * FakeFrame::kOffset.x(), FakeFrame::kOffset.y() + 1)};
     if (quit)
         window.close();
-    return corner;
+    return out;
 }
 
 QByteArray prefsAt(const QByteArray &topLeft)
@@ -76,23 +95,24 @@ class TestWindowPlace : public QObject
 
 private Q_SLOTS:
     void tenRunsKeepThePlace();
-    void titleBarOnTheScreen_data();
-    void titleBarOnTheScreen();
+    void wholeWindowOnTheScreen_data();
+    void wholeWindowOnTheScreen();
+    void placeKeptWhereTheSystemDoesNotTell();
 };
 
 void TestWindowPlace::tenRunsKeepThePlace()
 {
     TempLibrary lib;
     lib.make("Yes,Inventions\n");
-    lib.write(prefModule::prefsFileName(), prefsAt("200,300"));
+    lib.write(prefModule::prefsFileName(), prefsAt("40,300"));
     for (int i = 1; i <= 10; ++i) {
-        QCOMPARE(run(true), QPoint(300, 200));
-        QVERIFY2(lib.read(prefModule::prefsFileName()).startsWith("#Window1Position 200,300\n"),
+        QCOMPARE(run(true).corner, QPoint(300, 40));
+        QVERIFY2(lib.read(prefModule::prefsFileName()).startsWith("#Window1Position 40,300\n"),
                  qPrintable(QStringLiteral("run %1").arg(i)));
     }
 }
 
-void TestWindowPlace::titleBarOnTheScreen_data()
+void TestWindowPlace::wholeWindowOnTheScreen_data()
 {
     QTest::addColumn<QByteArray>("saved"); // top,left as the file holds it
     QTest::newRow("negative") << QByteArray("-500,-500");
@@ -103,18 +123,33 @@ void TestWindowPlace::titleBarOnTheScreen_data()
     QTest::newRow("huge") << QByteArray("2147483647,2147483647");
     QTest::newRow("hugely negative") << QByteArray("-2147483648,-2147483648");
     QTest::newRow("at the corner") << QByteArray("0,0");
+    // The title bar on the screen, the bottom below it.
+    QTest::newRow("low on the screen") << QByteArray("300,100");
 }
 
-void TestWindowPlace::titleBarOnTheScreen()
+void TestWindowPlace::wholeWindowOnTheScreen()
 {
     QFETCH(QByteArray, saved);
     TempLibrary lib;
     lib.make("Yes,Inventions\n");
     lib.write(prefModule::prefsFileName(), prefsAt(saved));
-    const QPoint corner = run(false);
-    const QRect titleBar(corner, QSize(270, FakeFrame::kOffset.y()));
-    QVERIFY2(QGuiApplication::primaryScreen()->availableGeometry().contains(titleBar),
-             qPrintable(QStringLiteral("frame at %1,%2").arg(corner.x()).arg(corner.y())));
+    const Run opened = run(false);
+    QVERIFY2(QGuiApplication::primaryScreen()->availableGeometry().contains(
+                 QRect(opened.corner, opened.frame)),
+             qPrintable(QStringLiteral("frame at %1,%2, %3x%4")
+                            .arg(opened.corner.x())
+                            .arg(opened.corner.y())
+                            .arg(opened.frame.width())
+                            .arg(opened.frame.height())));
+}
+
+void TestWindowPlace::placeKeptWhereTheSystemDoesNotTell()
+{
+    TempLibrary lib;
+    lib.make("Yes,Inventions\n");
+    lib.write(prefModule::prefsFileName(), prefsAt("40,300"));
+    run(true, false);
+    QVERIFY(lib.read(prefModule::prefsFileName()).startsWith("#Window1Position 40,300\n"));
 }
 
 QTEST_MAIN(TestWindowPlace)

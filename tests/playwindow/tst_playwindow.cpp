@@ -1,20 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quillory developers
 // The Play window driven as a teacher does: keys of the keyboard and of a presenter
-// remote, the buttons, full screen, a blank screen and the check of a claim.
+// remote, the buttons, full screen, a blank screen and the check of a claim; on a small
+// screen, and in a right-to-left layout.
 #include "TempLibrary.h"
 #include "WindowDriver.h"
 
 #include "games/GamesFolder.h"
 #include "playwindow/PlayBoard.h"
+#include "playwindow/PlayClaimDialog.h"
 #include "playwindow/PlayScaledText.h"
 #include "playwindow/PlayWindow.h"
+#include "seams/MenuBars.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextLayout>
 #include <QtTest>
 
@@ -52,6 +58,10 @@ private Q_SLOTS:
     void keysStepWithinTheGame();
     void revealShowsAnswerAndLightsTheBoard();
     void fullScreenAndBlank();
+    void fitsTheScreenBeforeAndAfterFullScreen();
+    void menuKeysWorkInFullScreen_data();
+    void menuKeysWorkInFullScreen();
+    void claimLinesReadInTheirOwnDirection();
     void checkAClaim_data();
     void checkAClaim();
     void everyControlNamedAndReachable();
@@ -249,6 +259,79 @@ void TestPlayWindow::fullScreenAndBlank()
     QCOMPARE(w->question(), 2);
 }
 
+void TestPlayWindow::fitsTheScreenBeforeAndAfterFullScreen()
+{
+    QVERIFY(recordGame(m_lib->folder(), game(9, QStringLiteral("Inventions"), 5)));
+    PlayWindow *w = open();
+    const QRect screen = w->screen()->availableGeometry();
+    const auto allOnScreen = [&] {
+        for (QWidget *c : w->findChildren<QWidget *>()) {
+            if (c->isVisible() && !c->isWindow() &&
+                !screen.contains(QRect(c->mapToGlobal(QPoint()), c->size())))
+                return c->objectName() + QStringLiteral(" is off the screen");
+        }
+        return QString();
+    };
+    QVERIFY2(screen.contains(w->frameGeometry()),
+             qPrintable(QStringLiteral("%1x%2").arg(w->width()).arg(w->height())));
+    QCOMPARE(allOnScreen(), QString());
+    // Full screen and back, twice: the window as it was each time.
+    const QRect before = w->geometry();
+    for (int round = 0; round < 2; ++round) {
+        press(Qt::Key_F11);
+        QTRY_VERIFY(w->isFullScreen());
+        press(Qt::Key_Escape);
+        QTRY_VERIFY(!w->isFullScreen());
+        QTRY_COMPARE(w->geometry(), before);
+        QCOMPARE(allOnScreen(), QString());
+    }
+}
+
+void TestPlayWindow::menuKeysWorkInFullScreen_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::newRow("F1") << QStringLiteral("HelpShow") << QKeySequence(Qt::Key_F1);
+    QTest::newRow("Ctrl+Q") << QStringLiteral("FileQuit") << QKeySequence(Qt::CTRL | Qt::Key_Q);
+    QTest::newRow("Ctrl+G") << QStringLiteral("FilePlayGame") << QKeySequence(Qt::CTRL | Qt::Key_G);
+}
+
+void TestPlayWindow::menuKeysWorkInFullScreen()
+{
+    QFETCH(QString, item);
+    QFETCH(QKeySequence, keys);
+    PlayWindow *w = open();
+    w->setMenuBar(quillory::makeMenuBar1(w));
+    int ran = 0;
+    quillory::MenuActions::instance().attach(item, [&ran] { ++ran; });
+    press(Qt::Key_F11);
+    QTRY_VERIFY(w->isFullScreen());
+    QVERIFY(!w->menuBar()->isVisible());
+    QTest::keySequence(w, keys);
+    QCOMPARE(ran, 1);
+    quillory::MenuActions::instance().attach(item, [] {});
+}
+
+void TestPlayWindow::claimLinesReadInTheirOwnDirection()
+{
+    // The same line, in a left-to-right and in a right-to-left window, draws alike.
+    QList<QImage> drawn;
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        quillory::PlayClaimDialog dialog({5, 9});
+        dialog.setLayoutDirection(direction);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        WindowDriver(&dialog).get<QLineEdit>("ClaimNumbers")->setText(QStringLiteral("1"));
+        auto *results = WindowDriver(&dialog).get<QListWidget>("ClaimResults");
+        QCOMPARE(results->item(0)->text(), QStringLiteral("1: not called yet"));
+        const QRect line = results->visualItemRect(results->item(0));
+        drawn.append(results->viewport()->grab(line).toImage());
+        QCOMPARE(WindowDriver(&dialog).get<QLabel>("ClaimSummary")->layoutDirection(),
+                 Qt::LeftToRight);
+    }
+    QCOMPARE(drawn.at(1), drawn.at(0));
+}
+
 void TestPlayWindow::checkAClaim_data()
 {
     QTest::addColumn<int>("shown");
@@ -334,6 +417,11 @@ void TestPlayWindow::everyControlNamedAndReachable()
                 QVERIFY2(!c->accessibleName().isEmpty(), qPrintable(c->objectName()));
         }
     }
+    // The list of games is read as "Game", the game chosen as its value.
+    QAccessibleInterface *games =
+        QAccessible::queryAccessibleInterface(WindowDriver(w).get("Games"));
+    QCOMPARE(games->text(QAccessible::Name), QStringLiteral("Game"));
+    QVERIFY(games->text(QAccessible::Value).contains(QStringLiteral("Inventions")));
     dialog->close();
     QTRY_VERIFY(!w->findChild<QDialog *>(QStringLiteral("ClaimDialog")));
     w->activateWindow();

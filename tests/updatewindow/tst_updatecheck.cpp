@@ -14,9 +14,11 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QNetworkReply>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QtTest>
 
 using quillory::DialogButton;
@@ -279,21 +281,30 @@ private Q_SLOTS:
         QVERIFY(!check.finished());
     }
 
-    // A description of any length leaves the offer's buttons on the screen.
+    // A description of any length is shown whole, in a box that scrolls, and leaves the
+    // offer's buttons on the screen.
     void aLongDescriptionFitsTheScreen()
     {
         QString description;
-        while (description.size() < 15000)
+        for (int word = 0; word < 3000; word += 8)
             description += QStringLiteral("New games and better cards for every class. ");
         const auto box =
             quillory::QtDialogs::questionBox(nullptr, QStringLiteral("New version available!"),
                                              QStringLiteral("Version 9.0.0 is now available."),
                                              description, QStringLiteral("Go to Website"));
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-        QVERIFY2(box->sizeHint().height() <= screen.height(),
-                 qPrintable(QString::number(box->sizeHint().height())));
-        QVERIFY(box->informativeText().endsWith(QChar(0x2026)));
-        QVERIFY(description.startsWith(box->informativeText().chopped(1)));
+        QVERIFY2(screen.contains(box->frameGeometry()),
+                 qPrintable(QStringLiteral("%1x%2").arg(box->width()).arg(box->height())));
+        for (QAbstractButton *button : box->buttons()) {
+            const QRect shown(button->mapToGlobal(QPoint()), button->size());
+            QVERIFY2(screen.contains(shown), qPrintable(button->text()));
+        }
+        auto *shown = box->findChild<QPlainTextEdit *>(QStringLiteral("Explanation"));
+        QVERIFY(shown && shown->isVisible());
+        QCOMPARE(shown->toPlainText(), description);
+        QVERIFY(shown->verticalScrollBar()->maximum() > 0);
     }
 
     // An answer that cannot be unpacked is a failure of the communication, and the
@@ -464,6 +475,8 @@ private Q_SLOTS:
         QCOMPARE(box->windowTitle(), QStringLiteral("New version available!"));
         QCOMPARE(box->icon(), QMessageBox::Question);
         QStringList shown;
+        for (const QPlainTextEdit *edit : box->findChildren<QPlainTextEdit *>())
+            shown.append(edit->toPlainText());
         for (QLabel *label : box->findChildren<QLabel *>()) {
             if (label->text().isEmpty())
                 continue;
