@@ -44,10 +44,19 @@ const QString kOutput = QStringLiteral("output");
 const QString kPaper = QStringLiteral("paper");
 
 // --paper, else the paper the system's printing tools would take; nothing when --paper
-// names no size.
-std::optional<QPageSize::PageSizeId> paperOf(const CommandArguments &args)
+// names no size. Says on standard error which size stands in for a name the paper table
+// lacks, and when the pages are scaled down to fit.
+std::optional<Paper> paperOf(const CommandArguments &args)
 {
-    return choosePaper(systemPaperSettings(args.value(kPaper).value_or(QString())));
+    QString note;
+    const std::optional<Paper> paper =
+        choosePaper(systemPaperSettings(args.value(kPaper).value_or(QString())), &note);
+    if (paper)
+        for (const QString &said :
+             {note, fitNote(paper->name, QSizeF(paper->width, paper->height))})
+            if (!said.isEmpty())
+                printLine(stderr, QStringLiteral("quillory: note: ") + said);
+    return paper;
 }
 
 QString badPaper(const CommandArguments &args)
@@ -58,10 +67,11 @@ QString badPaper(const CommandArguments &args)
 
 QCommandLineOption paperOption()
 {
-    return valueOption(kPaper, QStringLiteral("SIZE"),
-                       QStringLiteral("The paper: a4, letter, legal, a5 or any size Qt names, in "
-                                      "any letter case (default: PAPERSIZE, then /etc/papersize, "
-                                      "then the locale's country)."));
+    return valueOption(
+        kPaper, QStringLiteral("SIZE"),
+        QStringLiteral("The paper: a4, letter, legal, a5 or any size of the "
+                       "system's paper table, in any letter case (default: "
+                       "PAPERSIZE, then /etc/papersize, then the locale's country)."));
 }
 
 // "--count" and "--students": how many of what, within the limits every count shares.
@@ -136,7 +146,7 @@ int printCards(const CommandArguments &args)
     const std::optional<QString> output = args.value(kOutput);
     if (!output || output->isEmpty())
         return args.usageError(QStringLiteral("print cards needs --output FILE.pdf"));
-    const std::optional<QPageSize::PageSizeId> paper = paperOf(args);
+    const std::optional<Paper> paper = paperOf(args);
     if (!paper)
         return args.usageError(badPaper(args));
 
@@ -183,7 +193,7 @@ int printCribs(const CommandArguments &args)
     if (*output == u"-")
         return args.usageError(
             QStringLiteral("print cribs writes two files; --output - is for one"));
-    const std::optional<QPageSize::PageSizeId> paper = paperOf(args);
+    const std::optional<Paper> paper = paperOf(args);
     if (!paper)
         return args.usageError(badPaper(args));
 
@@ -276,7 +286,7 @@ int printHelp(const CommandArguments &args)
     const std::optional<QString> output = args.value(kOutput);
     if (!output || output->isEmpty())
         return args.usageError(QStringLiteral("print help needs --output FILE.pdf"));
-    const std::optional<QPageSize::PageSizeId> paper = paperOf(args);
+    const std::optional<Paper> paper = paperOf(args);
     if (!paper)
         return args.usageError(badPaper(args));
 
