@@ -6,7 +6,11 @@
 #include "RecordingSurface.h"
 #include "printing/CribPages.h"
 #include "printing/GameCardPages.h"
+#include "printing/HelpPages.h"
+#include "printing/HelpText.h"
+#include "printing/Maker.h"
 #include "printing/PainterSurface.h"
+#include "printing/PaperChoice.h"
 #include "printing/PdfFilePrinter.h"
 #include "printing/TextShaping.h"
 #include "printing/TextWidth.h"
@@ -16,6 +20,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
+#include <QTransform>
 
 using namespace quillory;
 
@@ -63,6 +69,42 @@ QString textMaps(const QString &path)
     for (auto it = cmap.globalMatch(qdf); it.hasNext();)
         maps.append(it.next().captured(0));
     return maps.join(u'\n');
+}
+
+// The corners of every outline MuPDF strokes on the pages, in points from each page's
+// top-left corner; empty when MuPDF is not installed.
+QList<QList<QPointF>> strokedOutlines(const QString &path)
+{
+    const QString trace =
+        pdftools::run(QStringLiteral("mutool"),
+                      {QStringLiteral("draw"), QStringLiteral("-q"), QStringLiteral("-F"),
+                       QStringLiteral("trace"), QStringLiteral("-o"), QStringLiteral("-"), path});
+    static const QRegularExpression stroke(
+        QStringLiteral("<stroke_path[^>]*transform=\"([^\"]*)\"[^>]*>(.*?)</stroke_path>"),
+        QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression point(
+        QStringLiteral("<(?:moveto|lineto) x=\"([-\\d.]+)\" y=\"([-\\d.]+)\""));
+    QList<QList<QPointF>> outlines;
+    for (auto it = stroke.globalMatch(trace); it.hasNext();) {
+        const auto m = it.next();
+        const QStringList t = m.captured(1).split(u' ');
+        if (t.size() != 6)
+            continue;
+        const QTransform ctm(t[0].toDouble(), t[1].toDouble(), t[2].toDouble(), t[3].toDouble(),
+                             t[4].toDouble(), t[5].toDouble());
+        QList<QPointF> corners;
+        for (auto p = point.globalMatch(m.captured(2)); p.hasNext();) {
+            const auto c = p.next();
+            if (c.captured(0).startsWith(QStringLiteral("<moveto")) && !corners.isEmpty()) {
+                outlines.append(corners);
+                corners.clear();
+            }
+            corners.append(ctm.map(QPointF(c.captured(1).toDouble(), c.captured(2).toDouble())));
+        }
+        if (!corners.isEmpty())
+            outlines.append(corners);
+    }
+    return outlines;
 }
 
 double widthAt(const RecordedCall &c, double size)
@@ -390,6 +432,94 @@ private Q_SLOTS:
                  QStringLiteral("The test \"%1\" has characters that no installed font can "
                                 "print; they will be left blank: %2 (U+10FFFD)")
                      .arg(name, privateUse));
+    }
+
+    // A mark no font has is named, beside its letter, which printed and is not named.
+    void marksNoFontHasAreNamed()
+    {
+        const QString tibetanAa = QStringLiteral("\u0F71");
+        const QString myanmarDotBelow = QStringLiteral("\u1037");
+        const QString myanmarTallAa = QStringLiteral("\u102B"); // a spacing mark
+        const CribTable table =
+            tableOf({QStringLiteral("a") + tibetanAa + QStringLiteral(" o") + myanmarDotBelow},
+                    {QStringLiteral("b") + myanmarTallAa});
+        QCOMPARE(missingGlyphs({table[0][2], table[0][3]}),
+                 tibetanAa + myanmarDotBelow + myanmarTallAa);
+        const QString warning = missingGlyphWarning(QStringLiteral("Marks"), table);
+        for (const char *shown : {"(U+0F71)", "(U+1037)", "(U+102B)"})
+            QVERIFY2(warning.contains(QLatin1String(shown)), qPrintable(warning));
+        for (const char *printed : {"(U+0061)", "(U+006F)", "(U+0062)"})
+            QVERIFY2(!warning.contains(QLatin1String(printed)), qPrintable(warning));
+    }
+
+    // Paper smaller than the pages' design takes every page whole, scaled: no word and
+    // no box beyond the paper, every row and box there.
+    void smallPaperTakesThePagesWhole_data()
+    {
+        QTest::addColumn<QString>("paper");
+        QTest::addColumn<QString>("page");
+        for (const char *paper : {"a5", "executive"}) {
+            for (const char *page : {"cards", "crib", "help"})
+                QTest::addRow("%s, %s", paper, page)
+                    << QString::fromLatin1(paper) << QString::fromLatin1(page);
+        }
+    }
+    void smallPaperTakesThePagesWhole()
+    {
+        QFETCH(QString, paper);
+        QFETCH(QString, page);
+        const std::optional<Paper> size = paperByName(paper);
+        QVERIFY(size);
+        const QString path = m_dir.filePath(QStringLiteral("small-%1-%2.pdf").arg(paper, page));
+        PdfFilePrinter dialog(path);
+        dialog.setPaper(*size);
+        {
+            auto s = dialog.open();
+            if (page == u"cards") {
+                Rng rng(5);
+                drawGameCards(*s, 1, rng);
+            } else if (page == u"crib") {
+                drawTeacherCrib(*s, wideTable(), kWideName, kTestNo);
+            } else {
+                QTextDocument text;
+                text.setPlainText(helpTextLines());
+                drawHelpPages(*s, text, QStringLiteral("10:00, 1/2/26"));
+            }
+        }
+        QVERIFY(dialog.commit());
+        const QList<pdftools::Word> words = pdftools::words(path);
+        QVERIFY(!words.isEmpty());
+        for (const pdftools::Word &w : words)
+            QVERIFY2(w.xMin >= 0 && w.yMin >= 0 && w.xMax <= size->width + 0.5 &&
+                         w.yMax <= size->height + 0.5,
+                     qPrintable(QStringLiteral("%1 at %2, %3 - %4, %5")
+                                    .arg(w.text)
+                                    .arg(w.xMin)
+                                    .arg(w.yMin)
+                                    .arg(w.xMax)
+                                    .arg(w.yMax)));
+        if (page == u"crib") {
+            // The last rows and the maker's line at the foot, which the paper used to cut.
+            const QString text = pdftools::layoutText(path);
+            for (const QString &row :
+                 {QStringLiteral("23"), QStringLiteral("24"), QStringLiteral("25")})
+                QVERIFY2(std::any_of(words.cbegin(), words.cend(),
+                                     [&](const pdftools::Word &w) { return w.text == row; }),
+                         qPrintable(row));
+            QVERIFY(text.contains(makerLine().section(u' ', 0, 1)));
+        }
+        if (page != u"cards")
+            return;
+        if (!pdftools::hasReader(pdftools::Reader::MuPdf))
+            QSKIP("MuPDF (mupdf-tools) is not installed to trace the boxes");
+        const QList<QList<QPointF>> boxes = strokedOutlines(path);
+        QCOMPARE(boxes.size(), 100);
+        for (const QList<QPointF> &box : boxes) {
+            for (const QPointF &corner : box)
+                QVERIFY2(corner.x() >= 0 && corner.y() >= 0 && corner.x() <= size->width &&
+                             corner.y() <= size->height,
+                         qPrintable(QStringLiteral("%1, %2").arg(corner.x()).arg(corner.y())));
+        }
     }
 
     // Every kind of page copies and searches with spaces as spaces: the text maps carry
