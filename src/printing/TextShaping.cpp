@@ -79,6 +79,7 @@ Shaped shape(const QString &text, const QFont &font, QPaintDevice *device)
     option.setWrapMode(QTextOption::NoWrap);
     option.setTextDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     s.layout->setTextOption(option);
+    s.layout->setFormats(markFonts(text, font));
     s.layout->beginLayout();
     s.line = s.layout->createLine();
     s.layout->endLayout();
@@ -435,6 +436,57 @@ PrintedLine shapeForPrint(const QString &text, const QFont &font, QPaintDevice *
         from = to;
     }
     return out;
+}
+
+QList<QTextLayout::FormatRange> markFonts(const QString &text, const QFont &font)
+{
+    QList<QTextLayout::FormatRange> ranges;
+    const auto isMark = [](char32_t c) {
+        const QChar::Category k = QChar::category(c);
+        return k == QChar::Mark_NonSpacing || k == QChar::Mark_SpacingCombining ||
+               k == QChar::Mark_Enclosing;
+    };
+    const QList<uint> chars = text.toUcs4();
+    if (std::none_of(chars.cbegin(), chars.cend(), isMark))
+        return ranges;
+    const QRawFont own = QRawFont::fromFont(font);
+    qsizetype at = 0; // in UTF-16 units
+    for (qsizetype i = 0; i < chars.size();) {
+        const qsizetype start = at;
+        const char32_t letter = chars[i];
+        at += QChar::requiresSurrogates(letter) ? 2 : 1;
+        ++i;
+        QList<char32_t> marks;
+        while (i < chars.size() && isMark(chars[i])) {
+            marks.append(chars[i]);
+            at += QChar::requiresSurrogates(chars[i]) ? 2 : 1;
+            ++i;
+        }
+        if (marks.isEmpty() || isMark(letter) || !own.supportsCharacter(letter) ||
+            std::all_of(marks.cbegin(), marks.cend(),
+                        [&own](char32_t m) { return own.supportsCharacter(m); }))
+            continue;
+        // The font Qt falls back to for the marks, should it have the letter too.
+        const QString cluster = text.mid(start, at - start);
+        QTextLayout alone(cluster, font);
+        alone.beginLayout();
+        alone.createLine();
+        alone.endLayout();
+        for (const QGlyphRun &run : alone.glyphRuns()) {
+            const QRawFont other = run.rawFont();
+            if (other.familyName() == own.familyName() || !other.supportsCharacter(letter) ||
+                !std::all_of(marks.cbegin(), marks.cend(),
+                             [&other](char32_t m) { return other.supportsCharacter(m); }))
+                continue;
+            QTextLayout::FormatRange range;
+            range.start = int(start);
+            range.length = int(at - start);
+            range.format.setFontFamilies({other.familyName()});
+            ranges.append(range);
+            break;
+        }
+    }
+    return ranges;
 }
 
 QString missingGlyphs(const QStringList &texts)

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTextLayout>
 
 class QPaintDevice;
 
@@ -38,6 +39,11 @@ struct PrintedLine
 // A text whose first strong letter is right-to-left (Hebrew, Arabic) is laid out
 // right to left; either way its leftmost glyph stands at x 0.
 PrintedLine shapeForPrint(const QString &text, const QFont &font, QPaintDevice *device);
+
+// A letter with marks the font lacks is drawn, marks and all, in the font Qt takes the
+// marks from, when that has the letter too: marks from another font than their letter's
+// stand beside it instead of on it. The stretches of `text` that go in another family.
+QList<QTextLayout::FormatRange> markFonts(const QString &text, const QFont &font);
 
 // The characters of these texts that would print as nothing, each once, in the order
 // they first appear, judged from the texts shaped as a page shapes them; spaces,

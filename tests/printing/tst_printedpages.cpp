@@ -12,6 +12,7 @@
 #include "printing/PainterSurface.h"
 #include "printing/PaperChoice.h"
 #include "printing/PdfFilePrinter.h"
+#include "printing/TextBlockPrinter.h"
 #include "printing/TextShaping.h"
 #include "printing/TextWidth.h"
 
@@ -20,8 +21,11 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTransform>
+#include <optional>
 
 using namespace quillory;
 
@@ -105,6 +109,50 @@ QList<QList<QPointF>> strokedOutlines(const QString &path)
             outlines.append(corners);
     }
     return outlines;
+}
+
+// Whether each of the marks in `runs` is drawn over the letter before it, its ink's middle
+// within the letter's ink; the first that is not, or an empty string.
+QString markOffItsLetter(const QList<QGlyphRun> &runs, const QList<std::pair<QChar, QChar>> &pairs)
+{
+    for (const auto &[letter, mark] : pairs) {
+        std::optional<QRectF> markInk;
+        QList<QRectF> letterInks;
+        for (const QGlyphRun &run : runs) {
+            const QRawFont font = run.rawFont();
+            const quint32 markGlyph = font.glyphIndexesForString(QString(mark)).value(0);
+            const quint32 letterGlyph = font.glyphIndexesForString(QString(letter)).value(0);
+            for (qsizetype i = 0; i < run.glyphIndexes().size(); ++i) {
+                const quint32 g = run.glyphIndexes()[i];
+                const QRectF ink = font.boundingRect(g).translated(run.positions()[i]);
+                if (markGlyph != 0 && g == markGlyph)
+                    markInk = ink;
+                else if (letterGlyph != 0 && g == letterGlyph)
+                    letterInks.append(ink);
+            }
+        }
+        if (!markInk) {
+            // Drawn as the letter with its mark in one glyph, the font's own.
+            const QString composed =
+                (QString(letter) + mark).normalized(QString::NormalizationForm_C);
+            const bool whole = composed.size() == 1 &&
+                               std::any_of(runs.cbegin(), runs.cend(), [&](const QGlyphRun &run) {
+                                   const quint32 g =
+                                       run.rawFont().glyphIndexesForString(composed).value(0);
+                                   return g != 0 && run.glyphIndexes().contains(g);
+                               });
+            if (whole)
+                continue;
+            return QStringLiteral("no glyph for U+%1").arg(mark.unicode(), 4, 16);
+        }
+        const qreal middle = markInk->center().x();
+        const bool over = std::any_of(letterInks.cbegin(), letterInks.cend(), [&](const QRectF &r) {
+            return r.left() <= middle && middle <= r.right();
+        });
+        if (!over)
+            return QStringLiteral("U+%1 stands off its letter").arg(mark.unicode(), 4, 16);
+    }
+    return QString();
 }
 
 double widthAt(const RecordedCall &c, double size)
@@ -450,6 +498,30 @@ private Q_SLOTS:
             QVERIFY2(warning.contains(QLatin1String(shown)), qPrintable(warning));
         for (const char *printed : {"(U+0061)", "(U+006F)", "(U+0062)"})
             QVERIFY2(!warning.contains(QLatin1String(printed)), qPrintable(warning));
+    }
+
+    // Marks the page's font lacks sit on their letters, in a crib's entries and in the
+    // printed help's monospace text alike.
+    void marksSitOnTheirLetters()
+    {
+        const QString text = QStringLiteral("Cafe\u0301 nai\u0308ve");
+        const QList<std::pair<QChar, QChar>> pairs{{u'e', QChar(0x0301)}, {u'i', QChar(0x0308)}};
+        QFont entry(PainterSurface::defaultFontFamily());
+        entry.setPointSize(12);
+        const QString onCrib = markOffItsLetter(shapeForPrint(text, entry, nullptr).runs, pairs);
+        QVERIFY2(onCrib.isEmpty(), qPrintable(onCrib));
+
+        QTextDocument help;
+        help.setPlainText(text);
+        TextBlockPrinter block(help, helppages::kBlockWidth);
+        QFont body(QStringLiteral("Courier"));
+        body.setPointSize(10);
+        body.setBold(true);
+        block.setFont(body);
+        const QTextLayout *lines = block.document().begin().layout();
+        QVERIFY(lines->lineCount() == 1);
+        const QString inHelp = markOffItsLetter(lines->lineAt(0).glyphRuns(), pairs);
+        QVERIFY2(inHelp.isEmpty(), qPrintable(inHelp));
     }
 
     // Paper smaller than the pages' design takes every page whole, scaled: no word and
