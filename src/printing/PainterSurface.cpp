@@ -362,9 +362,31 @@ void PainterSurface::printTextBlock(TextBlockPrinter &block, int x, int y, int h
             // inside it.
             const qreal top = origin.y() + line.rect().top();
             if (top >= b.top - 0.01 && top + line.rect().height() <= b.bottom + 0.01) {
-                for (const QGlyphRun &run : line.glyphRuns())
+                const QList<QGlyphRun> runs = line.glyphRuns();
+                for (const QGlyphRun &run : runs)
                     logGlyphs(run, {});
-                line.draw(&m_painter, QPointF(x + origin.x(), y - b.top + origin.y()));
+                const QPointF at(x + origin.x(), y - b.top + origin.y());
+                if (m_spacesDrawn) {
+                    line.draw(&m_painter, at);
+                    continue;
+                }
+                // The words' glyphs alone, as drawLine leaves the spaces out.
+                for (QGlyphRun run : runs) {
+                    const quint32 space =
+                        run.rawFont().glyphIndexesForString(QStringLiteral(" ")).value(0);
+                    QList<quint32> glyphs;
+                    QList<QPointF> positions;
+                    for (qsizetype i = 0; i < run.glyphIndexes().size(); ++i) {
+                        if (run.glyphIndexes()[i] != space) {
+                            glyphs.append(run.glyphIndexes()[i]);
+                            positions.append(run.positions()[i]);
+                        }
+                    }
+                    run.setGlyphIndexes(glyphs);
+                    run.setPositions(positions);
+                    if (!glyphs.isEmpty())
+                        m_painter.drawGlyphRun(at, run);
+                }
             }
         }
     }

@@ -212,6 +212,7 @@ PrintedLine shapeForPrint(const QString &text, const QFont &font, QPaintDevice *
     }
     QList<bool> together(clusters.size(), false);
     QList<bool> hiddenCluster(clusters.size(), false);
+    QSet<qint64> hiddenPlaces;
     QSet<char32_t> missingSeen;
     for (qsizetype k = 0; k < clusters.size(); ++k) {
         Cluster &cluster = clusters[k];
@@ -281,8 +282,12 @@ PrintedLine shapeForPrint(const QString &text, const QFont &font, QPaintDevice *
                     runs[p.run].rawFont().glyphIndexesForString(QStringLiteral(" ")).value(0) ==
                         runs[p.run].glyphIndexes()[p.index];
             if (spaces) {
-                for (const Place &p : std::as_const(cluster.glyphs))
+                for (const Place &p : std::as_const(cluster.glyphs)) {
                     hidden[p.run][p.index] = true;
+                    // The same glyph at the same place again is left out with it.
+                    hiddenPlaces.insert(placeKey(runs[p.run].glyphIndexes()[p.index],
+                                                 runs[p.run].positions()[p.index]));
+                }
                 // Taken into the run's text with the cluster before (see below).
                 hiddenCluster[k] = true;
                 const Cluster &before = clusters[k - 1];
@@ -349,7 +354,8 @@ PrintedLine shapeForPrint(const QString &text, const QFont &font, QPaintDevice *
         keptRunStart[r] = kept.size();
         const QList<quint32> glyphs = runs[r].glyphIndexes();
         for (qsizetype i = 0; i < glyphs.size(); ++i) {
-            if (!prints(kinds[r], glyphs[i]) || hidden[r][i])
+            if (!prints(kinds[r], glyphs[i]) || hidden[r][i] ||
+                hiddenPlaces.contains(placeKey(glyphs[i], runs[r].positions()[i])))
                 continue;
             const qsizetype k = clusterAt[r][i];
             kept.append(Kept{r, i, k, k >= 0 ? clusters[k].firstChar : -1});

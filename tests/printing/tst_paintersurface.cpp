@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Quillory developers
 #include "PdfTools.h"
 #include "printing/CribPages.h"
+#include "printing/HelpPages.h"
 #include "printing/PainterSurface.h"
 #include "printing/PdfFilePrinter.h"
 #include "printing/PdfFinisher.h"
@@ -13,6 +14,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 
 using namespace quillory;
 
@@ -60,6 +62,10 @@ private Q_SLOTS:
                                      QStringLiteral("Who invented the telephone?"),
                                      QStringLiteral("Alexander Graham Bell"), QString::number(r)});
             drawTeacherCrib(surface, table, QStringLiteral("Inventions"), 2);
+            surface.nextPage();
+            QTextDocument help;
+            help.setPlainText(QStringLiteral("Print Cribs prints the Teacher's Crib."));
+            drawHelpPages(surface, help, QStringLiteral("10:00, 1/2/26"));
         }
         // No glyph's text is a tab: copying and search would find tabs between words.
         const QString qdf =
@@ -76,6 +82,7 @@ private Q_SLOTS:
         QVERIFY(text.contains(QStringLiteral("Who invented the telephone?")));
         QVERIFY(text.contains(QStringLiteral("Alexander Graham Bell")));
         QVERIFY(text.contains(QStringLiteral("Called Number Order:")));
+        QVERIFY(text.contains(QStringLiteral("Print Cribs prints the Teacher's Crib.")));
     }
 
     void initTestCase() { QVERIFY(m_dir.isValid()); }
