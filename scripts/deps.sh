@@ -25,7 +25,8 @@ run_packages=(
 # and tidy, GNU time for the benchmark, and a compiler cache, with which CI's package
 # build reuses its test build's compiles.
 test_packages=(
-  poppler-utils qpdf xvfb xauth python3 python3-xlib time
+  poppler-utils qpdf mupdf-tools python3-pdfminer libpaper-utils
+  xvfb xauth python3 python3-xlib time
   openbox dbus-daemon at-spi2-core python3-pyatspi
   librsvg2-bin desktop-file-utils appstream groff-base
   clang-format clang-tidy ccache

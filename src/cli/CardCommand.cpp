@@ -69,7 +69,8 @@ int printCards(const CommandArguments &args)
     if (const int *status = std::get_if<int>(&parsed))
         return *status;
     const CardJob &job = std::get<CardJob>(parsed);
-    if (!GameCardPdf::canWrite())
+    // Paper smaller than the cards' design takes them scaled down, as Qt draws them.
+    if (!GameCardPdf::canWrite() || fitToPaper(QSizeF(job.paper.width, job.paper.height)).scaled())
         return runDrawnCommand(QStringLiteral("print cards"), args);
     QString error;
     if (!writeCards(job, &error))
@@ -79,7 +80,7 @@ int printCards(const CommandArguments &args)
 
 } // namespace
 
-std::variant<CardJob, int> cardJob(const CommandArguments &args)
+std::variant<CardJob, int> cardJob(const CommandArguments &args, bool sayNotes)
 {
     CardJob job;
     const QString countText = args.value(kCount).value_or(QStringLiteral("1"));
@@ -93,7 +94,7 @@ std::variant<CardJob, int> cardJob(const CommandArguments &args)
     job.output = args.value(kOutput).value_or(QString());
     if (job.output.isEmpty())
         return args.usageError(QStringLiteral("print cards needs --output FILE.pdf"));
-    const std::optional<PaperSize> paper = paperChoice(args);
+    const std::optional<Paper> paper = paperChoice(args, sayNotes);
     if (!paper)
         return args.usageError(badPaper(args));
     job.paper = *paper;

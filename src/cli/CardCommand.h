@@ -15,11 +15,11 @@ struct CardJob
 {
     qint32 count = 1;
     QString output; // a path, or - for standard output
-    PaperSize paper;
+    Paper paper;
 };
 
 // The job the arguments ask for, or the status to end with once a usage error is reported.
-std::variant<CardJob, int> cardJob(const CommandArguments &args);
+std::variant<CardJob, int> cardJob(const CommandArguments &args, bool sayNotes = true);
 
 // `quillory print cards`: Game Cards written straight into the PDF on Qt Core alone (see
 // GameCardPdf), unless the maker line needs a font Qt finds (the drawing module).

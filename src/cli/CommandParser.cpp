@@ -71,9 +71,9 @@ int reportFailure(const QString &message)
 
 int cannotWrite(const QString &output, const QString &error)
 {
-    return reportFailure(QStringLiteral("could not write %1: %2")
-                             .arg(output == u"-" ? QStringLiteral("to standard output") : output,
-                                  error));
+    return reportFailure(
+        QStringLiteral("could not write %1: %2")
+            .arg(output == u"-" ? QStringLiteral("to standard output") : output, error));
 }
 
 int reportUsageError(const QString &message)

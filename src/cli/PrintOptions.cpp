@@ -8,9 +8,19 @@
 
 namespace quillory {
 
-std::optional<PaperSize> paperChoice(const CommandArguments &args)
+std::optional<Paper> paperChoice(const CommandArguments &args, bool sayNotes)
 {
-    return choosePaper(systemPaperSettings(args.value(kPaper).value_or(QString())));
+    QString note;
+    const std::optional<Paper> paper =
+        choosePaper(systemPaperSettings(args.value(kPaper).value_or(QString())), &note);
+    if (paper && sayNotes) {
+        for (const QString &said :
+             {note, fitNote(paper->name, QSizeF(paper->width, paper->height))}) {
+            if (!said.isEmpty())
+                printLine(stderr, QStringLiteral("quillory: note: ") + said);
+        }
+    }
+    return paper;
 }
 
 QString badPaper(const CommandArguments &args)
@@ -22,9 +32,10 @@ QString badPaper(const CommandArguments &args)
 QCommandLineOption paperOption()
 {
     return valueOption(kPaper, QStringLiteral("SIZE"),
-                       QStringLiteral("The paper: a4, letter, legal, a5 or any size Qt names, in "
-                                      "any letter case (default: PAPERSIZE, then /etc/papersize, "
-                                      "then the locale's country)."));
+                       QStringLiteral("The paper: a4, letter, legal, a5 or any size of the "
+                                      "system's paper table, in any letter case (default: "
+                                      "PAPERSIZE, then /etc/papersize, then the locale's "
+                                      "country)."));
 }
 
 QCommandLineOption countOption(const QString &name, const QString &what)

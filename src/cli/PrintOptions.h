@@ -20,8 +20,9 @@ inline const QString kOutput = QStringLiteral("output");
 inline const QString kPaper = QStringLiteral("paper");
 
 // --paper, else the paper the system's printing tools would take; nothing when --paper
-// names no size.
-std::optional<PaperSize> paperChoice(const CommandArguments &args);
+// names no size. With sayNotes, says on standard error which size stands in for a name
+// the paper table lacks, and when the pages are scaled down to fit.
+std::optional<Paper> paperChoice(const CommandArguments &args, bool sayNotes = true);
 // What to say when --paper names no size.
 QString badPaper(const CommandArguments &args);
 

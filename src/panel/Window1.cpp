@@ -2,12 +2,12 @@
 // SPDX-FileCopyrightText: 2026 The Quillory developers
 #include "panel/Window1.h"
 
-#include "printing/CribRun.h"
 #include "library/DefaultTest.h"
 #include "library/LeadingNumber.h"
 #include "library/LibraryFolder.h"
 #include "library/Module1.h"
 #include "panel/ScreenPosition.h"
+#include "printing/CribRun.h"
 #include "printing/CribShuffle.h"
 #include "printing/PrintRoutines.h"
 #include "printing/TextShaping.h"

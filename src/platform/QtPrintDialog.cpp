@@ -4,6 +4,7 @@
 
 #include "library/TextFiles.h"
 #include "printcore/GameCardPdf.h"
+#include "printcore/PaperChoice.h"
 #include "printing/PainterSurface.h"
 #include "printing/PdfFinisher.h"
 #include "printing/PdfJobSurface.h"
@@ -32,8 +33,13 @@ std::unique_ptr<PrintSurface> QtPrintDialog::open()
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;
     // The pages are designed portrait: a landscape choice would cut off their lower
-    // part, so they go on the sheet upright whatever was chosen.
+    // part, so they go on the sheet upright whatever was chosen, and the teacher is told.
+    const bool landscape = printer->pageLayout().orientation() == QPageLayout::Landscape;
     printer->setPageOrientation(QPageLayout::Portrait);
+    const QPageSize paper = printer->pageLayout().pageSize();
+    const QString outcome = printOutcome(landscape, paper.name(), paper.size(QPageSize::Point));
+    if (!outcome.isEmpty())
+        QMessageBox::information(nullptr, QStringLiteral("Quillory"), outcome);
     printer->setPrintRange(QPrinter::AllPages);
     // Points on the whole page: the pages are laid out from the paper's corner, and an
     // unscaled painter keeps the text of a PDF searchable.
@@ -41,8 +47,12 @@ std::unique_ptr<PrintSurface> QtPrintDialog::open()
     printer->setResolution(72);
     const QString pdfFile =
         printer->outputFormat() == QPrinter::PdfFormat ? printer->outputFileName() : QString();
-    if (pdfFile.isEmpty())
-        return std::make_unique<PainterSurface>(std::move(printer));
+    if (pdfFile.isEmpty()) {
+        // What goes to the print queue is Qt's own PDF, which no finisher mends.
+        auto surface = std::make_unique<PainterSurface>(std::move(printer));
+        surface->setSpacesDrawn(false);
+        return surface;
+    }
 
     // A saved PDF is the command line's: Game Cards written directly, anything else drawn
     // and then compacted, so copies of a crib share their page content there too.

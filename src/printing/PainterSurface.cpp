@@ -2,9 +2,11 @@
 // SPDX-FileCopyrightText: 2026 The Quillory developers
 #include "printing/PainterSurface.h"
 
+#include "printcore/PaperChoice.h"
 #include "printing/TextBlockPrinter.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -89,9 +91,23 @@ bool PainterSurface::begin()
         return false;
     }
     m_painter.setBrush(Qt::NoBrush);
+    applyFit();
     applyFont();
     applyPen();
     return true;
+}
+
+void PainterSurface::applyFit()
+{
+    const QPageLayout layout = m_device->pageLayout();
+    QPageLayout inPoints = layout;
+    inPoints.setUnits(QPageLayout::Point);
+    const QRectF paper = layout.fullRectPoints();
+    const PageFit fit = fitToPaper(paper.size(), paper.marginsRemoved(inPoints.minimumMargins()));
+    if (!fit.scaled())
+        return;
+    m_painter.translate(fit.offset);
+    m_painter.scale(fit.scale, fit.scale);
 }
 
 void PainterSurface::applyFont()
@@ -213,48 +229,28 @@ void PainterSurface::drawLine(const QString &text, const QPointF &at)
         FaceGlyphs *face = logGlyphs(run, it->glyphTexts.value(r));
         const QList<quint32> glyphs = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
-        // A row of glyphs shaped together that would not copy as its text in the order
-        // drawn (a vowel sign drawn before its consonant, a glyph that stands for other
-        // characters elsewhere) goes out as a text of its own, for the PDF finisher to
-        // find by its glyphs and mark with the text it reads as.
-        QList<PrintedLine::Cluster> reordered;
-        if (face) {
-            for (const PrintedLine::Cluster &c : it->clusters.value(r)) {
-                QString drawn;
-                for (qsizetype i = c.first; i < c.first + c.count && i < glyphs.size(); ++i)
-                    drawn += face->texts.value(qsizetype(face->numbers.value(glyphs[i])) - 1);
-                if (drawn != c.text)
-                    reordered.append(c);
-            }
-        }
-        if (reordered.isEmpty()) {
-            m_runGlyphs.append(glyphs);
-            // The same sums the painter would make from the text's own position.
-            for (const QPointF &p : positions)
-                m_runPositions.append(at + p);
-            continue;
-        }
-        const auto append = [&](qsizetype from, qsizetype to) {
-            for (qsizetype i = from; i < to; ++i) {
-                m_runGlyphs.append(glyphs[i]);
-                m_runPositions.append(at + positions[i]);
-            }
-        };
-        qsizetype done = 0;
-        for (const PrintedLine::Cluster &row : std::as_const(reordered)) {
-            if (row.first < done || row.first + row.count > glyphs.size())
+        const QStringList &texts = it->glyphTexts[r];
+        const QString &runText = it->runTexts[r];
+        const bool marked = face && m_spacesDrawn && !runText.isEmpty();
+        // A run to be read whole (a syllable whose vowel sign is drawn first, a letter
+        // with its marks) goes out as a text of its own, for the PDF finisher to find by
+        // its glyphs and mark with the text it reads as.
+        if (marked)
+            flush();
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            if (!m_spacesDrawn && texts.value(i) == u" ")
                 continue;
-            append(done, row.first);
-            flush();
-            append(row.first, row.first + row.count);
-            flush();
-            QList<quint32> numbers;
-            for (qsizetype i = row.first; i < row.first + row.count; ++i)
-                numbers.append(face->numbers.value(glyphs[i]));
-            face->reordered.insert(numbers, row.text);
-            done = row.first + row.count;
+            m_runGlyphs.append(glyphs[i]);
+            // The same sums the painter would make from the text's own position.
+            m_runPositions.append(at + positions[i]);
         }
-        append(done, glyphs.size());
+        if (marked) {
+            QList<quint32> numbers;
+            for (quint32 glyph : glyphs)
+                numbers.append(face->numbers.value(glyph));
+            face->reordered.insert(numbers, runText);
+            flush();
+        }
     }
 }
 
@@ -366,9 +362,31 @@ void PainterSurface::printTextBlock(TextBlockPrinter &block, int x, int y, int h
             // inside it.
             const qreal top = origin.y() + line.rect().top();
             if (top >= b.top - 0.01 && top + line.rect().height() <= b.bottom + 0.01) {
-                for (const QGlyphRun &run : line.glyphRuns())
+                const QList<QGlyphRun> runs = line.glyphRuns();
+                for (const QGlyphRun &run : runs)
                     logGlyphs(run, {});
-                line.draw(&m_painter, QPointF(x + origin.x(), y - b.top + origin.y()));
+                const QPointF at(x + origin.x(), y - b.top + origin.y());
+                if (m_spacesDrawn) {
+                    line.draw(&m_painter, at);
+                    continue;
+                }
+                // The words' glyphs alone, as drawLine leaves the spaces out.
+                for (QGlyphRun run : runs) {
+                    const quint32 space =
+                        run.rawFont().glyphIndexesForString(QStringLiteral(" ")).value(0);
+                    QList<quint32> glyphs;
+                    QList<QPointF> positions;
+                    for (qsizetype i = 0; i < run.glyphIndexes().size(); ++i) {
+                        if (run.glyphIndexes()[i] != space) {
+                            glyphs.append(run.glyphIndexes()[i]);
+                            positions.append(run.positions()[i]);
+                        }
+                    }
+                    run.setGlyphIndexes(glyphs);
+                    run.setPositions(positions);
+                    if (!glyphs.isEmpty())
+                        m_painter.drawGlyphRun(at, run);
+                }
             }
         }
     }

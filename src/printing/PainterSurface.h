@@ -28,7 +28,8 @@ namespace quillory {
 // printer's own resolution writes PDF text that readers cannot search.
 //
 // The painter begins at the first drawing call, so a job that draws nothing leaves
-// nothing behind: no blank page, no file.
+// nothing behind: no blank page, no file. On paper smaller than the pages' design every
+// page is drawn scaled down to the paper's printable area (fitToPaper).
 class PainterSurface final : public PrintSurface
 {
 public:
@@ -45,6 +46,10 @@ public:
     {
         m_repeat = std::move(repeat);
     }
+    // Leaves the spaces between words out of the page, for a PDF that is not finished
+    // (one handed to a print queue): Qt's writer maps the space glyph back to a tab, while
+    // every reader puts a space where a word's gap is.
+    void setSpacesDrawn(bool drawn) { m_spacesDrawn = drawn; }
 
     void setFont(const QString &family) override;
     void setTextSize(double points) override;
@@ -92,6 +97,7 @@ public:
 
 private:
     bool begin();
+    void applyFit();
     void applyFont();
     void applyPen();
     qreal advance(const QString &text);
@@ -129,6 +135,7 @@ private:
     std::function<void(bool, bool)> m_onEnd;
     std::function<void(int, int)> m_repeat;
     int m_page = 0;
+    bool m_spacesDrawn = true;
     bool m_begun = false;
     bool m_failed = false;
     bool m_ended = false;

@@ -45,6 +45,21 @@ void PdfFilePrinter::drop()
     m_drew = m_ended = m_ok = m_staged = m_refused = false;
 }
 
+namespace {
+QPageSize pageSizeOf(const Paper &paper)
+{
+    // A size within a few points of one Qt knows is that size, as Qt's writer would put
+    // it: A4 given to the thousandth of a point is Qt's A4.
+    return QPageSize(QSizeF(paper.width, paper.height), QPageSize::Point, paperLabel(paper.name),
+                     QPageSize::FuzzyMatch);
+}
+} // namespace
+
+void PdfFilePrinter::setPaper(const Paper &paper)
+{
+    m_paper = pageSizeOf(paper);
+}
+
 std::unique_ptr<PrintSurface> PdfFilePrinter::open()
 {
     drop();
@@ -65,9 +80,11 @@ std::unique_ptr<PrintSurface> PdfFilePrinter::open()
         }
     }
     // The paper the system's printing tools would take here, unless one was chosen.
-    const QPageSize::PageSizeId paper = m_paper.value_or(QPageSize::PageSizeId(
-        choosePaper(systemPaperSettings()).value_or(*paperByName(QStringLiteral("A4"))).id));
-    const QSizeF points = QPageSize(paper).size(QPageSize::Point);
+    const QPageSize paper = m_paper
+                                ? *m_paper
+                                : pageSizeOf(choosePaper(systemPaperSettings())
+                                                 .value_or(Paper{QStringLiteral("a4"), 595, 842}));
+    const QSizeF points = paper.size(QPageSize::Point);
 
     PdfJobSurface::Job job;
     job.width = points.width();
@@ -88,7 +105,7 @@ std::unique_ptr<PrintSurface> PdfFilePrinter::open()
     return std::make_unique<PdfJobSurface>(std::move(job));
 }
 
-std::unique_ptr<PrintSurface> PdfFilePrinter::startDrawing(QPageSize::PageSizeId paper)
+std::unique_ptr<PrintSurface> PdfFilePrinter::startDrawing(const QPageSize &paper)
 {
     if (m_beforeDrawing)
         m_beforeDrawing();
@@ -96,8 +113,7 @@ std::unique_ptr<PrintSurface> PdfFilePrinter::startDrawing(QPageSize::PageSizeId
     m_pages->open(QIODevice::WriteOnly);
     m_writer = std::make_unique<QPdfWriter>(m_pages.get());
     m_writer->setResolution(72);
-    m_writer->setPageLayout(
-        QPageLayout(QPageSize(paper), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    m_writer->setPageLayout(QPageLayout(paper, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     m_writer->setCreator(QStringLiteral("Quillory"));
     if (!m_title.isEmpty())
         m_writer->setTitle(m_title);

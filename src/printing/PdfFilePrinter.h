@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Quillory developers
 #pragma once
 
+#include "printcore/PaperChoice.h"
 #include "printing/PdfFinisher.h"
 #include "printing/PrintDialog.h"
 
@@ -55,8 +56,10 @@ public:
     std::optional<QByteArray> finishedPdf(QString *error = nullptr);
 
     // The paper of the jobs opened from now on; by default the system's (PAPERSIZE, the
-    // paper file, the locale's country).
-    void setPaper(QPageSize::PageSizeId paper) { m_paper = paper; }
+    // paper file, the locale's country). Paper smaller than the pages' design takes them
+    // scaled down to fit (see fitToPaper).
+    void setPaper(const Paper &paper);
+    void setPaper(QPageSize::PageSizeId paper) { m_paper = QPageSize(paper); }
     // Called once before a job first draws with Qt (cards written directly do not): the
     // command line starts Qt's drawing side only then.
     void setBeforeDrawing(std::function<void()> before) { m_beforeDrawing = std::move(before); }
@@ -71,7 +74,7 @@ public:
 private:
     void drop();
     bool finish();
-    std::unique_ptr<PrintSurface> startDrawing(QPageSize::PageSizeId paper);
+    std::unique_ptr<PrintSurface> startDrawing(const QPageSize &paper);
 
     QString m_path;
     QString m_title;
@@ -82,7 +85,7 @@ private:
     std::unique_ptr<QBuffer> m_pages; // the writer's output, finished on commit
     std::unique_ptr<QPdfWriter> m_writer;
     QString m_error;
-    std::optional<QPageSize::PageSizeId> m_paper;
+    std::optional<QPageSize> m_paper;
     QList<PageRepeat> m_repeats;
     Finisher m_finisher;                // finishPdf with the job's text maps when empty
     std::optional<QByteArray> m_output; // the file as it will be written

@@ -183,11 +183,19 @@ std::string withGlyphTexts(const std::string &cmap, const QStringList &texts, bo
     } catch (const std::exception &) {
         return cmap;
     }
+    // Only letters tell: Qt's writer maps every glyph drawn blank (a space, the space
+    // glyph a joiner is shaped into) to a space or a tab, whatever it stood for.
+    const auto blank = [](const QString &text) {
+        return std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+            return c.isSpace() || c.category() == QChar::Other_Format ||
+                   c.category() == QChar::Mark_NonSpacing;
+        });
+    };
     int agree = 0;
     int differ = 0;
     for (qsizetype k = 0; k < texts.size(); ++k) {
         const auto it = codes.find(uint32_t(k + 1));
-        if (it == codes.end() || texts[k].isEmpty() || it->second.isEmpty())
+        if (it == codes.end() || blank(texts[k]) || blank(it->second))
             continue;
         const QString ours = texts[k].normalized(QString::NormalizationForm_KC);
         const QString qts = it->second.normalized(QString::NormalizationForm_KC);

@@ -3,6 +3,7 @@
 #include "printing/PdfJobSurface.h"
 
 #include "printcore/GameCardPdf.h"
+#include "printcore/PaperChoice.h"
 
 namespace quillory {
 
@@ -17,7 +18,9 @@ PdfJobSurface::~PdfJobSurface()
 
 GameCardPdf *PdfJobSurface::gameCardPdf()
 {
-    if (!m_cards && !m_painter && GameCardPdf::canWrite())
+    // Cards on paper smaller than their design are drawn, scaled down to fit.
+    if (!m_cards && !m_painter && GameCardPdf::canWrite() &&
+        !fitToPaper(QSizeF(m_job.width, m_job.height)).scaled())
         m_cards =
             std::make_unique<GameCardPdf>(m_job.width, m_job.height, m_job.title, m_job.creator);
     return m_painter ? nullptr : m_cards.get();

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Quillory developers
 #include "printing/TextBlockPrinter.h"
 
+#include "printing/TextShaping.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -36,6 +38,16 @@ void TextBlockPrinter::setFont(const QFont &font)
     const bool done = m_laidOut && m_next >= m_lines.size();
     const int resumeAt = m_laidOut && !done ? m_lines[m_next].start : 0;
     m_doc->setDefaultFont(font);
+    // Letters with marks the font lacks go in a font that has both (see markFonts).
+    for (QTextBlock block = m_doc->begin(); block.isValid(); block = block.next()) {
+        for (const QTextLayout::FormatRange &range : markFonts(block.text(), font)) {
+            QTextCursor cursor(m_doc.get());
+            cursor.setPosition(block.position() + range.start);
+            cursor.setPosition(block.position() + range.start + range.length,
+                               QTextCursor::KeepAnchor);
+            cursor.mergeCharFormat(range.format);
+        }
+    }
     layOut();
     m_next = 0;
     if (done) {

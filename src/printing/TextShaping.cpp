@@ -11,7 +11,9 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <memory>
+#include <optional>
 
 namespace quillory {
 
@@ -39,21 +41,22 @@ QString character(char32_t c)
     return QString::fromUcs4(&c, 1);
 }
 
-bool counts(char32_t c)
+// Characters that draw nothing of their own on any page: spaces, controls, and those a
+// font is not expected to have (joiners, variation selectors, tags).
+bool drawsNothing(char32_t c)
 {
     switch (QChar::category(c)) {
-    case QChar::Mark_NonSpacing:
-    case QChar::Mark_SpacingCombining:
-    case QChar::Mark_Enclosing:
     case QChar::Other_Format:
     case QChar::Other_Control:
     case QChar::Separator_Space:
     case QChar::Separator_Line:
     case QChar::Separator_Paragraph:
-        return false;
-    default:
         return true;
+    default:
+        break;
     }
+    return (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0100 && c <= 0xE01EF) ||
+           (c >= 0x180B && c <= 0x180F) || c == 0x034F;
 }
 
 bool prints(RunFont kind, quint32 glyph)
@@ -76,6 +79,7 @@ Shaped shape(const QString &text, const QFont &font, QPaintDevice *device)
     option.setWrapMode(QTextOption::NoWrap);
     option.setTextDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     s.layout->setTextOption(option);
+    s.layout->setFormats(markFonts(text, font));
     s.layout->beginLayout();
     s.line = s.layout->createLine();
     s.layout->endLayout();
@@ -172,7 +176,8 @@ PrintedLine shapeForPrint(const QString &text, const QFont &font, QPaintDevice *
     struct Cluster
     {
         QString text;
-        QList<Place> glyphs; // in the order drawn
+        qsizetype firstChar = 0; // where it starts in the text
+        QList<Place> glyphs;     // in the order drawn
     };
     QList<Cluster> clusters;
     QHash<qsizetype, qsizetype> clusterOf; // by root character
@@ -180,22 +185,37 @@ PrintedLine shapeForPrint(const QString &text, const QFont &font, QPaintDevice *
         const qsizetype r = root(c);
         if (!clusterOf.contains(r)) {
             clusterOf.insert(r, clusters.size());
-            clusters.append(Cluster{});
+            clusters.append(Cluster{QString(), c, {}});
         }
         clusters[clusterOf.value(r)].text += text.mid(starts[c], starts[c + 1] - starts[c]);
     }
-    for (auto it = owner.cbegin(); it != owner.cend(); ++it)
-        clusters[clusterOf.value(root(it.value()))].glyphs.append(places.value(it.key()));
+    // Each glyph's cluster, by run and glyph.
+    QList<QList<qsizetype>> clusterAt(runs.size());
+    for (qsizetype r = 0; r < runs.size(); ++r)
+        clusterAt[r].fill(-1, runs[r].glyphIndexes().size());
+    for (auto it = owner.cbegin(); it != owner.cend(); ++it) {
+        const qsizetype k = clusterOf.value(root(it.value()));
+        const Place p = places.value(it.key());
+        clusters[k].glyphs.append(p);
+        clusterAt[p.run][p.index] = k;
+    }
 
     // Each cluster's characters, given to its glyphs: a glyph the font maps the
-    // character to gets that character; what is left goes with the cluster's first
-    // other glyph (a conjunct, a ligature).
+    // character to gets that character; a glyph drawn for nothing (the space glyph a
+    // joiner or a variation selector is shaped into) gets the next of those; what is left
+    // goes with the cluster's first other glyph (a conjunct, a ligature).
     QList<QStringList> texts(runs.size());
-    for (qsizetype r = 0; r < runs.size(); ++r)
+    QList<QList<bool>> hidden(runs.size()); // drawn for a character that draws nothing
+    for (qsizetype r = 0; r < runs.size(); ++r) {
         texts[r].resize(runs[r].glyphIndexes().size());
-    QList<QList<PrintedLine::Cluster>> shapedTogether(runs.size());
+        hidden[r].fill(false, runs[r].glyphIndexes().size());
+    }
+    QList<bool> together(clusters.size(), false);
+    QList<bool> hiddenCluster(clusters.size(), false);
+    QSet<qint64> hiddenPlaces;
     QSet<char32_t> missingSeen;
-    for (Cluster &cluster : clusters) {
+    for (qsizetype k = 0; k < clusters.size(); ++k) {
+        Cluster &cluster = clusters[k];
         std::sort(cluster.glyphs.begin(), cluster.glyphs.end(), [](const Place &a, const Place &b) {
             return a.run != b.run ? a.run < b.run : a.index < b.index;
         });
@@ -203,6 +223,8 @@ PrintedLine shapeForPrint(const QString &text, const QFont &font, QPaintDevice *
         bool blank = false;
         qsizetype firstDrawn = -1;
         qsizetype firstUnmatched = -1;
+        QList<QRawFont> unmatchedFonts; // of the drawn glyphs no character maps to
+        std::optional<Place> lastMatched;
         for (qsizetype g = 0; g < cluster.glyphs.size(); ++g) {
             const Place p = cluster.glyphs[g];
             const QRawFont rawFont = runs[p.run].rawFont();
@@ -219,83 +241,258 @@ PrintedLine shapeForPrint(const QString &text, const QFont &font, QPaintDevice *
                 if (mapped.size() == 1 && mapped[0] == glyph)
                     match = c;
             }
+            if (match < 0 && rawFont.glyphIndexesForString(QStringLiteral(" ")).value(0) == glyph) {
+                // The space glyph a joiner or a variation selector is shaped into draws
+                // nothing: it is left out, and the character copies with the glyph before.
+                qsizetype ignorable = -1;
+                for (qsizetype c = 0; c < left.size() && ignorable < 0; ++c) {
+                    if (drawsNothing(left[c]) && left[c] != u' ')
+                        ignorable = c;
+                }
+                if (ignorable >= 0 && lastMatched) {
+                    hidden[p.run][p.index] = true;
+                    texts[lastMatched->run][lastMatched->index] += character(left[ignorable]);
+                    left.removeAt(ignorable);
+                    continue;
+                }
+            }
             if (match >= 0) {
+                lastMatched = p;
                 texts[p.run][p.index] = character(left[match]);
                 left.removeAt(match);
-            } else if (firstUnmatched < 0) {
-                firstUnmatched = g;
+            } else {
+                if (firstUnmatched < 0)
+                    firstUnmatched = g;
+                unmatchedFonts.append(rawFont);
             }
+        }
+        // A cluster of nothing but joiners and selectors shaped into space glyphs (in a
+        // font of their own): left out, the characters copying with the glyph before.
+        const bool ignorables =
+            std::all_of(cluster.text.cbegin(), cluster.text.cend(),
+                        [](QChar c) {
+                            return c.isSurrogate() || (drawsNothing(c.unicode()) && c != u' ');
+                        }) &&
+            !cluster.text.isEmpty();
+        if (ignorables && !blank && firstDrawn >= 0 && k > 0) {
+            bool spaces = true;
+            for (const Place &p : std::as_const(cluster.glyphs))
+                spaces =
+                    spaces &&
+                    runs[p.run].rawFont().glyphIndexesForString(QStringLiteral(" ")).value(0) ==
+                        runs[p.run].glyphIndexes()[p.index];
+            if (spaces) {
+                for (const Place &p : std::as_const(cluster.glyphs)) {
+                    hidden[p.run][p.index] = true;
+                    // The same glyph at the same place again is left out with it.
+                    hiddenPlaces.insert(placeKey(runs[p.run].glyphIndexes()[p.index],
+                                                 runs[p.run].positions()[p.index]));
+                }
+                // Taken into the run's text with the cluster before (see below).
+                hiddenCluster[k] = true;
+                const Cluster &before = clusters[k - 1];
+                if (!before.glyphs.isEmpty()) {
+                    const Place p = before.glyphs.last();
+                    texts[p.run][p.index] += cluster.text;
+                }
+                continue;
+            }
+        }
+        if (blank) {
+            // The characters left blank are those no drawn glyph stands for: neither
+            // mapped to one, nor had by the font of a glyph shaped from them (a letter's
+            // contextual form). A mark no font has is one, beside its letter, which printed.
+            QList<uint> printed;
+            for (uint c : std::as_const(left)) {
+                const bool shapedInto =
+                    std::any_of(unmatchedFonts.cbegin(), unmatchedFonts.cend(),
+                                [c](const QRawFont &f) { return f.supportsCharacter(c); });
+                if (shapedInto) {
+                    printed.append(c);
+                } else if (!drawsNothing(c) && !missingSeen.contains(c)) {
+                    missingSeen.insert(c);
+                    out.missing += character(c);
+                }
+            }
+            left = printed;
         }
         const qsizetype rest = firstUnmatched >= 0 ? firstUnmatched : firstDrawn;
         if (rest >= 0) {
             const Place p = cluster.glyphs[rest];
-            for (uint c : left)
+            for (uint c : std::as_const(left))
                 texts[p.run][p.index] += character(c);
         }
-        if (blank) {
-            for (char32_t c : cluster.text.toUcs4()) {
-                if (counts(c) && !missingSeen.contains(c)) {
-                    missingSeen.insert(c);
-                    out.missing += QString::fromUcs4(&c, 1);
-                }
-            }
+        if (blank || cluster.glyphs.size() < 2)
             continue;
-        }
-        // Glyphs drawn in another order than their characters copy in the drawn order,
-        // unless the whole cluster is marked with its text. Only a cluster that lies in
-        // a row of one left-to-right run can be; a right-to-left run is read backwards
-        // by any viewer anyway.
-        const qsizetype n = cluster.glyphs.size();
-        if (n < 2)
-            continue;
+        // Glyphs shaped together in a row of one left-to-right run (a syllable whose vowel
+        // sign is drawn before its consonant, a letter with its marks, an emoji sequence):
+        // a reader that takes text by position is to read their run's text whole (see
+        // PrintedLine::runTexts).
         const Place first = cluster.glyphs.first();
         const Place last = cluster.glyphs.last();
-        if (first.run == last.run && last.index - first.index == n - 1 &&
-            !runs[first.run].flags().testFlag(QGlyphRun::RightToLeft))
-            shapedTogether[first.run].append({first.index, n, cluster.text});
+        if (first.run != last.run || last.index - first.index != cluster.glyphs.size() - 1 ||
+            runs[first.run].flags().testFlag(QGlyphRun::RightToLeft))
+            continue;
+        together[k] = true;
     }
 
-    // From the line's top to its baseline; a right-to-left line is moved so that it
-    // starts at the left end like any other.
-    const qreal dx = text.isRightToLeft() ? -s.line.naturalTextRect().left() : 0;
+    // The glyphs that print, placed from the line's top-left; a right-to-left line is
+    // moved so that it starts at the left end like any other.
+    const bool rightToLeft = text.isRightToLeft();
+    const qreal dx = rightToLeft ? -s.line.naturalTextRect().left() : 0;
     const qreal dy = -s.line.ascent();
+    struct Kept
+    {
+        qsizetype run = 0;
+        qsizetype index = 0; // in the run as shaped
+        qsizetype cluster = -1;
+        qsizetype order = 0; // where its cluster starts in the text
+    };
+    QList<Kept> kept;
+    QList<qsizetype> keptRunStart(runs.size() + 1, 0);
     for (qsizetype r = 0; r < runs.size(); ++r) {
+        keptRunStart[r] = kept.size();
+        const QList<quint32> glyphs = runs[r].glyphIndexes();
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            if (!prints(kinds[r], glyphs[i]) || hidden[r][i] ||
+                hiddenPlaces.contains(placeKey(glyphs[i], runs[r].positions()[i])))
+                continue;
+            const qsizetype k = clusterAt[r][i];
+            kept.append(Kept{r, i, k, k >= 0 ? clusters[k].firstChar : -1});
+        }
+    }
+    keptRunStart[runs.size()] = kept.size();
+    // A glyph found in no character's cluster (drawn again at the same place) goes with
+    // the glyph drawn just left of it, or at it.
+    for (Kept &g : kept) {
+        if (g.order >= 0)
+            continue;
+        const qreal x = runs[g.run].positions()[g.index].x();
+        qreal best = -std::numeric_limits<qreal>::max();
+        g.order = 0;
+        for (const Kept &o : std::as_const(kept)) {
+            const qreal ox = runs[o.run].positions()[o.index].x();
+            if (o.cluster >= 0 && ox <= x && ox > best) {
+                best = ox;
+                g.order = o.order;
+                g.cluster = o.cluster;
+            }
+        }
+    }
+    // The runs go out in the order of the text, cut where the font changes, so that a
+    // reader that takes text in the page's order reads the line as written, not font by
+    // font. A right-to-left run inside goes whole, where it starts; a right-to-left line
+    // keeps Qt's order, which every reader puts back by position.
+    if (!rightToLeft) {
+        for (qsizetype r = 0; r < runs.size(); ++r) {
+            if (!runs[r].flags().testFlag(QGlyphRun::RightToLeft))
+                continue;
+            qsizetype earliest = std::numeric_limits<qsizetype>::max();
+            for (qsizetype k = keptRunStart[r]; k < keptRunStart[r + 1]; ++k)
+                earliest = std::min(earliest, kept[k].order);
+            for (qsizetype k = keptRunStart[r]; k < keptRunStart[r + 1]; ++k)
+                kept[k].order = earliest;
+        }
+        std::stable_sort(kept.begin(), kept.end(),
+                         [](const Kept &a, const Kept &b) { return a.order < b.order; });
+    }
+    // Letters standing alone between spaces ("Ў ў Ә ә"): a reader that finds words by
+    // their gaps takes evenly spaced letters for one word.
+    const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+    const bool spacedLetters =
+        words.size() > 1 && std::all_of(words.cbegin(), words.cend(),
+                                        [](const QString &w) { return w.toUcs4().size() == 1; });
+    QSet<qsizetype> read; // clusters whose text a run has taken
+    for (qsizetype from = 0; from < kept.size();) {
+        const qsizetype r = kept[from].run;
+        qsizetype to = from;
+        while (to < kept.size() && kept[to].run == r)
+            ++to;
         const QGlyphRun &run = runs[r];
-        const RunFont kind = kinds[r];
         const QList<quint32> glyphs = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
         QList<quint32> keptGlyphs;
         QList<QPointF> keptPositions;
         QStringList keptTexts;
-        QList<qsizetype> keptIndex(glyphs.size(), -1);
-        for (qsizetype i = 0; i < glyphs.size(); ++i) {
-            if (!prints(kind, glyphs[i]))
-                continue;
-            keptIndex[i] = keptGlyphs.size();
+        QString runText;
+        bool marked = spacedLetters;
+        for (qsizetype k = from; k < to; ++k) {
+            const qsizetype i = kept[k].index;
+            const qsizetype c = kept[k].cluster;
+            if (c >= 0 && !read.contains(c)) {
+                read.insert(c);
+                runText += clusters[c].text;
+                marked = marked || together[c];
+                for (qsizetype h = c + 1; h < clusters.size() && hiddenCluster[h]; ++h)
+                    runText += clusters[h].text;
+            }
             keptGlyphs.append(glyphs[i]);
             keptPositions.append(positions[i] + QPointF(dx, dy));
             keptTexts.append(texts[r][i]);
         }
-        if (keptGlyphs.isEmpty())
-            continue;
-        QGlyphRun kept;
-        kept.setRawFont(run.rawFont());
-        kept.setGlyphIndexes(keptGlyphs);
-        kept.setPositions(keptPositions);
+        QGlyphRun piece;
+        piece.setRawFont(run.rawFont());
+        piece.setGlyphIndexes(keptGlyphs);
+        piece.setPositions(keptPositions);
         // Drawn in the order given, left to right on the page: the positions are set.
-        kept.setFlags(run.flags() & ~QGlyphRun::GlyphRunFlags(QGlyphRun::RightToLeft));
-        out.runs.append(kept);
+        piece.setFlags(run.flags() & ~QGlyphRun::GlyphRunFlags(QGlyphRun::RightToLeft));
+        out.runs.append(piece);
         out.glyphTexts.append(keptTexts);
-        QList<PrintedLine::Cluster> together = shapedTogether[r];
-        std::sort(together.begin(), together.end(),
-                  [](const PrintedLine::Cluster &a, const PrintedLine::Cluster &b) {
-                      return a.first < b.first;
-                  });
-        for (PrintedLine::Cluster &c : together)
-            c.first = keptIndex[c.first]; // its glyphs all print
-        out.clusters.append(together);
+        out.runTexts.append(marked ? runText : QString());
+        from = to;
     }
     return out;
+}
+
+QList<QTextLayout::FormatRange> markFonts(const QString &text, const QFont &font)
+{
+    QList<QTextLayout::FormatRange> ranges;
+    const auto isMark = [](char32_t c) {
+        const QChar::Category k = QChar::category(c);
+        return k == QChar::Mark_NonSpacing || k == QChar::Mark_SpacingCombining ||
+               k == QChar::Mark_Enclosing;
+    };
+    const QList<uint> chars = text.toUcs4();
+    if (std::none_of(chars.cbegin(), chars.cend(), isMark))
+        return ranges;
+    const QRawFont own = QRawFont::fromFont(font);
+    qsizetype at = 0; // in UTF-16 units
+    for (qsizetype i = 0; i < chars.size();) {
+        const qsizetype start = at;
+        const char32_t letter = chars[i];
+        at += QChar::requiresSurrogates(letter) ? 2 : 1;
+        ++i;
+        QList<char32_t> marks;
+        while (i < chars.size() && isMark(chars[i])) {
+            marks.append(chars[i]);
+            at += QChar::requiresSurrogates(chars[i]) ? 2 : 1;
+            ++i;
+        }
+        if (marks.isEmpty() || isMark(letter) || !own.supportsCharacter(letter) ||
+            std::all_of(marks.cbegin(), marks.cend(),
+                        [&own](char32_t m) { return own.supportsCharacter(m); }))
+            continue;
+        // The font Qt falls back to for the marks, should it have the letter too.
+        const QString cluster = text.mid(start, at - start);
+        QTextLayout alone(cluster, font);
+        alone.beginLayout();
+        alone.createLine();
+        alone.endLayout();
+        for (const QGlyphRun &run : alone.glyphRuns()) {
+            const QRawFont other = run.rawFont();
+            if (other.familyName() == own.familyName() || !other.supportsCharacter(letter) ||
+                !std::all_of(marks.cbegin(), marks.cend(),
+                             [&other](char32_t m) { return other.supportsCharacter(m); }))
+                continue;
+            QTextLayout::FormatRange range;
+            range.start = int(start);
+            range.length = int(at - start);
+            range.format.setFontFamilies({other.familyName()});
+            ranges.append(range);
+            break;
+        }
+    }
+    return ranges;
 }
 
 QString missingGlyphs(const QStringList &texts)

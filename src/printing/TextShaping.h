@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTextLayout>
 
 class QPaintDevice;
 
@@ -20,28 +21,29 @@ namespace quillory {
 // glyphs have no outline for paper). Those are left out of the runs.
 struct PrintedLine
 {
+    // In the order of the text: a reader that takes text in the page's order reads the
+    // line as written.
     QList<QGlyphRun> runs;
     QString missing; // each character once, in the order of the text
     // Each drawn glyph's characters, run by run and glyph by glyph: what copying the
     // glyph should give back. Empty for a glyph that is part of a longer cluster.
     QList<QStringList> glyphTexts;
-    // Glyphs in a row of a left-to-right run shaped together from their characters, run
-    // by run: a syllable whose vowel sign is drawn before its consonant, a conjunct with
-    // its vowel sign. Where the glyphs' own texts do not give back `text` in the order
-    // drawn, the row is to copy as `text` whole.
-    struct Cluster
-    {
-        qsizetype first = 0;
-        qsizetype count = 0;
-        QString text;
-    };
-    QList<QList<Cluster>> clusters;
+    // What each run reads as, where its glyphs one by one would not read so to a reader
+    // that takes text by position (a vowel sign drawn before its consonant, a mark drawn
+    // over its letter, an emoji sequence, letters spaced as words): the run is then to be
+    // marked with this text. Empty for a run whose glyphs read right by themselves.
+    QStringList runTexts;
 };
 
 // Shapes `text` in `font` on `device` (nullptr: the screen's resolution) as one line.
 // A text whose first strong letter is right-to-left (Hebrew, Arabic) is laid out
 // right to left; either way its leftmost glyph stands at x 0.
 PrintedLine shapeForPrint(const QString &text, const QFont &font, QPaintDevice *device);
+
+// A letter with marks the font lacks is drawn, marks and all, in the font Qt takes the
+// marks from, when that has the letter too: marks from another font than their letter's
+// stand beside it instead of on it. The stretches of `text` that go in another family.
+QList<QTextLayout::FormatRange> markFonts(const QString &text, const QFont &font);
 
 // The characters of these texts that would print as nothing, each once, in the order
 // they first appear, judged from the texts shaped as a page shapes them; spaces,

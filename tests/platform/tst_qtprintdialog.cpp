@@ -3,6 +3,7 @@
 #include "PdfTools.h"
 #include "library/Module1.h"
 #include "platform/QtPrintDialog.h"
+#include "printcore/PaperChoice.h"
 #include "printing/GameCardPages.h"
 #include "printing/PrintRoutines.h"
 
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -28,23 +30,29 @@ class DialogAnswer
 public:
     explicit DialogAnswer(std::function<void(QPrintDialog &)> answer) : m_answer(std::move(answer))
     {
-        QTimer::singleShot(0, [this] { poll(); });
+        QTimer::singleShot(0, &m_context, [this] { poll(); });
     }
     bool seen = false;
+    QString told; // what a message after the dialog said, which is then closed
 
 private:
     void poll()
     {
-        auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
-        if (dialog) {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *dialog = qobject_cast<QPrintDialog *>(modal); dialog && !seen) {
             seen = true;
             m_answer(*dialog);
-        } else if (++m_tries < 250) {
-            QTimer::singleShot(20, [this] { poll(); });
+        } else if (auto *message = qobject_cast<QMessageBox *>(modal)) {
+            told = message->text();
+            message->accept();
+            return;
         }
+        if (++m_tries < 250)
+            QTimer::singleShot(20, &m_context, [this] { poll(); });
     }
     std::function<void(QPrintDialog &)> m_answer;
     int m_tries = 0;
+    QObject m_context; // ends the polling with the answer
 };
 
 // Answers the dialog with its file printer and the path; `chosen` gets the printer's name.
@@ -133,6 +141,9 @@ private Q_SLOTS:
         Module1::BatchSize = 1;
         Module1::PrintGameCards(dialog);
         QVERIFY(answer.seen);
+        // The teacher is told, once the dialog closes.
+        QCOMPARE(answer.told, printOutcome(true, QStringLiteral("A4"), QSizeF(595, 842)));
+        QVERIFY(answer.told.contains(QStringLiteral("portrait")));
         QVERIFY(rangeFound);
         QVERIFY(!rangeOffered);
         QVERIFY(pdftools::checks(path));

@@ -2,7 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Quillory developers
 #include "printcore/PaperChoice.h"
 
-#include <QPageSize>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 
 using namespace quillory;
@@ -20,20 +21,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("lcAll");
         QTest::addColumn<QString>("lcPaper");
         QTest::addColumn<QString>("lang");
-        QTest::addColumn<int>("paper");
-        const int a4 = QPageSize::A4, letter = QPageSize::Letter;
+        QTest::addColumn<QString>("paper");
+        const QString a4 = QStringLiteral("a4"), letter = QStringLiteral("letter");
         QTest::newRow("--paper") << "Letter"
                                  << "a4"
                                  << "a4\n"
                                  << ""
                                  << "de_DE.UTF-8"
                                  << "de_DE.UTF-8" << letter;
-        QTest::newRow("--paper, any size Qt names") << "legal"
-                                                    << ""
-                                                    << ""
-                                                    << ""
-                                                    << ""
-                                                    << "" << int(QPageSize::Legal);
+        QTest::newRow("--paper, any size of the table") << "Half-Letter"
+                                                        << ""
+                                                        << ""
+                                                        << ""
+                                                        << ""
+                                                        << "" << QStringLiteral("halfletter");
         QTest::newRow("PAPERSIZE") << ""
                                    << "LETTER"
                                    << "a4\n"
@@ -103,31 +104,119 @@ private Q_SLOTS:
         QFETCH(QString, lcAll);
         QFETCH(QString, lcPaper);
         QFETCH(QString, lang);
-        QFETCH(int, paper);
+        QFETCH(QString, paper);
         const auto chosen =
             choosePaper(PaperSettings{option, papersize, paperFile, lcAll, lcPaper, lang});
         QVERIFY(chosen);
-        QCOMPARE(chosen->id, paper);
+        QCOMPARE(chosen->name.toLower().remove(u'-'), paper);
     }
 
-    // The sizes are Qt's own, numbered, named and measured as Qt's drawing library has them,
-    // so that a job drawn with Qt and cards written without it take the same paper.
-    void everySizeIsQts()
+    // The sizes are the system's: those its own paper tool gives for the same names,
+    // among them names Qt has no size for, or another size.
+    void sizesComeFromTheSystemsTable_data()
     {
-        QList<int> ids;
-        for (const PaperSize &size : paperSizes()) {
-            const auto id = QPageSize::PageSizeId(size.id);
-            ids.append(size.id);
-            QCOMPARE(size.key, QPageSize::key(id));
-            QCOMPARE(size.name, QPageSize::name(id));
-            QCOMPARE(QSizeF(size.width, size.height), QPageSize(id).size(QPageSize::Point));
+        QTest::addColumn<QString>("name");
+        for (const char *name :
+             {"a4", "letter", "a5", "b5", "executive", "note", "11x17", "halfletter"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void sizesComeFromTheSystemsTable()
+    {
+        QFETCH(QString, name);
+        const std::optional<Paper> paper = paperByName(name.toUpper());
+        QVERIFY(paper);
+        if (QStandardPaths::findExecutable(QStringLiteral("paperconf")).isEmpty())
+            QSKIP("the system has no paper table (libpaper-utils)");
+        QProcess tool;
+        tool.start(QStringLiteral("paperconf"), {QStringLiteral("-p"), name, QStringLiteral("-s")});
+        QVERIFY(tool.waitForFinished());
+        const QStringList size = QString::fromUtf8(tool.readAllStandardOutput()).split(u' ');
+        QCOMPARE(size.size(), 2);
+        QVERIFY2(qAbs(paper->width - size[0].toDouble()) < 0.01 &&
+                     qAbs(paper->height - size[1].toDouble()) < 0.01,
+                 qPrintable(QStringLiteral("%1 x %2, not %3")
+                                .arg(paper->width)
+                                .arg(paper->height)
+                                .arg(size.join(u'x'))));
+    }
+
+    // A name the table lacks is said, with the size that stands in for it; a name that
+    // is found says nothing.
+    void anUnknownNameIsSaid_data()
+    {
+        QTest::addColumn<QString>("papersize");
+        QTest::addColumn<QString>("paperFile");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("PAPERSIZE") << "napkin"
+                                   << "letter\n"
+                                   << "PAPERSIZE names \"napkin\", a paper size the system's "
+                                      "paper table does not have; the pages go on Letter instead";
+        QTest::newRow("paper file") << ""
+                                    << "napkin\n"
+                                    << "the paper file names \"napkin\", a paper size the "
+                                       "system's paper table does not have; the pages go on A4 "
+                                       "instead";
+        QTest::newRow("known") << "a5"
+                               << "napkin\n"
+                               << "";
+    }
+    void anUnknownNameIsSaid()
+    {
+        QFETCH(QString, papersize);
+        QFETCH(QString, paperFile);
+        QFETCH(QString, note);
+        QString said;
+        QVERIFY(choosePaper(PaperSettings{{}, papersize, paperFile, {}, {}, {}}, &said));
+        QCOMPARE(said, note);
+    }
+
+    // Paper at least as large as the design takes the pages as they are; smaller paper
+    // takes them scaled into its printable area, proportions kept, and says so.
+    void smallPaperScalesThePage_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<double>("scale");
+        QTest::newRow("A4") << "a4" << 1.0;
+        QTest::newRow("Letter") << "letter" << 1.0;
+        QTest::newRow("Legal") << "legal" << 1.0;
+        QTest::newRow("A5") << "a5" << 419.528 / 595;
+        QTest::newRow("B5") << "b5" << 498.898 / 595;
+        QTest::newRow("Executive") << "executive" << 522.0 / 595;
+    }
+    void smallPaperScalesThePage()
+    {
+        QFETCH(QString, name);
+        QFETCH(double, scale);
+        const std::optional<Paper> paper = paperByName(name);
+        QVERIFY(paper);
+        const QSizeF size(paper->width, paper->height);
+        const PageFit fit = fitToPaper(size);
+        QVERIFY2(qAbs(fit.scale - scale) < 0.001, qPrintable(QString::number(fit.scale)));
+        QVERIFY(kDesignWidth * fit.scale <= size.width() + 0.01);
+        QVERIFY(kDesignHeight * fit.scale <= size.height() + 0.01);
+        QCOMPARE(fitNote(paper->name, size),
+                 scale < 1 ? QStringLiteral("scaled to fit ") + paperLabel(paper->name)
+                           : QString());
+        // A printer's margins: the design goes inside them.
+        const PageFit inside = fitToPaper(size, QRectF(QPointF(12, 18), size - QSizeF(24, 36)));
+        if (scale < 1) {
+            QCOMPARE(inside.offset, QPointF(12, 18));
+            QVERIFY(kDesignWidth * inside.scale <= size.width() - 24 + 0.01);
+        } else {
+            QCOMPARE(inside.scale, 1.0); // as designed, margins or not
         }
-        QList<int> qts;
-        for (int id = 0; id <= int(QPageSize::LastPageSize); ++id) {
-            if (id != QPageSize::Custom)
-                qts.append(id);
-        }
-        QCOMPARE(ids, qts);
+    }
+
+    void theDialogsOutcomeSaysLandscapeAndScale()
+    {
+        QCOMPARE(printOutcome(false, QStringLiteral("A4"), QSizeF(595, 842)), QString());
+        QCOMPARE(printOutcome(true, QStringLiteral("A4"), QSizeF(595, 842)),
+                 QStringLiteral("The pages are designed upright: they print portrait, although "
+                                "landscape was chosen."));
+        QCOMPARE(printOutcome(false, QStringLiteral("A5"), QSizeF(420, 595)),
+                 QStringLiteral("The pages are scaled to fit A5, a paper smaller than they are "
+                                "designed for."));
+        QCOMPARE(printOutcome(true, QStringLiteral("A5"), QSizeF(420, 595)).count(u'\n'), 1);
     }
 
     void anOptionNamingNoPaperIsRefused()

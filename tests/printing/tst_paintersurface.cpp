@@ -1,13 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quillory developers
 #include "PdfTools.h"
+#include "printing/CribPages.h"
+#include "printing/HelpPages.h"
+#include "printing/PainterSurface.h"
 #include "printing/PdfFilePrinter.h"
 #include "printing/PdfFinisher.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QPageLayout>
+#include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 
 using namespace quillory;
 
@@ -36,6 +43,48 @@ class TestPainterSurface : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    // What goes to a print queue is Qt's PDF as it comes, unfinished: its words still copy
+    // with spaces between them, never tabs.
+    void theQueuesPdfReadsSpacesAsSpaces()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("queue.pdf"));
+        {
+            QPdfWriter writer(path);
+            writer.setResolution(72);
+            writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                             QMarginsF(0, 0, 0, 0)));
+            PainterSurface surface(&writer);
+            surface.setSpacesDrawn(false);
+            CribTable table;
+            for (int r = 1; r <= 25; ++r)
+                table.append(CribRow{QString::number(r), QString::number(r),
+                                     QStringLiteral("Who invented the telephone?"),
+                                     QStringLiteral("Alexander Graham Bell"), QString::number(r)});
+            drawTeacherCrib(surface, table, QStringLiteral("Inventions"), 2);
+            surface.nextPage();
+            QTextDocument help;
+            help.setPlainText(QStringLiteral("Print Cribs prints the Teacher's Crib."));
+            drawHelpPages(surface, help, QStringLiteral("10:00, 1/2/26"));
+        }
+        // No glyph's text is a tab: copying and search would find tabs between words.
+        const QString qdf =
+            pdftools::run(QStringLiteral("qpdf"),
+                          {QStringLiteral("--qdf"), QStringLiteral("--object-streams=disable"),
+                           path, QStringLiteral("-")});
+        QVERIFY(qdf.contains(QStringLiteral("begincmap")));
+        static const QRegularExpression tab(
+            QStringLiteral("<[0-9A-F]{4}> <0009>|\\[[^\\]]*<0009>"));
+        QVERIFY(!qdf.contains(tab));
+        const QString text =
+            pdftools::run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+        QVERIFY(!text.contains(u'\t'));
+        QVERIFY(text.contains(QStringLiteral("Who invented the telephone?")));
+        QVERIFY(text.contains(QStringLiteral("Alexander Graham Bell")));
+        QVERIFY(text.contains(QStringLiteral("Called Number Order:")));
+        QVERIFY(text.contains(QStringLiteral("Print Cribs prints the Teacher's Crib.")));
+    }
+
     void initTestCase() { QVERIFY(m_dir.isValid()); }
 
     void drawsSearchableTextAtItsPlace()

@@ -4,10 +4,15 @@
 // script, text that copies as it reads, and class sets of copies.
 #include "PdfTools.h"
 #include "RecordingSurface.h"
+#include "printcore/Maker.h"
+#include "printcore/PaperChoice.h"
 #include "printing/CribPages.h"
 #include "printing/GameCardPages.h"
+#include "printing/HelpPages.h"
+#include "printing/HelpText.h"
 #include "printing/PainterSurface.h"
 #include "printing/PdfFilePrinter.h"
+#include "printing/TextBlockPrinter.h"
 #include "printing/TextShaping.h"
 #include "printing/TextWidth.h"
 
@@ -16,6 +21,11 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QTransform>
+#include <optional>
 
 using namespace quillory;
 
@@ -63,6 +73,86 @@ QString textMaps(const QString &path)
     for (auto it = cmap.globalMatch(qdf); it.hasNext();)
         maps.append(it.next().captured(0));
     return maps.join(u'\n');
+}
+
+// The corners of every outline MuPDF strokes on the pages, in points from each page's
+// top-left corner; empty when MuPDF is not installed.
+QList<QList<QPointF>> strokedOutlines(const QString &path)
+{
+    const QString trace =
+        pdftools::run(QStringLiteral("mutool"),
+                      {QStringLiteral("draw"), QStringLiteral("-q"), QStringLiteral("-F"),
+                       QStringLiteral("trace"), QStringLiteral("-o"), QStringLiteral("-"), path});
+    static const QRegularExpression stroke(
+        QStringLiteral("<stroke_path[^>]*transform=\"([^\"]*)\"[^>]*>(.*?)</stroke_path>"),
+        QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression point(
+        QStringLiteral("<(?:moveto|lineto) x=\"([-\\d.]+)\" y=\"([-\\d.]+)\""));
+    QList<QList<QPointF>> outlines;
+    for (auto it = stroke.globalMatch(trace); it.hasNext();) {
+        const auto m = it.next();
+        const QStringList t = m.captured(1).split(u' ');
+        if (t.size() != 6)
+            continue;
+        const QTransform ctm(t[0].toDouble(), t[1].toDouble(), t[2].toDouble(), t[3].toDouble(),
+                             t[4].toDouble(), t[5].toDouble());
+        QList<QPointF> corners;
+        for (auto p = point.globalMatch(m.captured(2)); p.hasNext();) {
+            const auto c = p.next();
+            if (c.captured(0).startsWith(QStringLiteral("<moveto")) && !corners.isEmpty()) {
+                outlines.append(corners);
+                corners.clear();
+            }
+            corners.append(ctm.map(QPointF(c.captured(1).toDouble(), c.captured(2).toDouble())));
+        }
+        if (!corners.isEmpty())
+            outlines.append(corners);
+    }
+    return outlines;
+}
+
+// Whether each of the marks in `runs` is drawn over the letter before it, its ink's middle
+// within the letter's ink; the first that is not, or an empty string.
+QString markOffItsLetter(const QList<QGlyphRun> &runs, const QList<std::pair<QChar, QChar>> &pairs)
+{
+    for (const auto &[letter, mark] : pairs) {
+        std::optional<QRectF> markInk;
+        QList<QRectF> letterInks;
+        for (const QGlyphRun &run : runs) {
+            const QRawFont font = run.rawFont();
+            const quint32 markGlyph = font.glyphIndexesForString(QString(mark)).value(0);
+            const quint32 letterGlyph = font.glyphIndexesForString(QString(letter)).value(0);
+            for (qsizetype i = 0; i < run.glyphIndexes().size(); ++i) {
+                const quint32 g = run.glyphIndexes()[i];
+                const QRectF ink = font.boundingRect(g).translated(run.positions()[i]);
+                if (markGlyph != 0 && g == markGlyph)
+                    markInk = ink;
+                else if (letterGlyph != 0 && g == letterGlyph)
+                    letterInks.append(ink);
+            }
+        }
+        if (!markInk) {
+            // Drawn as the letter with its mark in one glyph, the font's own.
+            const QString composed =
+                (QString(letter) + mark).normalized(QString::NormalizationForm_C);
+            const bool whole = composed.size() == 1 &&
+                               std::any_of(runs.cbegin(), runs.cend(), [&](const QGlyphRun &run) {
+                                   const quint32 g =
+                                       run.rawFont().glyphIndexesForString(composed).value(0);
+                                   return g != 0 && run.glyphIndexes().contains(g);
+                               });
+            if (whole)
+                continue;
+            return QStringLiteral("no glyph for U+%1").arg(mark.unicode(), 4, 16);
+        }
+        const qreal middle = markInk->center().x();
+        const bool over = std::any_of(letterInks.cbegin(), letterInks.cend(), [&](const QRectF &r) {
+            return r.left() <= middle && middle <= r.right();
+        });
+        if (!over)
+            return QStringLiteral("U+%1 stands off its letter").arg(mark.unicode(), 4, 16);
+    }
+    return QString();
 }
 
 double widthAt(const RecordedCall &c, double size)
@@ -390,6 +480,118 @@ private Q_SLOTS:
                  QStringLiteral("The test \"%1\" has characters that no installed font can "
                                 "print; they will be left blank: %2 (U+10FFFD)")
                      .arg(name, privateUse));
+    }
+
+    // A mark no font has is named, beside its letter, which printed and is not named.
+    void marksNoFontHasAreNamed()
+    {
+        const QString tibetanAa = QStringLiteral("\u0F71");
+        const QString myanmarDotBelow = QStringLiteral("\u1037");
+        const QString myanmarTallAa = QStringLiteral("\u102B"); // a spacing mark
+        const CribTable table =
+            tableOf({QStringLiteral("a") + tibetanAa + QStringLiteral(" o") + myanmarDotBelow},
+                    {QStringLiteral("b") + myanmarTallAa});
+        QCOMPARE(missingGlyphs({table[0][2], table[0][3]}),
+                 tibetanAa + myanmarDotBelow + myanmarTallAa);
+        const QString warning = missingGlyphWarning(QStringLiteral("Marks"), table);
+        for (const char *shown : {"(U+0F71)", "(U+1037)", "(U+102B)"})
+            QVERIFY2(warning.contains(QLatin1String(shown)), qPrintable(warning));
+        for (const char *printed : {"(U+0061)", "(U+006F)", "(U+0062)"})
+            QVERIFY2(!warning.contains(QLatin1String(printed)), qPrintable(warning));
+    }
+
+    // Marks the page's font lacks sit on their letters, in a crib's entries and in the
+    // printed help's monospace text alike.
+    void marksSitOnTheirLetters()
+    {
+        const QString text = QStringLiteral("Cafe\u0301 nai\u0308ve");
+        const QList<std::pair<QChar, QChar>> pairs{{u'e', QChar(0x0301)}, {u'i', QChar(0x0308)}};
+        QFont entry(PainterSurface::defaultFontFamily());
+        entry.setPointSize(12);
+        const QString onCrib = markOffItsLetter(shapeForPrint(text, entry, nullptr).runs, pairs);
+        QVERIFY2(onCrib.isEmpty(), qPrintable(onCrib));
+
+        QTextDocument help;
+        help.setPlainText(text);
+        TextBlockPrinter block(help, helppages::kBlockWidth);
+        QFont body(QStringLiteral("Courier"));
+        body.setPointSize(10);
+        body.setBold(true);
+        block.setFont(body);
+        const QTextLayout *lines = block.document().begin().layout();
+        QVERIFY(lines->lineCount() == 1);
+        const QString inHelp = markOffItsLetter(lines->lineAt(0).glyphRuns(), pairs);
+        QVERIFY2(inHelp.isEmpty(), qPrintable(inHelp));
+    }
+
+    // Paper smaller than the pages' design takes every page whole, scaled: no word and
+    // no box beyond the paper, every row and box there.
+    void smallPaperTakesThePagesWhole_data()
+    {
+        QTest::addColumn<QString>("paper");
+        QTest::addColumn<QString>("page");
+        for (const char *paper : {"a5", "executive"}) {
+            for (const char *page : {"cards", "crib", "help"})
+                QTest::addRow("%s, %s", paper, page)
+                    << QString::fromLatin1(paper) << QString::fromLatin1(page);
+        }
+    }
+    void smallPaperTakesThePagesWhole()
+    {
+        QFETCH(QString, paper);
+        QFETCH(QString, page);
+        const std::optional<Paper> size = paperByName(paper);
+        QVERIFY(size);
+        const QString path = m_dir.filePath(QStringLiteral("small-%1-%2.pdf").arg(paper, page));
+        PdfFilePrinter dialog(path);
+        dialog.setPaper(*size);
+        {
+            auto s = dialog.open();
+            if (page == u"cards") {
+                Rng rng(5);
+                drawGameCards(*s, 1, rng);
+            } else if (page == u"crib") {
+                drawTeacherCrib(*s, wideTable(), kWideName, kTestNo);
+            } else {
+                QTextDocument text;
+                text.setPlainText(helpTextLines());
+                drawHelpPages(*s, text, QStringLiteral("10:00, 1/2/26"));
+            }
+        }
+        QVERIFY(dialog.commit());
+        const QList<pdftools::Word> words = pdftools::words(path);
+        QVERIFY(!words.isEmpty());
+        for (const pdftools::Word &w : words)
+            QVERIFY2(w.xMin >= 0 && w.yMin >= 0 && w.xMax <= size->width + 0.5 &&
+                         w.yMax <= size->height + 0.5,
+                     qPrintable(QStringLiteral("%1 at %2, %3 - %4, %5")
+                                    .arg(w.text)
+                                    .arg(w.xMin)
+                                    .arg(w.yMin)
+                                    .arg(w.xMax)
+                                    .arg(w.yMax)));
+        if (page == u"crib") {
+            // The last rows and the maker's line at the foot, which the paper used to cut.
+            const QString text = pdftools::layoutText(path);
+            for (const QString &row :
+                 {QStringLiteral("23"), QStringLiteral("24"), QStringLiteral("25")})
+                QVERIFY2(std::any_of(words.cbegin(), words.cend(),
+                                     [&](const pdftools::Word &w) { return w.text == row; }),
+                         qPrintable(row));
+            QVERIFY(text.contains(makerLine().section(u' ', 0, 1)));
+        }
+        if (page != u"cards")
+            return;
+        if (!pdftools::hasReader(pdftools::Reader::MuPdf))
+            QSKIP("MuPDF (mupdf-tools) is not installed to trace the boxes");
+        const QList<QList<QPointF>> boxes = strokedOutlines(path);
+        QCOMPARE(boxes.size(), 100);
+        for (const QList<QPointF> &box : boxes) {
+            for (const QPointF &corner : box)
+                QVERIFY2(corner.x() >= 0 && corner.y() >= 0 && corner.x() <= size->width &&
+                             corner.y() <= size->height,
+                         qPrintable(QStringLiteral("%1, %2").arg(corner.x()).arg(corner.y())));
+        }
     }
 
     // Every kind of page copies and searches with spaces as spaces: the text maps carry

@@ -4,6 +4,7 @@
 
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 namespace pdftools {
 
@@ -90,6 +91,59 @@ bool checks(const QString &path)
     int status = -1;
     run(QStringLiteral("qpdf"), {QStringLiteral("--check"), path}, &status);
     return status == 0;
+}
+
+namespace {
+QString programOf(Reader reader)
+{
+    switch (reader) {
+    case Reader::MuPdf:
+        return QStringLiteral("mutool");
+    case Reader::PdfMiner:
+        return QStringLiteral("pdf2txt");
+    case Reader::Poppler:
+    case Reader::PopplerRaw:
+        break;
+    }
+    return QStringLiteral("pdftotext");
+}
+} // namespace
+
+QString readerName(Reader reader)
+{
+    switch (reader) {
+    case Reader::PopplerRaw:
+        return QStringLiteral("pdftotext -raw");
+    case Reader::MuPdf:
+        return QStringLiteral("mutool draw -F txt");
+    case Reader::PdfMiner:
+        return QStringLiteral("pdf2txt");
+    case Reader::Poppler:
+        break;
+    }
+    return QStringLiteral("pdftotext");
+}
+
+bool hasReader(Reader reader)
+{
+    return !QStandardPaths::findExecutable(programOf(reader)).isEmpty();
+}
+
+QString textOf(Reader reader, const QString &path)
+{
+    switch (reader) {
+    case Reader::Poppler:
+        return run(programOf(reader), {path, QStringLiteral("-")});
+    case Reader::PopplerRaw:
+        return run(programOf(reader), {QStringLiteral("-raw"), path, QStringLiteral("-")});
+    case Reader::MuPdf:
+        return run(programOf(reader),
+                   {QStringLiteral("draw"), QStringLiteral("-q"), QStringLiteral("-F"),
+                    QStringLiteral("txt"), QStringLiteral("-o"), QStringLiteral("-"), path});
+    case Reader::PdfMiner:
+        return run(programOf(reader), {path});
+    }
+    return QString();
 }
 
 } // namespace pdftools

@@ -29,4 +29,15 @@ QString pageSize(const QString &path);
 // qpdf --check passes.
 bool checks(const QString &path);
 
+// The ways readers take a page's text: by position (pdftotext, pdfminer), in the order the
+// page's content gives it (pdftotext -raw), or MuPDF's own way, which follows the content
+// line by line.
+enum class Reader { Poppler, PopplerRaw, MuPdf, PdfMiner };
+// The reader's name, for messages.
+QString readerName(Reader reader);
+// Whether the reader's program is installed.
+bool hasReader(Reader reader);
+// The text the reader takes from the whole file; a null string when it failed.
+QString textOf(Reader reader, const QString &path);
+
 } // namespace pdftools

@@ -6,8 +6,8 @@
 
 namespace quillory {
 
-CribFiles::CribFiles(const QString &teacherPath, const QString &studentsPath,
-                     QPageSize::PageSizeId paper, int copies)
+CribFiles::CribFiles(const QString &teacherPath, const QString &studentsPath, const Paper &paper,
+                     int copies)
     : m_teacherPath(teacherPath), m_studentsPath(studentsPath), m_teacher(teacherPath),
       m_students(studentsPath),
       m_shownStudents(m_students, m_progress, QStringLiteral("Student's Cribs"), copies),

@@ -4,8 +4,8 @@
 
 #include "cli/PrintProgress.h"
 #include "cli/drawing/ProgressPrintDialog.h"
-#include "printing/CribRun.h"
 #include "library/FilePair.h"
+#include "printing/CribRun.h"
 #include "printing/PdfFilePrinter.h"
 
 #include <QPageSize>
@@ -17,7 +17,7 @@ namespace quillory {
 class CribFiles final : public CribJobs
 {
 public:
-    CribFiles(const QString &teacherPath, const QString &studentsPath, QPageSize::PageSizeId paper,
+    CribFiles(const QString &teacherPath, const QString &studentsPath, const Paper &paper,
               int copies);
 
     // Settles what a run killed part-way left at these two paths.

@@ -36,13 +36,10 @@ namespace quillory {
 
 namespace {
 
-// The paper as Qt's page sizes number it; nothing when --paper names no size.
-std::optional<QPageSize::PageSizeId> paperOf(const CommandArguments &args)
+// The paper; nothing when --paper names no size.
+std::optional<Paper> paperOf(const CommandArguments &args)
 {
-    const std::optional<PaperSize> paper = paperChoice(args);
-    if (!paper)
-        return std::nullopt;
-    return QPageSize::PageSizeId(paper->id);
+    return paperChoice(args);
 }
 
 QtMessageHandler g_qtHandler = nullptr;
@@ -79,14 +76,15 @@ struct GuiForPrinting
 // the PDF, with the fonts Qt finds.
 int printCards(const CommandArguments &args)
 {
-    const std::variant<CardJob, int> parsed = cardJob(args);
+    // The command line's own part said what there was to say of the paper.
+    const std::variant<CardJob, int> parsed = cardJob(args, false);
     if (const int *status = std::get_if<int>(&parsed))
         return *status;
     const CardJob &job = std::get<CardJob>(parsed);
     GuiForPrinting gui;
     Module1::BatchSize = job.count;
     PdfFilePrinter dialog(job.output, QStringLiteral("Game Cards"));
-    dialog.setPaper(QPageSize::PageSizeId(job.paper.id));
+    dialog.setPaper(job.paper);
     PrintProgress progress;
     ProgressPrintDialog shown(dialog, progress, QStringLiteral("Game Cards"), job.count);
     Module1::PrintGameCards(shown);
@@ -121,7 +119,7 @@ int printCribs(const CommandArguments &args)
     if (*output == u"-")
         return args.usageError(
             QStringLiteral("print cribs writes two files; --output - is for one"));
-    const std::optional<QPageSize::PageSizeId> paper = paperOf(args);
+    const std::optional<Paper> paper = paperOf(args);
     if (!paper)
         return args.usageError(badPaper(args));
 
@@ -197,7 +195,7 @@ int printHelp(const CommandArguments &args)
     const std::optional<QString> output = args.value(kOutput);
     if (!output || output->isEmpty())
         return args.usageError(QStringLiteral("print help needs --output FILE.pdf"));
-    const std::optional<QPageSize::PageSizeId> paper = paperOf(args);
+    const std::optional<Paper> paper = paperOf(args);
     if (!paper)
         return args.usageError(badPaper(args));
 
