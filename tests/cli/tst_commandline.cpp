@@ -579,21 +579,15 @@ private Q_SLOTS:
         QFETCH(QString, message);
         QCOMPARE(quillory({"print", "cribs", "--test", "Inventions", "--output", "g"}).status, 0);
         for (const QString &to : {QStringLiteral(">/dev/full"), QStringLiteral(">&-")}) {
-            QProcess p;
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_lib->prefsRoot());
-            env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-            env.remove(QStringLiteral("DISPLAY"));
-            p.setProcessEnvironment(env);
-            p.setWorkingDirectory(m_out->path());
-            p.start(QStringLiteral("/bin/sh"),
-                    QStringList{QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$@\" ") + to,
-                                QStringLiteral(QUILLORY_EXE)} +
-                        args);
-            QVERIFY(p.waitForFinished(60000));
-            const QString err = QString::fromLocal8Bit(p.readAllStandardError());
-            QCOMPARE(p.exitCode(), 1);
-            QVERIFY2(err.startsWith(message) && err.count(u'\n') == 1, qPrintable(to + u' ' + err));
+            const Result r = runProgram(QStringLiteral("/bin/sh"),
+                                        QStringList{QStringLiteral("-c"),
+                                                    QStringLiteral("exec \"$0\" \"$@\" ") + to,
+                                                    QStringLiteral(QUILLORY_EXE)} +
+                                            args,
+                                        m_lib->prefsRoot(), m_out->path());
+            QCOMPARE(r.status, 1);
+            QVERIFY2(r.err.startsWith(message) && r.err.count(u'\n') == 1,
+                     qPrintable(to + u' ' + r.err));
         }
     }
     // A pipe whose reader has gone: the signal for it, and no word, even when the signal
