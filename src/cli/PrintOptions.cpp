@@ -11,7 +11,7 @@ namespace quillory {
 std::optional<Paper> paperChoice(const CommandArguments &args, bool sayNotes)
 {
     QString note;
-    const std::optional<Paper> paper =
+    std::optional<Paper> paper =
         choosePaper(systemPaperSettings(args.value(kPaper).value_or(QString())), &note);
     if (paper && sayNotes) {
         for (const QString &said :

@@ -96,10 +96,10 @@ std::optional<int> glyphOf(QByteArrayView cmapTable, char16_t c)
         const qsizetype deltas = starts + *segCountX2;
         const qsizetype rangeOffsets = deltas + *segCountX2;
         for (int s = 0; s < *segCountX2 / 2; ++s) {
-            const auto end = cmap.u16(ends + 2 * s);
-            const auto start = cmap.u16(starts + 2 * s);
-            const auto delta = cmap.u16(deltas + 2 * s);
-            const auto rangeOffset = cmap.u16(rangeOffsets + 2 * s);
+            const auto end = cmap.u16(ends + qsizetype(2) * s);
+            const auto start = cmap.u16(starts + qsizetype(2) * s);
+            const auto delta = cmap.u16(deltas + qsizetype(2) * s);
+            const auto rangeOffset = cmap.u16(rangeOffsets + qsizetype(2) * s);
             if (!end || !start || !delta || !rangeOffset)
                 return std::nullopt;
             if (c > *end)
@@ -108,7 +108,8 @@ std::optional<int> glyphOf(QByteArrayView cmapTable, char16_t c)
                 return std::nullopt;
             if (*rangeOffset == 0)
                 return (c + *delta) & 0xffff;
-            const auto glyph = cmap.u16(rangeOffsets + 2 * s + *rangeOffset + 2 * (c - *start));
+            const auto glyph = cmap.u16(rangeOffsets + qsizetype(2) * s + *rangeOffset +
+                                        qsizetype(2) * (c - *start));
             if (!glyph || *glyph == 0)
                 return std::nullopt;
             return (*glyph + *delta) & 0xffff;
@@ -674,7 +675,7 @@ std::optional<CardFont> installedCardFont(QStringView characters)
         QFile file(path);
         // A font of this kind takes about 80 KB; one far larger is not it. Mapped, not
         // read: only the parts the subset takes are touched.
-        if (!file.open(QIODevice::ReadOnly) || file.size() > 4 * 1024 * 1024)
+        if (!file.open(QIODevice::ReadOnly) || file.size() > qint64(4) * 1024 * 1024)
             continue;
         const uchar *bytes = file.map(0, file.size());
         if (!bytes)

@@ -39,7 +39,7 @@ enum : int {
 };
 
 // How much of the file is held before it goes to the device.
-constexpr qsizetype kFlushSize = 64 * 1024;
+constexpr qsizetype kFlushSize = qsizetype(64) * 1024;
 
 template <typename Bytes> void appendInt(Bytes &out, qint64 n)
 {

@@ -101,7 +101,7 @@ QString nameInPaperFile(const QString &text)
 // Letter where the C library's locales say so; A4 everywhere else, the C locale too.
 QString fromLocale(const QString &locale)
 {
-    const QString a4 = QStringLiteral("a4");
+    QString a4 = QStringLiteral("a4");
     // "en_US.UTF-8@euro": the country is between "_" and "." or "@".
     const qsizetype underscore = locale.indexOf(u'_');
     if (underscore < 0)
