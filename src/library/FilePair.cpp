@@ -397,10 +397,13 @@ bool FilePair::place(QString *error)
     if (::rename(native(m_secondStaged).constData(), native(m_second).constData()) != 0) {
         const int why = errno;
         // The first file goes back to what it was: the old one, or none.
+        // Should even that rename fail, the kept copy stays where it is: it may be the old
+        // file's only copy.
         if (!hadFirst)
             removeFile(m_first);
-        else if (::rename(native(m_oldFirst).constData(), native(m_first).constData()) == 0)
-            m_oldFirst.clear();
+        else
+            ::rename(native(m_oldFirst).constData(), native(m_first).constData());
+        m_oldFirst.clear();
         syncFolderOf(m_first);
         return fail(m_secondName, why);
     }
