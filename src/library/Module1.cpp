@@ -265,13 +265,18 @@ bool adoptUnlistedTests(QStringList *adopted, QString *error)
         }
         return found;
     };
-    quillory::TestIndex index = quillory::readIndex(folder).value_or(quillory::TestIndex());
-    if (unlisted(index).isEmpty())
+    // Only beside an index that is there: without one, the first file would take the
+    // default test's row.
+    const std::optional<quillory::TestIndex> before = quillory::readIndex(folder);
+    if (!before || before->isEmpty() || unlisted(*before).isEmpty())
         return true;
+    quillory::TestIndex index = *before;
     QStringList added;
     const bool changed = changeIndex(
         index,
         [&](quillory::TestIndex &current, QString *why) {
+            if (current.isEmpty())
+                return true;
             for (const QString &name : unlisted(current)) {
                 const auto pairs = wholeTestFile(quillory::testFilePath(folder, name));
                 if (!pairs || pairs->isEmpty())

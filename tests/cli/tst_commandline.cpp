@@ -793,6 +793,13 @@ private Q_SLOTS:
         QCOMPARE(m_lib->read(QStringLiteral("testindex.txt")), others);
         r = quillory({"list"});
         QVERIFY(r.err.isEmpty());
+        // Without an index nothing is taken in: the first file would become the default
+        // test's row.
+        QVERIFY(QFile::remove(m_lib->path(QStringLiteral("testindex.txt"))));
+        m_lib->write(QStringLiteral("Seas.txt"), full);
+        r = quillory({"list"});
+        QCOMPARE(r.status, 1);
+        QVERIFY(!QFile::exists(m_lib->path(QStringLiteral("testindex.txt"))));
     }
 
     void listsTheIndex()
