@@ -58,6 +58,9 @@ private Q_SLOTS:
     void keysStepWithinTheGame();
     void revealShowsAnswerAndLightsTheBoard();
     void fullScreenAndBlank();
+    void keysLeaveTheScreenAs_data();
+    void keysLeaveTheScreenAs();
+    void anotherGameStartsHidden();
     void fitsTheScreenBeforeAndAfterFullScreen();
     void menuKeysWorkInFullScreen_data();
     void menuKeysWorkInFullScreen();
@@ -259,6 +262,71 @@ void TestPlayWindow::fullScreenAndBlank()
     QCOMPARE(w->question(), 2);
 }
 
+void TestPlayWindow::keysLeaveTheScreenAs_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<bool>("blanked");
+    QTest::addColumn<bool>("fullScreen");
+    QTest::newRow("Escape in a normal window") << QList<int>{Qt::Key_Escape} << false << false;
+    // The key presenter remotes send to blank the screen.
+    QTest::newRow(".") << QList<int>{Qt::Key_Period} << true << false;
+    // A modifier alone is the start of a key still to come.
+    QTest::newRow("Shift alone") << QList<int>{Qt::Key_B, Qt::Key_Shift} << true << false;
+    QTest::newRow("Control alone") << QList<int>{Qt::Key_B, Qt::Key_Control} << true << false;
+    // Escape on a blank full screen ends the blank and no more.
+    QTest::newRow("Escape on a blank full screen")
+        << QList<int>{Qt::Key_F11, Qt::Key_B, Qt::Key_Escape} << false << true;
+}
+
+void TestPlayWindow::keysLeaveTheScreenAs()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(bool, blanked);
+    QFETCH(bool, fullScreen);
+    QVERIFY(recordGame(m_lib->folder(), game(9, QStringLiteral("Inventions"), 5)));
+    PlayWindow *w = open();
+    for (const int key : keys) {
+        press(key);
+        if (key == Qt::Key_F11)
+            QTRY_VERIFY(w->isFullScreen());
+    }
+    QCOMPARE(w->isBlanked(), blanked);
+    QCOMPARE(w->isFullScreen(), fullScreen);
+    QCOMPARE(WindowDriver(w).get("Games")->isVisible(), !fullScreen);
+    QCOMPARE(w->question(), 1);
+    QCOMPARE(text("AnswerText"), QString());
+}
+
+void TestPlayWindow::anotherGameStartsHidden()
+{
+    QVERIFY(recordGame(m_lib->folder(), game(8, QStringLiteral("Rivers"), 0)));
+    QVERIFY(recordGame(m_lib->folder(), game(9, QStringLiteral("Inventions"), 5)));
+    PlayWindow *w = open();
+    auto *board = WindowDriver(w).get<PlayBoard>("Board");
+    press(Qt::Key_A);
+    press(Qt::Key_Right);
+    press(Qt::Key_A);
+    QCOMPARE(board->litNumbers(), (QSet<int>{14, 3}));
+
+    // The other game, chosen from its list with the keyboard.
+    auto *games = WindowDriver(w).get<QComboBox>("Games");
+    games->setFocus();
+    QTest::keyClick(games, Qt::Key_F4);
+    QTRY_VERIFY(games->view()->isVisible());
+    QTest::keyClick(games->view(), Qt::Key_Down);
+    QTest::keyClick(games->view(), Qt::Key_Return);
+    QTRY_COMPARE(text("TestTitle"), QStringLiteral("Rivers, Test Number 8"));
+    for (int question = 1; question <= 2; ++question) {
+        QCOMPARE(w->question(), question);
+        QCOMPARE(text("QuestionText"), QStringLiteral("Question %1 of Rivers?").arg(question));
+        QCOMPARE(text("AnswerText"), QString());
+        QCOMPARE(text("MarkNumber"), QString());
+        QVERIFY(board->litNumbers().isEmpty());
+        QVERIFY(WindowDriver(w).get("Reveal")->isEnabled());
+        w->next();
+    }
+}
+
 void TestPlayWindow::fitsTheScreenBeforeAndAfterFullScreen()
 {
     QVERIFY(recordGame(m_lib->folder(), game(9, QStringLiteral("Inventions"), 5)));
@@ -368,6 +436,19 @@ void TestPlayWindow::checkAClaim_data()
     QTest::newRow("garbage") << 5 << "x?! ;;"
                              << "No number from 1 to 25 was typed."
                              << QStringList{"\"x?!\": not a number"};
+    // A whole card, in calling order, typed while its last number is still to come: the
+    // field takes all of it, and that number is the one the summary names.
+    QStringList card, lines;
+    for (int k = 1; k <= 25; ++k) {
+        card.append(QString::number(kCalled[k - 1]));
+        lines.append(k < 25
+                         ? QStringLiteral("%1: called with question %2").arg(kCalled[k - 1]).arg(k)
+                         : QStringLiteral("%1: not called yet").arg(kCalled[k - 1]));
+    }
+    QTest::newRow("a full card") << 24 << card.join(QStringLiteral(", ")) << "Not called yet: 17."
+                                 << lines;
+    QTest::newRow("a full card, spaces around semicolons")
+        << 24 << card.join(QStringLiteral(" ; ")) << "Not called yet: 17." << lines;
 }
 
 void TestPlayWindow::checkAClaim()

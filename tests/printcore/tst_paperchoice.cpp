@@ -2,11 +2,56 @@
 // SPDX-FileCopyrightText: 2026 The Quillory developers
 #include "printcore/PaperChoice.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+#include <initializer_list>
+#include <utility>
 
 using namespace quillory;
+
+namespace {
+
+// Sets environment variables (an empty value unsets one) for the life of the object,
+// then puts them back as they were.
+class EnvironmentFor
+{
+public:
+    explicit EnvironmentFor(std::initializer_list<std::pair<const char *, QByteArray>> values)
+    {
+        for (const auto &[name, value] : values) {
+            m_saved.append({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
+            if (value.isEmpty())
+                qunsetenv(name);
+            else
+                qputenv(name, value);
+        }
+    }
+    ~EnvironmentFor()
+    {
+        for (const Saved &saved : std::as_const(m_saved)) {
+            if (saved.wasSet)
+                qputenv(saved.name, saved.value);
+            else
+                qunsetenv(saved.name);
+        }
+    }
+    EnvironmentFor(const EnvironmentFor &) = delete;
+    EnvironmentFor &operator=(const EnvironmentFor &) = delete;
+
+private:
+    struct Saved
+    {
+        const char *name;
+        bool wasSet;
+        QByteArray value;
+    };
+    QList<Saved> m_saved;
+};
+
+} // namespace
 
 // The paper of a job without a dialog, from the first setting that names one.
 class TestPaperChoice : public QObject
@@ -83,6 +128,12 @@ private Q_SLOTS:
                                           << ""
                                           << ""
                                           << "hi_IN" << a4;
+        QTest::newRow("LANG with a modifier") << ""
+                                              << ""
+                                              << ""
+                                              << ""
+                                              << ""
+                                              << "es_MX@euro" << letter;
         QTest::newRow("C locale") << ""
                                   << ""
                                   << ""
@@ -109,6 +160,38 @@ private Q_SLOTS:
             choosePaper(PaperSettings{option, papersize, paperFile, lcAll, lcPaper, lang});
         QVERIFY(chosen);
         QCOMPARE(chosen->name.toLower().remove(u'-'), paper);
+    }
+
+    // A job without a dialog reads the paper file that PAPERCONF names, and no other:
+    // where that file is missing, the locale says.
+    void paperconfNamesThePaperFile_data()
+    {
+        QTest::addColumn<bool>("fileThere");
+        QTest::addColumn<QString>("paper");
+        QTest::newRow("the file it names") << true << QStringLiteral("a5");
+        QTest::newRow("naming a missing file") << false << QStringLiteral("letter");
+    }
+    void paperconfNamesThePaperFile()
+    {
+        QFETCH(bool, fileThere);
+        QFETCH(QString, paper);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString file = dir.filePath(QStringLiteral("papersize"));
+        if (fileThere) {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            QVERIFY(out.write("# the school's printers\na5\n") > 0);
+            QVERIFY(out.flush());
+        }
+        const EnvironmentFor environment{{"PAPERCONF", file.toLocal8Bit()},
+                                         {"PAPERSIZE", {}},
+                                         {"LC_ALL", {}},
+                                         {"LC_PAPER", {}},
+                                         {"LANG", "en_US.UTF-8"}};
+        const std::optional<Paper> chosen = choosePaper(systemPaperSettings());
+        QVERIFY(chosen);
+        QCOMPARE(chosen->name.toLower(), paper);
     }
 
     // The sizes are the system's: those its own paper tool gives for the same names,
