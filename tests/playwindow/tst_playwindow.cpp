@@ -308,13 +308,13 @@ void TestPlayWindow::anotherGameStartsHidden()
     press(Qt::Key_A);
     QCOMPARE(board->litNumbers(), (QSet<int>{14, 3}));
 
-    // The other game, chosen from its list with the keyboard.
+    // The other game, from the keyboard: Space on the list opens it.
     auto *games = WindowDriver(w).get<QComboBox>("Games");
     games->setFocus();
-    QTest::keyClick(games, Qt::Key_F4);
+    press(Qt::Key_Space);
     QTRY_VERIFY(games->view()->isVisible());
-    QTest::keyClick(games->view(), Qt::Key_Down);
-    QTest::keyClick(games->view(), Qt::Key_Return);
+    for (const int key : {Qt::Key_Down, Qt::Key_Return})
+        QTest::keyClick(games->view(), Qt::Key(key));
     QTRY_COMPARE(text("TestTitle"), QStringLiteral("Rivers, Test Number 8"));
     for (int question = 1; question <= 2; ++question) {
         QCOMPARE(w->question(), question);
