@@ -143,9 +143,9 @@ bool App::becomeOnlyCopy(int waitMs)
         return false;
     case quillory::SingleInstance::Outcome::Unanswered: {
         // A second Control Panel on the same library could undo the other's changes.
-        const QString text = QStringLiteral(
-            "Quillory is already running on this test library but does not answer. Close "
-            "that copy, or end it, and start Quillory again.");
+        const QString text =
+            tr("Quillory is already running on this test library but does not answer. Close "
+               "that copy, or end it, and start Quillory again.");
         std::fputs(qPrintable(QStringLiteral("quillory: ") + text + u'\n'), stderr);
         m_refused = true;
         m_dialogs->message(nullptr, text);

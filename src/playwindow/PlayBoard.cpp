@@ -18,7 +18,7 @@ constexpr QSize kSmallestCell(16, 12);
 
 PlayBoard::PlayBoard(QWidget *parent) : QWidget(parent)
 {
-    setAccessibleName(QStringLiteral("Called numbers"));
+    setAccessibleName(tr("Called numbers"));
     // The cells take the board's colours (dim) and font; a lit cell has its own.
     QPalette dim = palette();
     dim.setColor(QPalette::Window, dim.color(QPalette::Base));
@@ -52,7 +52,7 @@ void PlayBoard::paintCell(int n, bool lit)
         cell->setPalette(QPalette());
         cell->setFont(QFont());
     }
-    cell->setAccessibleName(lit ? QStringLiteral("%1, called").arg(n) : QString::number(n));
+    cell->setAccessibleName(lit ? tr("%1, called").arg(n) : QString::number(n));
 }
 
 void PlayBoard::light(const QSet<int> &numbers)
