@@ -76,6 +76,7 @@ const char *const kLines[] = {
     QT_TRANSLATE_NOOP("HelpText",
                       "  5. Repeat steps 2 to 4 until all 25 questions and answers are in."),
     QT_TRANSLATE_NOOP("HelpText", "  6. Press the button \"Save Test\"."),
+    //: "Yes" and "No" are the flags the list of tests shows: they stay in English.
     QT_TRANSLATE_NOOP(
         "HelpText",
         "You may save a test before it is complete and work on it later. An incomplete test is "
@@ -93,6 +94,7 @@ const char *const kLines[] = {
         "To delete any test but the built-in one, select it and press the button \"Delete Test\" "
         "at the upper right of the Maintenance window."),
     "",
+    //: "Yes" and "No" are the flags the list of tests shows: they stay in English.
     QT_TRANSLATE_NOOP(
         "HelpText",
         "When you close the Maintenance window, the Control Panel's table shows all your tests. "
