@@ -3,6 +3,7 @@
 #include "cli/Commands.h"
 
 #include "cli/CardCommand.h"
+#include "cli/CliLanguage.h"
 #include "cli/CliTexts.h"
 #include "cli/CommandParser.h"
 #include "cli/DrawingModule.h"
@@ -154,7 +155,10 @@ int runCommand(int argc, char **argv)
 
 int runCommandLine(int argc, char **argv)
 {
-    return checkedStandardOutput(runCommand(argc, argv));
+    startCommandLineLanguage();
+    const int status = checkedStandardOutput(runCommand(argc, argv));
+    endCommandLineLanguage();
+    return status;
 }
 
 } // namespace quillory

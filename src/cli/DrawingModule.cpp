@@ -2,10 +2,10 @@
 // SPDX-FileCopyrightText: 2026 The Quillory developers
 #include "cli/DrawingModule.h"
 
+#include "cli/CliLanguage.h"
 #include "cli/CliTexts.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #if defined(Q_OS_UNIX)
 #include <dlfcn.h>
@@ -18,11 +18,10 @@ int runDrawnCommand(const QString &command, const CommandArguments &args)
 #if defined(Q_OS_UNIX)
     // Beside this module, wherever the launcher found it: never a place from the
     // arguments or the environment.
-    Dl_info self{};
-    if (dladdr(reinterpret_cast<void *>(&runDrawnCommand), &self) == 0 || !self.dli_fname)
+    const QString folder = commandLineFolder();
+    if (folder.isEmpty())
         return reportFailure(CliTexts::tr("cannot tell where the command line is installed"));
-    const QString path = QFileInfo(QFile::decodeName(self.dli_fname)).absolutePath() +
-                         QStringLiteral("/quillory-cli-drawing.so");
+    const QString path = folder + QStringLiteral("/quillory-cli-drawing.so");
     // Bound lazily, as the launcher binds this module.
     void *module = dlopen(QFile::encodeName(path).constData(), RTLD_LAZY | RTLD_LOCAL);
     if (!module) {
@@ -33,6 +32,8 @@ int runDrawnCommand(const QString &command, const CommandArguments &args)
     const auto entry = reinterpret_cast<DrawnCommandEntry>(dlsym(module, "quillory_drawn_command"));
     if (!entry)
         return reportFailure(CliTexts::tr("%1: no drawing in it").arg(path));
+    // The drawing makes an application object of its own, and there can be only one.
+    endCommandLineLanguage();
     return entry(command, args); // the module stays loaded until the process ends
 #else
     (void)args;

@@ -3,6 +3,7 @@
 #include "playwindow/PlayWindow.h"
 
 #include "games/GamesFolder.h"
+#include "playwindow/LocalNumber.h"
 #include "playwindow/PlayBoard.h"
 #include "playwindow/PlayClaimDialog.h"
 #include "playwindow/PlayScaledText.h"
@@ -102,8 +103,8 @@ QString gameEntry(const RecordedGame &game)
 {
     //: An entry of the list of games: the test number, the test's name, when it was printed.
     return QCoreApplication::translate("quillory::PlayWindow", "Test Number %1: %2 (%3)")
-        .arg(game.testNo)
-        .arg(game.testName, QLocale().toString(game.printed.toLocalTime(), QLocale::ShortFormat));
+        .arg(localNumber(game.testNo), game.testName,
+             QLocale().toString(game.printed.toLocalTime(), QLocale::ShortFormat));
 }
 
 } // namespace
@@ -299,13 +300,15 @@ void PlayWindow::showQuestion()
         Board->light({});
         return;
     }
-    TestTitle->setText(tr("%1, Test Number %2").arg(m_game->testName).arg(m_game->testNo));
-    QuestionNumber->setText(tr("Question %1 of %2").arg(m_question).arg(kGameRows));
+    TestTitle->setText(tr("%1, Test Number %2").arg(m_game->testName, localNumber(m_game->testNo)));
+    QuestionNumber->setText(
+        tr("Question %1 of %2").arg(localNumber(m_question), localNumber(kGameRows)));
     QuestionText->setText(m_game->question(m_question));
     const bool revealed = m_revealed.contains(m_question);
     AnswerText->setText(revealed ? m_game->answer(m_question) : QString());
     //: The number the students mark on their cards for the question shown.
-    MarkNumber->setText(revealed ? tr("Mark %1").arg(m_game->numberToMark(m_question)) : QString());
+    MarkNumber->setText(revealed ? tr("Mark %1").arg(localNumber(m_game->numberToMark(m_question)))
+                                 : QString());
     Back->setEnabled(m_question > 1);
     Next->setEnabled(m_question < kGameRows);
     Reveal->setEnabled(!revealed);

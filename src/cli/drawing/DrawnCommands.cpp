@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quillory developers
 #include "cli/CardCommand.h"
+#include "cli/CliLanguage.h"
 #include "cli/CliTexts.h"
 #include "cli/CommandParser.h"
 #include "cli/PrintOptions.h"
@@ -24,6 +25,7 @@
 #include "printing/PrintRoutines.h"
 #include "printing/TextShaping.h"
 #include "settings/CountLimits.h"
+#include "settings/Translations.h"
 #include "settings/prefModule.h"
 
 #include <QDateTime>
@@ -83,7 +85,6 @@ int printCards(const CommandArguments &args)
     if (const int *status = std::get_if<int>(&parsed))
         return *status;
     const CardJob &job = std::get<CardJob>(parsed);
-    GuiForPrinting gui;
     Module1::BatchSize = job.count;
     PdfFilePrinter dialog(job.output, CliTexts::tr("Game Cards"));
     dialog.setPaper(job.paper);
@@ -158,7 +159,6 @@ int printCribs(const CommandArguments &args)
     }
 
     prefModule::loadPrefs();
-    GuiForPrinting gui;
     Module1::CurrentTest = entry.name;
     const CribTable SelTest = cribShuffle(pairs);
     // Characters no font has print blank; the pages still go out.
@@ -199,7 +199,6 @@ int printHelp(const CommandArguments &args)
     if (!paper)
         return args.usageError(badPaper(args));
 
-    GuiForPrinting gui;
     const QString footer = helpFooter(QDateTime::currentDateTime());
     QTextDocument text;
     text.setPlainText(helpTextLines());
@@ -221,6 +220,10 @@ extern "C" __attribute__((visibility("default"))) int
 quillory_drawn_command(const QString &command, const quillory::CommandArguments &args)
 {
     using namespace quillory;
+    // Qt's drawing for the pages, and the texts in the user's language from the first
+    // message on (the command line's own application object has ended).
+    GuiForPrinting gui;
+    installTranslations(translationFolders(commandLineFolder()));
     if (command == u"print cribs")
         return printCribs(args);
     if (command == u"print help")
