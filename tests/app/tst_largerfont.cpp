@@ -5,62 +5,40 @@
 // every window is on the screen.
 #include "FakeDialogs.h"
 #include "FakePrintDialog.h"
-#include "LocalHttpServer.h"
 #include "RecordingBrowser.h"
-#include "TempLibrary.h"
 #include "WindowTexts.h"
 
 #include "app/App.h"
 
-#include <QScreen>
 #include <QtTest>
 
 class TestLargerFont : public QObject
 {
     Q_OBJECT
 public:
-    explicit TestLargerFont(App &app) : m_app(app), m_windows(app, m_server) {}
+    explicit TestLargerFont(App &app) : m_windows(app) {}
 
 private Q_SLOTS:
     void initTestCase()
     {
-        m_lib.make("Yes,Inventions\n");
-        m_server.neverAnswer();
         QFont larger = QApplication::font();
         larger.setPointSizeF(larger.pointSizeF() * 1.5);
         QApplication::setFont(larger);
-        m_app.startUp();
+        m_windows.start();
     }
 
-    void everyTextIsWhole_data()
-    {
-        QTest::addColumn<QString>("window");
-        for (const QString &name : everyWindowName())
-            QTest::newRow(qPrintable(name)) << name;
-    }
+    void everyTextIsWhole_data() { addWindowRows(); }
     void everyTextIsWhole()
     {
         QFETCH(QString, window);
         QWidget *shownWindow = m_windows.open(window);
         QVERIFY(shownWindow);
-        QVERIFY(QTest::qWaitForWindowExposed(shownWindow));
         const QStringList cut = clippedTexts(shownWindow);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
-        const QRect screen = shownWindow->screen()->availableGeometry();
-        QVERIFY2(screen.contains(shownWindow->frameGeometry()),
-                 qPrintable(QStringLiteral("%1x%2 at %3,%4")
-                                .arg(shownWindow->width())
-                                .arg(shownWindow->height())
-                                .arg(shownWindow->x())
-                                .arg(shownWindow->y())));
-        if (shownWindow != m_app.controlPanel())
-            shownWindow->close();
+        m_windows.close(shownWindow);
     }
 
 private:
-    App &m_app;
-    TempLibrary m_lib;
-    LocalHttpServer m_server; // never answers: the Update window stays at its check
     WindowOpener m_windows;
 };
 

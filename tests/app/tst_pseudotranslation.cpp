@@ -6,10 +6,8 @@
 // shown without the markers is one that never went through the translation.
 #include "FakeDialogs.h"
 #include "FakePrintDialog.h"
-#include "LocalHttpServer.h"
 #include "RecordingBrowser.h"
 #include "RecordingSurface.h"
-#include "TempLibrary.h"
 #include "WindowTexts.h"
 
 #include "app/App.h"
@@ -26,7 +24,6 @@
 
 #include <QDialogButtonBox>
 #include <QGroupBox>
-#include <QScreen>
 #include <QTextEdit>
 #include <QTranslator>
 #include <QtTest>
@@ -135,35 +132,22 @@ class TestPseudoTranslation : public QObject
 {
     Q_OBJECT
 public:
-    explicit TestPseudoTranslation(App &app) : m_app(app), m_windows(app, m_server) {}
+    explicit TestPseudoTranslation(App &app) : m_windows(app) {}
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        m_lib.make("Yes,Inventions\n");
-        m_server.neverAnswer();
-        m_app.startUp();
-    }
+    void initTestCase() { m_windows.start(); }
 
-    void everyWindowIsTranslatedAndWhole_data()
-    {
-        QTest::addColumn<QString>("window");
-        for (const QString &name : everyWindowName())
-            QTest::newRow(qPrintable(name)) << name;
-    }
+    void everyWindowIsTranslatedAndWhole_data() { addWindowRows(); }
     void everyWindowIsTranslatedAndWhole()
     {
         QFETCH(QString, window);
         QWidget *shownWindow = m_windows.open(window);
         QVERIFY(shownWindow);
-        QVERIFY(QTest::qWaitForWindowExposed(shownWindow));
         const QStringList cut = clippedTexts(shownWindow);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
         const QStringList english = untranslated(shownWindow);
         QVERIFY2(english.isEmpty(), qPrintable(english.join(QStringLiteral("; "))));
-        QVERIFY(shownWindow->screen()->availableGeometry().contains(shownWindow->frameGeometry()));
-        if (shownWindow != m_app.controlPanel())
-            shownWindow->close();
+        m_windows.close(shownWindow);
     }
 
     void everyPageIsTranslatedAndOnIt_data()
@@ -203,9 +187,6 @@ private Q_SLOTS:
     }
 
 private:
-    App &m_app;
-    TempLibrary m_lib;
-    LocalHttpServer m_server; // never answers: the Update window stays at its check
     WindowOpener m_windows;
 };
 

@@ -2,8 +2,6 @@
 // SPDX-FileCopyrightText: 2026 The Quillory developers
 #include "WindowTexts.h"
 
-#include "LocalHttpServer.h"
-
 #include "app/App.h"
 #include "panel/Window1.h"
 #include "playwindow/PlayClaimDialog.h"
@@ -19,7 +17,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStyle>
+#include <QTest>
 
 namespace {
 
@@ -75,11 +75,31 @@ QStringList everyWindowName()
         QStringLiteral("updateWindow"), QStringLiteral("ClaimDialog"), QStringLiteral("offer")};
 }
 
-WindowOpener::WindowOpener(App &app, LocalHttpServer &server) : m_app(app), m_server(server) {}
+void addWindowRows()
+{
+    QTest::addColumn<QString>("window");
+    for (const QString &name : everyWindowName())
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+WindowOpener::WindowOpener(App &app) : m_app(app) {}
 
 WindowOpener::~WindowOpener() = default;
 
+void WindowOpener::start()
+{
+    m_lib.make("Yes,Inventions\n");
+    m_server.neverAnswer();
+    m_app.startUp();
+}
+
 QWidget *WindowOpener::open(const QString &window)
+{
+    QWidget *shown = show(window);
+    return shown && QTest::qWaitForWindowExposed(shown) ? shown : nullptr;
+}
+
+QWidget *WindowOpener::show(const QString &window)
 {
     m_kept.reset();
     if (window == u"Window1")
@@ -107,6 +127,12 @@ QWidget *WindowOpener::open(const QString &window)
                  QCoreApplication::translate("updateWindow", "Go to Website"))
                  .release());
     return m_kept ? m_kept.get() : shownWindowNamed(window);
+}
+
+void WindowOpener::close(QWidget *window)
+{
+    if (window != m_app.controlPanel())
+        window->close();
 }
 
 void WindowOpener::keep(QWidget *window)
@@ -138,5 +164,11 @@ QStringList clippedTexts(QWidget *window)
                            .arg(c->width())
                            .arg(c->height()));
     }
+    if (!window->screen()->availableGeometry().contains(window->frameGeometry()))
+        out.append(QStringLiteral("the window, %1x%2 at %3,%4, is not on its screen")
+                       .arg(window->width())
+                       .arg(window->height())
+                       .arg(window->x())
+                       .arg(window->y()));
     return out;
 }

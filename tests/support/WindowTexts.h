@@ -4,35 +4,46 @@
 // what the tests under a larger font and under the pseudo-translation look at.
 #pragma once
 
+#include "LocalHttpServer.h"
+#include "TempLibrary.h"
+
 #include <QString>
 #include <QStringList>
 #include <memory>
 
 class App;
-class LocalHttpServer;
 class QWidget;
 
 // The program's windows and dialogs, by the names open() takes: the Control Panel,
 // Maintenance, Help, About, Self Test, the Play window, the Update window, the claim
 // check and the upgrade offer.
 QStringList everyWindowName();
+// A test's data: the column "window" and a row for each of them.
+void addWindowRows();
 
-// Opens the windows of a started App: its own through its commands, the others made
-// here (the Update window against server, which should never answer).
+// Opens the windows of an App: its own through its commands, the others made here (the
+// Update window against a server that never answers, so that it stays at its check).
 class WindowOpener
 {
 public:
-    WindowOpener(App &app, LocalHttpServer &server);
+    explicit WindowOpener(App &app);
     ~WindowOpener();
 
-    // The window shown, or nullptr; the one opened before, if made here, is gone.
+    // Starts the App on a library of the default test alone.
+    void start();
+    // The window shown and exposed, or nullptr; the one opened before, if made here, is
+    // gone.
     QWidget *open(const QString &window);
+    // Closes what open() showed, unless it is the Control Panel, which stays to the end.
+    void close(QWidget *window);
 
 private:
+    QWidget *show(const QString &window);
     void keep(QWidget *window);
 
     App &m_app;
-    LocalHttpServer &m_server;
+    TempLibrary m_lib;
+    LocalHttpServer m_server;
     std::unique_ptr<QWidget> m_kept;
 };
 
@@ -40,5 +51,6 @@ private:
 QString shownText(QString text);
 
 // The controls of window whose text is wider (or, for a label, taller) than they are,
-// one line each: name, text, the size it needs and the size it has.
+// one line each: name, text, the size it needs and the size it has; and the window's
+// size and place when it is not wholly on its screen's available area.
 QStringList clippedTexts(QWidget *window);
