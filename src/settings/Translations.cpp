@@ -14,12 +14,25 @@ namespace {
 
 const QString kCatalogue = QStringLiteral("quillory");
 
+// Whether messages are in the C locale: the first of LC_ALL, LC_MESSAGES and LANG that is
+// set names it (or none is). Then they stay in English whatever LANGUAGE says, as gettext
+// has it.
+bool messagesInC()
+{
+    for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QByteArray value = qgetenv(name);
+        if (!value.isEmpty())
+            return value == "C" || value == "POSIX" || value.startsWith("C.");
+    }
+    return true;
+}
+
 // The program's catalogue for the user's language, loaded, or nothing.
 std::unique_ptr<QTranslator> ownCatalogue(const QStringList &folders)
 {
-    const QLocale user = QLocale::system();
-    if (user.language() == QLocale::C)
+    if (messagesInC())
         return nullptr;
+    const QLocale user = QLocale::system();
     for (const QString &folder : folders) {
         auto translator = std::make_unique<QTranslator>();
         if (translator->load(user, kCatalogue, QStringLiteral("_"), folder))

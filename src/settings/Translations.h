@@ -15,7 +15,8 @@ QStringList translationFolders(const QString &programFolder);
 
 // The language of the program's catalogue for the user's languages (LANGUAGE, LC_ALL,
 // LC_MESSAGES, LANG, in the order Qt reads them) in folders: "de" and so on, or empty when
-// none has one, and always empty in the C locale (as gettext ignores LANGUAGE there).
+// none has one, and always empty when messages are in the C locale (as gettext ignores
+// LANGUAGE then).
 QString translationLanguage(const QStringList &folders);
 
 // Installs, on the running application, the program's catalogue for the user's language

@@ -87,12 +87,14 @@ QStringList untranslated(QWidget *window)
             for (const QString &line : text->toPlainText().split(u'\n'))
                 look(name, line);
     }
-    for (const QAction *action : window->findChildren<QAction *>()) {
-        if (!action->isSeparator())
-            look(action->objectName(), action->text());
-    }
-    for (const QMenu *menu : window->findChildren<QMenu *>())
+    // The menus' items are the program's shared actions, children of none of its windows.
+    for (const QMenu *menu : window->findChildren<QMenu *>()) {
         look(menu->objectName(), menu->title());
+        for (const QAction *action : menu->actions()) {
+            if (!action->isSeparator())
+                look(action->objectName(), action->text());
+        }
+    }
     return out;
 }
 
