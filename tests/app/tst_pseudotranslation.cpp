@@ -56,7 +56,8 @@ bool isDataOrQts(const QWidget *c)
         return true;
     if (const auto *button = qobject_cast<const QAbstractButton *>(c)) {
         if (const auto *box = qobject_cast<const QDialogButtonBox *>(c->parentWidget()))
-            return box->standardButton(button) != QDialogButtonBox::NoButton;
+            return box->standardButton(const_cast<QAbstractButton *>(button)) !=
+                   QDialogButtonBox::NoButton;
     }
     return false;
 }
