@@ -12,6 +12,7 @@
 
 #include "app/App.h"
 #include "library/DefaultTest.h"
+#include "printcore/GameCardLayout.h"
 #include "printcore/Maker.h"
 #include "printcore/PaperChoice.h"
 #include "printing/CribPages.h"
@@ -162,8 +163,12 @@ private Q_SLOTS:
     void everyPageIsTranslatedAndOnIt()
     {
         QFETCH(QString, page);
-        // The teacher's own texts and the maker's name and address print as they are.
+        // The teacher's own texts and the maker's name and address print as they are, and so
+        // do the letters over the games' columns: they are the cards' design, which the card
+        // writer's own font is cut for.
         QStringList data{makerLine(), QStringLiteral("___")};
+        for (const char16_t letter : cardlayout::kLetters)
+            data << QString(QChar(letter));
         for (const QAPair &pair : DefaultTest())
             data << pair.question << pair.answer;
         const QString footer = helpFooter(QDateTime(QDate(2026, 12, 14), QTime(9, 30)));
