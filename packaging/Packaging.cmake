@@ -68,6 +68,8 @@ else()
 endif()
 add_custom_target(quillory_desktop_files ALL
   DEPENDS ${packaging_bin}/quillory.1.gz ${rendered_icons})
+# The translations the program loads are installed with it.
+add_dependencies(quillory_desktop_files quillory_translations)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quillory)
@@ -85,10 +87,11 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${QUILLORY_HOMEPAGE})
 # The libraries come from the binary; the window system plug-in and the fonts the
 # printed pages are drawn in do not.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Beyond Latin: Chinese, Japanese and Korean, symbols and emoji in outline, Hebrew and
-# Arabic, the scripts of the Indian subcontinent, Thai, Khmer and Sinhala.
+# Qt's own translations give the standard dialogs and buttons the teacher's language.
+# The fonts, beyond Latin: Chinese, Japanese and Korean, symbols and emoji in outline,
+# Hebrew and Arabic, the scripts of the Indian subcontinent, Thai, Khmer and Sinhala.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "qt6-qpa-plugins, fonts-urw-base35, fonts-liberation2, fonts-wqy-microhei, fonts-symbola, \
+  "qt6-qpa-plugins, qt6-translations-l10n, fonts-urw-base35, fonts-liberation2, fonts-wqy-microhei, fonts-symbola, \
 fonts-dejavu-core, fonts-lohit-deva, fonts-lohit-beng-bengali, fonts-lohit-taml, \
 fonts-lohit-gujr, fonts-lohit-guru, fonts-lohit-knda, fonts-lohit-mlym, fonts-lohit-orya, \
 fonts-lohit-telu, fonts-tlwg-loma, fonts-khmeros, fonts-lklug-sinhala")

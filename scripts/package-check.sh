@@ -26,6 +26,11 @@ files=(
   share/icons/hicolor/256x256/apps/quillory.png
   share/man/man1/quillory.1.gz
   share/doc/quillory/copyright
+  share/quillory/translations/quillory_de.qm
+  share/quillory/translations/quillory_fr.qm
+  share/quillory/translations/quillory_es.qm
+  share/quillory/translations/quillory_pt_BR.qm
+  share/quillory/translations/quillory_ar.qm
 )
 
 cmake --build "$build" -j2 --target quillory quillory_desktop_files >/dev/null
@@ -62,7 +67,7 @@ for f in "${files[@]}"; do
   grep -q " \./usr/$f\$" <<<"$listing" || fail "the package lacks /usr/$f"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-for p in libqt6widgets6 qt6-qpa-plugins fonts-urw-base35 fonts-liberation2; do
+for p in libqt6widgets6 qt6-qpa-plugins qt6-translations-l10n fonts-urw-base35 fonts-liberation2; do
   grep -q "\b$p\b" <<<"$depends" || fail "the package does not depend on $p: $depends"
 done
 echo "package-check: $(basename "$deb") ($(du -k "$deb" | cut -f1) KB) passed"

@@ -32,7 +32,7 @@ AboutBox::AboutBox(quillory::Browser &browser, quillory::Dialogs &dialogs, QWidg
     : QMainWindow(parent), m_browser(browser), m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("About..."));
+    setWindowTitle(tr("About..."));
     // A close box only: one fixed size, nothing to minimise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
@@ -45,19 +45,21 @@ AboutBox::AboutBox(quillory::Browser &browser, quillory::Dialogs &dialogs, QWidg
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
 
-    StaticText1 = place(make.label("Quillory", Qt::AlignCenter), "StaticText1", {26, 20, 205, 45});
+    StaticText1 =
+        place(make.label(tr("Quillory"), Qt::AlignCenter), "StaticText1", {26, 20, 205, 45});
     StaticText1->setFont(arial(30, true));
-    StaticText3 = place(make.label("Version:", left), "StaticText3", {68, 60, 56, 20});
+    StaticText3 = place(make.label(tr("Version:"), left), "StaticText3", {68, 60, 56, 20});
     StaticText3->setFont(arial(12, true));
     StaticText4 = place(make.label("1.1.0 Intel", right), "StaticText4", {129, 60, 59, 20});
     StaticText4->setFont(arial(12, true));
     // The credits name the team and the teachers who tried the program, not persons.
-    StaticText2 = place(make.label(QStringLiteral("Developed by\n") + quillory::kMakerShortName +
-                                       QStringLiteral(" Team\n\nSr. Beta Tester\nPilot teachers"),
+    //: The credits, five centred lines in a small box; %1 is the maker's name.
+    StaticText2 = place(make.label(tr("Developed by\n%1 Team\n\nSr. Beta Tester\nPilot teachers")
+                                       .arg(quillory::kMakerShortName),
                                    Qt::AlignCenter),
                         "StaticText2", {77, 86, 104, 87});
-    PushButton1 = place(bold.button("Email Author"), "PushButton1", {69, 180, 120, 21});
-    PushButton2 = place(bold.button("Visit Web Site"), "PushButton2", {69, 217, 120, 21});
+    PushButton1 = place(bold.button(tr("Email Author")), "PushButton1", {69, 180, 120, 21});
+    PushButton2 = place(bold.button(tr("Visit Web Site")), "PushButton2", {69, 217, 120, 21});
     connect(PushButton1, &QPushButton::clicked, this, &AboutBox::PushButton1_Action);
     connect(PushButton2, &QPushButton::clicked, this, &AboutBox::PushButton2_Action);
 

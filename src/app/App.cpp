@@ -3,6 +3,7 @@
 #include "app/App.h"
 
 #include "printing/TextShaping.h"
+#include "settings/Translations.h"
 
 #include "app/AboutBox.h"
 #include "app/Help.h"
@@ -29,6 +30,7 @@
 #include <QDialog>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLocale>
 #include <QMenuBar>
 #include <QSessionManager>
 #include <cstdio>
@@ -74,6 +76,12 @@ App::App(int &argc, char **argv, std::unique_ptr<quillory::Dialogs> dialogs,
     // The desktop file and the installed icon identify the program to the desktop.
     setDesktopFileName(QStringLiteral("org.quillory.Quillory"));
     setApplicationVersion(quillory::shortVersionText());
+    // The windows speak the teacher's language where Quillory has a catalogue for it, and
+    // mirror for a language written from right to left (Qt's own catalogue says so too).
+    const QString language =
+        quillory::installTranslations(quillory::translationFolders(applicationDirPath()));
+    if (!language.isEmpty() && QLocale(language).textDirection() == Qt::RightToLeft)
+        setLayoutDirection(Qt::RightToLeft);
     // The Control Panel's close step decides when the program ends.
     setQuitOnLastWindowClosed(false);
     // The desktop session may end the program without closing its windows.
@@ -143,9 +151,9 @@ bool App::becomeOnlyCopy(int waitMs)
         return false;
     case quillory::SingleInstance::Outcome::Unanswered: {
         // A second Control Panel on the same library could undo the other's changes.
-        const QString text = QStringLiteral(
-            "Quillory is already running on this test library but does not answer. Close "
-            "that copy, or end it, and start Quillory again.");
+        const QString text =
+            tr("Quillory is already running on this test library but does not answer. Close "
+               "that copy, or end it, and start Quillory again.");
         std::fputs(qPrintable(QStringLiteral("quillory: ") + text + u'\n'), stderr);
         m_refused = true;
         m_dialogs->message(nullptr, text);

@@ -10,6 +10,7 @@
 #include "widgets/PlainPaste.h"
 #include "widgets/SpellHighlighter.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFocusEvent>
 #include <QFontDatabase>
@@ -68,7 +69,7 @@ Help::Help(quillory::Dialogs &dialogs, std::function<void()> printHelp, QWidget 
     : QMainWindow(parent), m_dialogs(dialogs), m_printHelp(std::move(printHelp))
 {
     setObjectName(QStringLiteral("Help"));
-    setWindowTitle(QStringLiteral("Quillory Help"));
+    setWindowTitle(tr("Quillory Help"));
     // A close box only: neither resizable, nor minimisable, nor maximisable.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
@@ -78,7 +79,7 @@ Help::Help(quillory::Dialogs &dialogs, std::function<void()> printHelp, QWidget 
     auto *text = new HelpTextArea(client);
     TextArea1 = place(text, "TextArea1", QRect(20, 20, 310, 308));
     TextArea1->setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
-    TextArea1->setAccessibleName(QStringLiteral("Quillory Help"));
+    TextArea1->setAccessibleName(tr("Quillory Help"));
     TextArea1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     TextArea1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     TextArea1->setLineWrapMode(QTextEdit::WidgetWidth);
@@ -112,9 +113,9 @@ bool Help::menuCommand(const QString &itemName)
 void Help::PushButton1_Action()
 {
     const QTextCursor c = TextArea1->textCursor();
-    m_dialogs.message(this, QStringLiteral("Start: ") + QString::number(c.selectionStart()) +
-                                QStringLiteral(" Length: ") +
-                                QString::number(c.selectionEnd() - c.selectionStart()));
+    m_dialogs.message(this, tr("Start: %1 Length: %2")
+                                .arg(c.selectionStart())
+                                .arg(c.selectionEnd() - c.selectionStart()));
 }
 
 namespace quillory {
@@ -124,7 +125,7 @@ void PrintHelp(PrintDialog &dialog, const QPointer<QWidget> &help,
 {
     // The moment the command was chosen, on every page.
     const QString footer = helpFooter(QDateTime::currentDateTime());
-    dialog.setJobTitle(QStringLiteral("Quillory Help"));
+    dialog.setJobTitle(QCoreApplication::translate("Help", "Quillory Help"));
     if (std::unique_ptr<PrintSurface> surface = dialog.open()) {
         Help *window = openHelp();
         drawHelpPages(*surface, *window->textArea()->document(), footer);

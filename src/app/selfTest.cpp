@@ -16,7 +16,7 @@ selfTest::selfTest(std::function<void()> checkForUpdates, QWidget *parent)
     : QMainWindow(parent), m_checkForUpdates(std::move(checkForUpdates))
 {
     setObjectName(QStringLiteral("selfTest"));
-    setWindowTitle(QStringLiteral("Self Test"));
+    setWindowTitle(tr("Self Test"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
 
@@ -25,10 +25,10 @@ selfTest::selfTest(std::function<void()> checkForUpdates, QWidget *parent)
     // "Version:" and the button are bold, the version itself is not.
     const quillory::ControlMaker make(client);
     const quillory::ControlMaker bold(client, quillory::ControlMaker::Weight::Bold);
-    StaticText1 = place(bold.label("Version:"), "StaticText1", {38, 20, 67, 20});
+    StaticText1 = place(bold.label(tr("Version:")), "StaticText1", {38, 20, 67, 20});
     StaticText2 = place(make.label("1.1.0 Intel", Qt::AlignRight | Qt::AlignVCenter), "StaticText2",
                         {110, 20, 65, 20});
-    PushButton1 = place(bold.button("Check for Updates"), "PushButton1", {28, 61, 157, 21});
+    PushButton1 = place(bold.button(tr("Check for Updates")), "PushButton1", {28, 61, 157, 21});
     PushButton1->setDefault(true);
     PushButton1->setFocus();
     connect(PushButton1, &QPushButton::clicked, this, &selfTest::PushButton1_Action);

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Quillory developers
 #include "cli/CardCommand.h"
 
+#include "cli/CliTexts.h"
 #include "cli/CommandParser.h"
 #include "cli/DrawingModule.h"
 #include "cli/PrintOptions.h"
@@ -52,10 +53,10 @@ bool writeCards(const CardJob &job, QString *error)
         file = std::move(out);
     }
     PrintProgress progress;
-    GameCardPdf pdf(job.paper.width, job.paper.height, QStringLiteral("Game Cards"),
+    GameCardPdf pdf(job.paper.width, job.paper.height, CliTexts::tr("Game Cards"),
                     QStringLiteral("Quillory"), file.get());
     writeGameCards(pdf, job.count, programRng());
-    progress.show(QStringLiteral("writing %1").arg(job.output));
+    progress.show(CliTexts::tr("writing %1").arg(job.output));
     const bool written = pdf.finish(error) && (!save || commitToDisk(*save, error));
     progress.done();
     if (!written && save)
@@ -86,14 +87,13 @@ std::variant<CardJob, int> cardJob(const CommandArguments &args, bool sayNotes)
     const QString countText = args.value(kCount).value_or(QStringLiteral("1"));
     const std::optional<qint32> count = parseCount(countText);
     if (!count)
-        return args.usageError(
-            QStringLiteral("--count must be a whole number from 1 to %1, not '%2'")
-                .arg(kMaxCount)
-                .arg(countText));
+        return args.usageError(CliTexts::tr("--count must be a whole number from 1 to %1, not '%2'")
+                                   .arg(kMaxCount)
+                                   .arg(countText));
     job.count = *count;
     job.output = args.value(kOutput).value_or(QString());
     if (job.output.isEmpty())
-        return args.usageError(QStringLiteral("print cards needs --output FILE.pdf"));
+        return args.usageError(CliTexts::tr("print cards needs --output FILE.pdf"));
     const std::optional<Paper> paper = paperChoice(args, sayNotes);
     if (!paper)
         return args.usageError(badPaper(args));
@@ -105,8 +105,8 @@ Command printCardsCommand()
 {
     return {QStringLiteral("print cards"),
             QStringLiteral("[--count N] --output FILE.pdf"),
-            QStringLiteral("Writes N Game Cards (default 1), one per page, to FILE.pdf."),
-            {countOption(kCount, QStringLiteral("Game Cards")), pdfOutputOption(), paperOption()},
+            CliTexts::tr("Writes N Game Cards (default 1), one per page, to FILE.pdf."),
+            {countOption(kCount, CliTexts::tr("Game Cards")), pdfOutputOption(), paperOption()},
             {},
             {},
             printCards};

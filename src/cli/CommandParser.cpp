@@ -2,8 +2,10 @@
 // SPDX-FileCopyrightText: 2026 The Quillory developers
 #include "cli/CommandParser.h"
 
+#include "cli/CliTexts.h"
 #include "library/TextFiles.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <cerrno>
 #include <csignal>
@@ -59,8 +61,8 @@ int checkedStandardOutput(int status)
         std::raise(SIGPIPE);
         return status; // should the signal be blocked
     }
-    return reportFailure(QStringLiteral("could not write to standard output: ") +
-                         systemErrorText(g_standardOutputError));
+    return reportFailure(CliTexts::tr("could not write to standard output: %1")
+                             .arg(systemErrorText(g_standardOutputError)));
 }
 
 int reportFailure(const QString &message)
@@ -72,21 +74,22 @@ int reportFailure(const QString &message)
 int cannotWrite(const QString &output, const QString &error)
 {
     return reportFailure(
-        QStringLiteral("could not write %1: %2")
-            .arg(output == u"-" ? QStringLiteral("to standard output") : output, error));
+        //: %1 is a file, or the words "to standard output"; %2 the reason.
+        CliTexts::tr("could not write %1: %2")
+            .arg(output == u"-" ? CliTexts::tr("to standard output") : output, error));
 }
 
 int reportUsageError(const QString &message)
 {
     printLine(stderr,
-              QStringLiteral("quillory: ") + message + QStringLiteral(" (see quillory --help)"));
+              QStringLiteral("quillory: ") + CliTexts::tr("%1 (see quillory --help)").arg(message));
     return StatusBadArgument;
 }
 
 QString helpFootnote()
 {
-    return QStringLiteral("Exit status: 0 done, 1 the test was refused or a file could not be "
-                          "written,\n2 a bad argument.\n");
+    return CliTexts::tr("Exit status: 0 done, 1 the test was refused or a file could not be "
+                        "written,\n2 a bad argument.\n");
 }
 
 QString parserError(const QCommandLineParser &parser)
@@ -109,8 +112,9 @@ QCommandLineOption valueOption(const QString &name, const QString &valueName,
 CommandArguments::CommandArguments(const Command &command) : m_command(command)
 {
     m_parser.setApplicationDescription(m_command.summary);
-    m_parser.addOption(QCommandLineOption({QStringLiteral("h"), kHelp},
-                                          QStringLiteral("Show this help and exit.")));
+    m_parser.addOption(
+        QCommandLineOption({QStringLiteral("h"), kHelp},
+                           QCoreApplication::translate("CommandLine", "Show this help and exit.")));
     m_parser.addOptions(m_command.options);
     if (!m_command.arguments.isEmpty())
         m_parser.addPositionalArgument(m_command.arguments, m_command.argumentsHelp,
@@ -141,10 +145,11 @@ std::optional<int> CommandArguments::parse(const QStringList &args)
     // A value given twice would leave one of them silently unused.
     for (const QCommandLineOption &option : m_command.options) {
         if (!option.valueName().isEmpty() && m_parser.values(option).size() > 1)
-            return usageError(QStringLiteral("--%1 given twice").arg(option.names().constFirst()));
+            return usageError(QCoreApplication::translate("CommandLine", "--%1 given twice")
+                                  .arg(option.names().constFirst()));
     }
     if (m_command.arguments.isEmpty() && !m_parser.positionalArguments().isEmpty())
-        return usageError(QStringLiteral("unknown argument '%1'")
+        return usageError(QCoreApplication::translate("CommandLine", "unknown argument '%1'")
                               .arg(m_parser.positionalArguments().constFirst()));
     return std::nullopt;
 }
@@ -168,8 +173,9 @@ QStringList CommandArguments::positional() const
 
 int CommandArguments::usageError(const QString &message) const
 {
-    printLine(stderr,
-              QStringLiteral("quillory: %1 (see quillory %2 --help)").arg(message, m_command.name));
+    printLine(stderr, QStringLiteral("quillory: ") +
+                          QCoreApplication::translate("CommandLine", "%1 (see quillory %2 --help)")
+                              .arg(message, m_command.name));
     return StatusBadArgument;
 }
 
@@ -180,8 +186,9 @@ QString CommandArguments::helpText() const
     QString text = m_parser.helpText();
     const qsizetype firstLineEnd = text.indexOf(u'\n');
     text.replace(0, firstLineEnd,
-                 QStringLiteral("Usage: quillory ") + m_command.name +
-                     (m_command.synopsis.isEmpty() ? QString() : u' ' + m_command.synopsis));
+                 QCoreApplication::translate("CommandLine", "Usage: %1")
+                     .arg(QStringLiteral("quillory ") + m_command.name +
+                          (m_command.synopsis.isEmpty() ? QString() : u' ' + m_command.synopsis)));
     return text + u'\n' + helpFootnote();
 }
 

@@ -3,6 +3,8 @@
 #include "cli/Commands.h"
 
 #include "cli/CardCommand.h"
+#include "cli/CliLanguage.h"
+#include "cli/CliTexts.h"
 #include "cli/CommandParser.h"
 #include "cli/DrawingModule.h"
 #include "cli/GameCommands.h"
@@ -23,16 +25,16 @@ Command printCribsCommand()
 {
     return {QStringLiteral("print cribs"),
             QStringLiteral("--test NAME [--students N] --output PREFIX"),
-            QStringLiteral("Advances the test number and writes the test's Teacher's Crib to\n"
-                           "PREFIX-teacher.pdf and one Student's Crib (or N copies) to\n"
-                           "PREFIX-students.pdf, both from the same shuffle (a PREFIX ending in\n"
-                           ".pdf loses it: week3.pdf writes week3-teacher.pdf)."),
+            CliTexts::tr("Advances the test number and writes the test's Teacher's Crib to\n"
+                         "PREFIX-teacher.pdf and one Student's Crib (or N copies) to\n"
+                         "PREFIX-students.pdf, both from the same shuffle (a PREFIX ending in\n"
+                         ".pdf loses it: week3.pdf writes week3-teacher.pdf)."),
             {valueOption(kTest, QStringLiteral("NAME"),
-                         QStringLiteral("The test of the test library, in any letter case.")),
-             countOption(kStudents, QStringLiteral("Student's Cribs")),
+                         CliTexts::tr("The test of the test library, in any letter case.")),
+             countOption(kStudents, CliTexts::tr("Student's Cribs")),
              valueOption(kOutput, QStringLiteral("PREFIX"),
-                         QStringLiteral("Where the two PDF files go, each replaced whole or not "
-                                        "at all.")),
+                         CliTexts::tr("Where the two PDF files go, each replaced whole or not "
+                                      "at all.")),
              paperOption()},
             {},
             {},
@@ -45,7 +47,7 @@ Command printHelpCommand()
 {
     return {QStringLiteral("print help"),
             QStringLiteral("--output FILE.pdf"),
-            QStringLiteral("Writes the user guide to FILE.pdf, as Print Help prints it."),
+            CliTexts::tr("Writes the user guide to FILE.pdf, as Print Help prints it."),
             {pdfOutputOption(), paperOption()},
             {},
             {},
@@ -67,8 +69,8 @@ QString usageText(const QList<Command> &all)
     const auto line = [](const QString &words, const QString &what) {
         return QStringLiteral("  %1%2\n").arg(words, -28).arg(what);
     };
-    QString text = QStringLiteral("Usage:\n") +
-                   line(QStringLiteral("quillory"), QStringLiteral("start the desktop program"));
+    QString text = CliTexts::tr("Usage:\n") +
+                   line(QStringLiteral("quillory"), CliTexts::tr("start the desktop program"));
     for (const Command &command : all) {
         text += QStringLiteral("  quillory ") + command.name;
         if (!command.synopsis.isEmpty())
@@ -77,12 +79,12 @@ QString usageText(const QList<Command> &all)
         for (const QString &summaryLine : command.summary.split(u'\n'))
             text += QStringLiteral("        ") + summaryLine + u'\n';
     }
-    text += line(QStringLiteral("quillory --help"), QStringLiteral("show this help"));
-    text += line(QStringLiteral("quillory --version"), QStringLiteral("show the version"));
+    text += line(QStringLiteral("quillory --help"), CliTexts::tr("show this help"));
+    text += line(QStringLiteral("quillory --version"), CliTexts::tr("show the version"));
     text += line(QStringLiteral("quillory COMMAND --help"),
-                 QStringLiteral("show the options of a command"));
-    text += QStringLiteral("\nN is a whole number from %1 to %2. NAME is a test of the test "
-                           "library, in any\nletter case.\n")
+                 CliTexts::tr("show the options of a command"));
+    text += CliTexts::tr("\nN is a whole number from %1 to %2. NAME is a test of the test "
+                         "library, in any\nletter case.\n")
                 .arg(kMinCount)
                 .arg(kMaxCount);
     return text + helpFootnote();
@@ -98,9 +100,9 @@ int runCommand(int argc, char **argv)
     // first word on belongs to the command.
     QCommandLineParser parser;
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help."));
+                                  CliTexts::tr("Show this help."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the version."));
+                                     CliTexts::tr("Show the version."));
     parser.addOptions({help, version});
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     if (!parser.parse(QStringList{QStringLiteral("quillory")} + args))
@@ -134,17 +136,18 @@ int runCommand(int argc, char **argv)
             next.append(u'\'' + name.at(1) + u'\'');
     }
     if (next.isEmpty())
-        return reportUsageError(QStringLiteral("unknown command '%1'").arg(words.constFirst()));
+        return reportUsageError(CliTexts::tr("unknown command '%1'").arg(words.constFirst()));
     if (words.size() > 1 && (words.at(1) == u"--help" || words.at(1) == u"-h")) {
         printText(stdout, usageText(all));
         return StatusDone;
     }
     QString choice = next.join(QStringLiteral(", "));
     if (next.size() > 1)
-        choice.replace(choice.lastIndexOf(QStringLiteral(", ")), 2, QStringLiteral(" or "));
-    QString message = words.constFirst() + QStringLiteral(" needs ") + choice;
+        choice.replace(choice.lastIndexOf(QStringLiteral(", ")), 2, CliTexts::tr(" or "));
+    //: %1 is a command's first word (print), %2 the words that may follow it.
+    QString message = CliTexts::tr("%1 needs %2").arg(words.constFirst(), choice);
     if (words.size() > 1)
-        message += QStringLiteral(", not '%1'").arg(words.at(1));
+        message = CliTexts::tr("%1, not '%2'").arg(message, words.at(1));
     return reportUsageError(message);
 }
 
@@ -152,7 +155,10 @@ int runCommand(int argc, char **argv)
 
 int runCommandLine(int argc, char **argv)
 {
-    return checkedStandardOutput(runCommand(argc, argv));
+    startCommandLineLanguage();
+    const int status = checkedStandardOutput(runCommand(argc, argv));
+    endCommandLineLanguage();
+    return status;
 }
 
 } // namespace quillory

@@ -2,8 +2,10 @@
 // SPDX-FileCopyrightText: 2026 The Quillory developers
 #include "cli/DrawingModule.h"
 
+#include "cli/CliLanguage.h"
+#include "cli/CliTexts.h"
+
 #include <QFile>
-#include <QFileInfo>
 
 #if defined(Q_OS_UNIX)
 #include <dlfcn.h>
@@ -16,25 +18,26 @@ int runDrawnCommand(const QString &command, const CommandArguments &args)
 #if defined(Q_OS_UNIX)
     // Beside this module, wherever the launcher found it: never a place from the
     // arguments or the environment.
-    Dl_info self{};
-    if (dladdr(reinterpret_cast<void *>(&runDrawnCommand), &self) == 0 || !self.dli_fname)
-        return reportFailure(QStringLiteral("cannot tell where the command line is installed"));
-    const QString path = QFileInfo(QFile::decodeName(self.dli_fname)).absolutePath() +
-                         QStringLiteral("/quillory-cli-drawing.so");
+    const QString folder = commandLineFolder();
+    if (folder.isEmpty())
+        return reportFailure(CliTexts::tr("cannot tell where the command line is installed"));
+    const QString path = folder + QStringLiteral("/quillory-cli-drawing.so");
     // Bound lazily, as the launcher binds this module.
     void *module = dlopen(QFile::encodeName(path).constData(), RTLD_LAZY | RTLD_LOCAL);
     if (!module) {
         const char *why = dlerror();
-        return reportFailure(QStringLiteral("cannot load the command line's drawing: %1")
+        return reportFailure(CliTexts::tr("cannot load the command line's drawing: %1")
                                  .arg(QString::fromLocal8Bit(why ? why : "")));
     }
     const auto entry = reinterpret_cast<DrawnCommandEntry>(dlsym(module, "quillory_drawn_command"));
     if (!entry)
-        return reportFailure(QStringLiteral("%1: no drawing in it").arg(path));
+        return reportFailure(CliTexts::tr("%1: no drawing in it").arg(path));
+    // The drawing makes an application object of its own, and there can be only one.
+    endCommandLineLanguage();
     return entry(command, args); // the module stays loaded until the process ends
 #else
     (void)args;
-    return reportFailure(QStringLiteral("%1 cannot be run on this system").arg(command));
+    return reportFailure(CliTexts::tr("%1 cannot be run on this system").arg(command));
 #endif
 }
 

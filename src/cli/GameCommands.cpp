@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Quillory developers
 #include "cli/GameCommands.h"
 
+#include "cli/CliTexts.h"
 #include "games/GamesFolder.h"
 #include "library/LibraryFolder.h"
 
@@ -28,17 +29,17 @@ int runGame(const CommandArguments &args)
 {
     const QStringList words = args.positional();
     if (words.size() != 1)
-        return args.usageError(QStringLiteral("game needs one test number N"));
+        return args.usageError(CliTexts::tr("game needs one test number N"));
     static const QRegularExpression number(QStringLiteral("^-?[0-9]{1,10}$"));
     bool ok = number.match(words.constFirst()).hasMatch();
     const qint32 testNo = ok ? words.constFirst().toInt(&ok) : 0;
     if (!ok)
-        return args.usageError(QStringLiteral("'%1' is not a test number").arg(words.constFirst()));
+        return args.usageError(CliTexts::tr("'%1' is not a test number").arg(words.constFirst()));
     const std::optional<RecordedGame> game = readGame(libraryFolder(), testNo);
     if (!game)
         return reportFailure(
-            QStringLiteral("there is no recorded game %1 (see quillory games)").arg(testNo));
-    printLine(stdout, QStringLiteral("%1, Test Number %2, printed %3")
+            CliTexts::tr("there is no recorded game %1 (see quillory games)").arg(testNo));
+    printLine(stdout, CliTexts::tr("%1, Test Number %2, printed %3")
                           .arg(shownSafely(game->testName))
                           .arg(game->testNo)
                           .arg(printedText(*game)));
@@ -55,9 +56,9 @@ Command gamesCommand()
 {
     return {QStringLiteral("games"),
             {},
-            QStringLiteral("Lists the games recorded by Print Cribs, newest first, one a "
-                           "line:\nits test number, the date and time it was printed and "
-                           "the test's\nname, separated by tabs."),
+            CliTexts::tr("Lists the games recorded by Print Cribs, newest first, one a "
+                         "line:\nits test number, the date and time it was printed and "
+                         "the test's\nname, separated by tabs."),
             {},
             {},
             {},
@@ -68,13 +69,13 @@ Command gameCommand()
 {
     return {QStringLiteral("game"),
             QStringLiteral("N"),
-            QStringLiteral("Prints the recorded game of test number N: a title line, then "
-                           "its\nquestions in calling order, one a line: question number, "
-                           "the number\nto mark, the question and its answer, separated by "
-                           "tabs."),
+            CliTexts::tr("Prints the recorded game of test number N: a title line, then "
+                         "its\nquestions in calling order, one a line: question number, "
+                         "the number\nto mark, the question and its answer, separated by "
+                         "tabs."),
             {},
             QStringLiteral("N"),
-            QStringLiteral("The test number of a game, as quillory games lists it."),
+            CliTexts::tr("The test number of a game, as quillory games lists it."),
             runGame};
 }
 

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Quillory developers
 #include "cli/LibraryCommands.h"
 
+#include "cli/CliTexts.h"
 #include "library/LibraryFolder.h"
 #include "library/Module1.h"
 #include "library/TestImport.h"
@@ -33,11 +34,12 @@ int runList(const CommandArguments &)
     QStringList adopted;
     QString error;
     if (!Module1::adoptUnlistedTests(&adopted, &error))
-        printLine(stderr, QStringLiteral("quillory: warning: ") + error);
+        printLine(stderr, QStringLiteral("quillory: ") + CliTexts::tr("warning: %1").arg(error));
     for (const QString &name : std::as_const(adopted))
-        printLine(stderr, QStringLiteral("quillory: the test \"%1\" was in the test library but "
-                                         "not in its index; it is listed again")
-                              .arg(shownSafely(name)));
+        printLine(stderr, QStringLiteral("quillory: ") +
+                              CliTexts::tr("the test \"%1\" was in the test library but not in "
+                                           "its index; it is listed again")
+                                  .arg(shownSafely(name)));
     const auto index = libraryIndex();
     if (!index)
         return StatusFailed;
@@ -45,7 +47,8 @@ int runList(const CommandArguments &)
         printLine(stdout, shownSafely(entry.flag) + u'\t' + shownSafely(entry.name));
     if (looksDamaged(*index))
         printLine(stderr,
-                  QStringLiteral("quillory: warning: ") + damagedIndexMessage(libraryFolder()));
+                  QStringLiteral("quillory: ") +
+                      CliTexts::tr("warning: %1").arg(damagedIndexMessage(libraryFolder())));
     return StatusDone;
 }
 
@@ -53,7 +56,7 @@ int runImport(const CommandArguments &args)
 {
     const QStringList files = args.positional();
     if (files.isEmpty())
-        return args.usageError(QStringLiteral("import needs at least one FILE"));
+        return args.usageError(CliTexts::tr("import needs at least one FILE"));
     int status = StatusDone;
     for (const QString &file : files) {
         // Read afresh for every file, so that each import sees the ones before it.
@@ -63,7 +66,7 @@ int runImport(const CommandArguments &args)
         ImportDetails details;
         QString error;
         if (importTestFile(file, *index, &details, &error)) {
-            printLine(stdout, QStringLiteral("Imported \"%1\" from %2").arg(details.name, file));
+            printLine(stdout, CliTexts::tr("Imported \"%1\" from %2").arg(details.name, file));
         } else {
             reportFailure(QStringLiteral("%1: %2").arg(file, error));
             status = StatusFailed;
@@ -78,8 +81,8 @@ Command listCommand()
 {
     return {QStringLiteral("list"),
             {},
-            QStringLiteral("Lists the tests of the test library, one a line: its flag (Yes for "
-                           "a\nvalid test), a tab and its name."),
+            CliTexts::tr("Lists the tests of the test library, one a line: its flag (Yes for "
+                         "a\nvalid test), a tab and its name."),
             {},
             {},
             {},
@@ -90,12 +93,12 @@ Command importCommand()
 {
     return {QStringLiteral("import"),
             QStringLiteral("FILE..."),
-            QStringLiteral("Imports each file as a new test, as Load Test File does (exit status "
-                           "1\nwhen any file was refused)."),
+            CliTexts::tr("Imports each file as a new test, as Load Test File does (exit status "
+                         "1\nwhen any file was refused)."),
             {},
             QStringLiteral("FILE..."),
-            QStringLiteral("A text file of question, tab, answer lines, or a .csv file of "
-                           "question, answer rows."),
+            CliTexts::tr("A text file of question, tab, answer lines, or a .csv file of "
+                         "question, answer rows."),
             runImport};
 }
 

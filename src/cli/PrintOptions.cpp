@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Quillory developers
 #include "cli/PrintOptions.h"
 
+#include "cli/CliTexts.h"
 #include "settings/CountLimits.h"
 
 #include <QRegularExpression>
@@ -17,7 +18,8 @@ std::optional<Paper> paperChoice(const CommandArguments &args, bool sayNotes)
         for (const QString &said :
              {note, fitNote(paper->name, QSizeF(paper->width, paper->height))}) {
             if (!said.isEmpty())
-                printLine(stderr, QStringLiteral("quillory: note: ") + said);
+                printLine(stderr,
+                          QStringLiteral("quillory: ") + CliTexts::tr("note: %1").arg(said));
         }
     }
     return paper;
@@ -25,23 +27,24 @@ std::optional<Paper> paperChoice(const CommandArguments &args, bool sayNotes)
 
 QString badPaper(const CommandArguments &args)
 {
-    return QStringLiteral("--paper must be a paper size such as a4 or letter, not '%1'")
+    return CliTexts::tr("--paper must be a paper size such as a4 or letter, not '%1'")
         .arg(args.value(kPaper).value_or(QString()));
 }
 
 QCommandLineOption paperOption()
 {
     return valueOption(kPaper, QStringLiteral("SIZE"),
-                       QStringLiteral("The paper: a4, letter, legal, a5 or any size of the "
-                                      "system's paper table, in any letter case (default: "
-                                      "PAPERSIZE, then /etc/papersize, then the locale's "
-                                      "country)."));
+                       CliTexts::tr("The paper: a4, letter, legal, a5 or any size of the "
+                                    "system's paper table, in any letter case (default: "
+                                    "PAPERSIZE, then /etc/papersize, then the locale's "
+                                    "country)."));
 }
 
 QCommandLineOption countOption(const QString &name, const QString &what)
 {
     return valueOption(name, QStringLiteral("N"),
-                       QStringLiteral("How many %1: a whole number from %2 to %3 (default 1).")
+                       //: %1 is what is counted (Game Cards, Student's Cribs).
+                       CliTexts::tr("How many %1: a whole number from %2 to %3 (default 1).")
                            .arg(what)
                            .arg(kMinCount)
                            .arg(kMaxCount));
@@ -50,8 +53,8 @@ QCommandLineOption countOption(const QString &name, const QString &what)
 QCommandLineOption pdfOutputOption()
 {
     return valueOption(kOutput, QStringLiteral("FILE.pdf"),
-                       QStringLiteral("The PDF file to write, replaced whole or not at all; "
-                                      "- for standard output."));
+                       CliTexts::tr("The PDF file to write, replaced whole or not at all; "
+                                    "- for standard output."));
 }
 
 std::optional<qint32> parseCount(const QString &text)

@@ -24,8 +24,9 @@ const PlatformParts *platformParts(QString *error)
         if (checkPart(QFile::encodeName(path).constData(), real, why, sizeof why) !=
             PartCheck::Trusted) {
             // A sentence: the print dialog's warning shows it after its own.
-            failure = QStringLiteral("The platform module was not loaded: ") +
-                      QString::fromLocal8Bit(why) + u'.';
+            failure =
+                QCoreApplication::translate("Desktop", "The platform module was not loaded: %1.")
+                    .arg(QString::fromLocal8Bit(why));
             return nullptr;
         }
         void *module = dlopen(real, RTLD_NOW | RTLD_LOCAL);
@@ -37,7 +38,8 @@ const PlatformParts *platformParts(QString *error)
         const auto entry = reinterpret_cast<Entry>(dlsym(module, "quillory_platform_parts"));
         const PlatformParts *found = entry ? entry() : nullptr;
         if (!found || found->version != PlatformParts::kVersion) {
-            failure = path + QStringLiteral(" is not this version's module.");
+            failure = QCoreApplication::translate("Desktop", "%1 is not this version's module.")
+                          .arg(path);
             return nullptr;
         }
         return found;

@@ -4,6 +4,7 @@
 
 #include "games/RecordedGame.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
@@ -40,17 +41,22 @@ QString ClaimEntry::text() const
 {
     switch (kind) {
     case Kind::Called:
-        return QStringLiteral("%1: called with question %2").arg(number).arg(question);
+        return QCoreApplication::translate("Games", "%1: called with question %2")
+            .arg(number)
+            .arg(question);
     case Kind::NotCalled:
-        return QStringLiteral("%1: not called yet").arg(number);
+        return QCoreApplication::translate("Games", "%1: not called yet").arg(number);
     case Kind::OutOfRange:
-        return QStringLiteral("%1: not on the cards (they hold 1 to %2)").arg(typed).arg(kGameRows);
+        return QCoreApplication::translate("Games", "%1: not on the cards (they hold 1 to %2)")
+            .arg(typed)
+            .arg(kGameRows);
     case Kind::Repeated:
-        return QStringLiteral("%1: typed more than once, checked once").arg(number);
+        return QCoreApplication::translate("Games", "%1: typed more than once, checked once")
+            .arg(number);
     case Kind::NotANumber:
         break;
     }
-    return QStringLiteral("\"%1\": not a number").arg(typed);
+    return QCoreApplication::translate("Games", "\"%1\": not a number").arg(typed);
 }
 
 ClaimCheck checkClaim(const QString &typed, const QList<int> &calledSoFar)
@@ -96,21 +102,26 @@ ClaimCheck checkClaim(const QString &typed, const QList<int> &calledSoFar)
         });
     check.allCalled = numbers > 0 && clean;
     if (tokens.isEmpty())
-        check.summary = QStringLiteral("Type the numbers the student marked, separated by spaces "
-                                       "or commas.");
+        check.summary = QCoreApplication::translate(
+            "Games", "Type the numbers the student marked, separated by spaces "
+                     "or commas.");
     else if (numbers == 0)
-        check.summary = QStringLiteral("No number from 1 to %1 was typed.").arg(kGameRows);
+        check.summary = QCoreApplication::translate("Games", "No number from 1 to %1 was typed.")
+                            .arg(kGameRows);
     else if (!notCalled.isEmpty())
-        check.summary = QStringLiteral("Not called yet: %1.").arg(joined(notCalled));
+        check.summary =
+            QCoreApplication::translate("Games", "Not called yet: %1.").arg(joined(notCalled));
     else if (clean)
-        check.summary = QStringLiteral("Every number was called.");
+        check.summary = QCoreApplication::translate("Games", "Every number was called.");
     else
-        check.summary = QStringLiteral("Every number typed from 1 to %1 was called; the other "
-                                       "entries are listed above.")
+        check.summary = QCoreApplication::translate(
+                            "Games", "Every number typed from 1 to %1 was called; the other "
+                                     "entries are listed above.")
                             .arg(kGameRows);
     if (tokens.size() > kMaxClaimEntries)
         check.summary +=
-            QStringLiteral(" Only the first %1 entries were checked.").arg(kMaxClaimEntries);
+            QCoreApplication::translate("Games", " Only the first %1 entries were checked.")
+                .arg(kMaxClaimEntries);
     return check;
 }
 

@@ -5,6 +5,7 @@
 #include "library/LibraryFolder.h"
 #include "library/TextFiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -118,7 +119,8 @@ bool recordPrintedGame(const QString &testName, qint32 testNo, const CribTable &
     if (recordGame(libraryFolder(), game, &recordError))
         return true;
     if (error)
-        *error = QStringLiteral("The game could not be recorded for playing on the screen: %1")
+        *error = QCoreApplication::translate(
+                     "Games", "The game could not be recorded for playing on the screen: %1")
                      .arg(recordError);
     return false;
 }

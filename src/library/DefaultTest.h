@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Quillory developers
 #pragma once
 
+#include "library/LibraryTexts.h"
 #include "library/TestFile.h"
 
 namespace quillory {
@@ -22,8 +23,8 @@ inline bool isDefaultTestRow(qsizetype row)
 }
 
 inline const QString kNoReplaceDefaultMessage =
-    QStringLiteral("You cannot replace the Default Test!");
+    QStringLiteral(QT_TRANSLATE_NOOP("Library", "You cannot replace the Default Test!"));
 inline const QString kNoDeleteDefaultMessage =
-    QStringLiteral("You cannot delete the default Default Test!");
+    QStringLiteral(QT_TRANSLATE_NOOP("Library", "You cannot delete the default Default Test!"));
 
 } // namespace quillory

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Quillory developers
 #include "library/FilePair.h"
 
+#include "library/LibraryTexts.h"
 #include "library/TextFiles.h"
 
 #include <QCryptographicHash>
@@ -362,8 +363,8 @@ bool FilePair::reached(Step step)
 bool FilePair::place(QString *error)
 {
     if (m_abandoned || m_firstStaged.isEmpty() || m_secondStaged.isEmpty()) {
-        setError(error, QDir::toNativeSeparators(m_firstName) +
-                            QStringLiteral(": the files were not written"));
+        setError(error, LibraryTexts::tr("%1: the files were not written")
+                            .arg(QDir::toNativeSeparators(m_firstName)));
         return false;
     }
     const auto fail = [&](const QString &path, int why) {

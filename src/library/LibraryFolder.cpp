@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Quillory developers
 #include "library/LibraryFolder.h"
 
+#include "library/LibraryTexts.h"
 #include "library/TextFiles.h"
 
 #include <QDir>
@@ -33,9 +34,9 @@ QString libraryFolder()
 
 bool ownLibraryFolder(const QString &path, QString *error)
 {
-    const auto refuse = [&](const QString &what) {
+    const auto refuse = [&](const QString &message) {
         if (error)
-            *error = QDir::toNativeSeparators(path) + what;
+            *error = message.arg(QDir::toNativeSeparators(path));
         return false;
     };
     // Made where it is missing; should the making fail, what is there now is looked at.
@@ -44,12 +45,12 @@ bool ownLibraryFolder(const QString &path, QString *error)
                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     const QFileInfo info(path);
     if (info.isSymLink())
-        return refuse(QStringLiteral(" is a link to another place, not a folder of the test "
-                                     "library; nothing is written through it"));
+        return refuse(LibraryTexts::tr("%1 is a link to another place, not a folder of the test "
+                                       "library; nothing is written through it"));
     if (!info.exists())
-        return refuse(QStringLiteral(" could not be made"));
+        return refuse(LibraryTexts::tr("%1 could not be made"));
     if (!info.isDir())
-        return refuse(QStringLiteral(" is not a folder"));
+        return refuse(LibraryTexts::tr("%1 is not a folder"));
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "library/LibraryLock.h"
 
 #include "library/LibraryFolder.h"
+#include "library/LibraryTexts.h"
 
 namespace quillory {
 
@@ -18,7 +19,7 @@ QString libraryLockPath()
     return libraryFolder() + QStringLiteral("/testindex.lock");
 }
 
-LibraryLock::LibraryLock() : m_file(libraryLockPath(), QStringLiteral("the test library")) {}
+LibraryLock::LibraryLock() : m_file(libraryLockPath(), LibraryTexts::tr("the test library")) {}
 
 bool LibraryLock::lock(QString *error)
 {

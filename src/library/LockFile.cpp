@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Quillory developers
 #include "library/LockFile.h"
 
+#include "library/LibraryTexts.h"
 #include "library/TextFiles.h"
 
 #include <QCoreApplication>
@@ -40,16 +41,16 @@ constexpr int kPollMs = 25;
 QString kindOf(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return QStringLiteral("a folder");
+        return LibraryTexts::tr("a folder");
     if (S_ISLNK(mode))
-        return QStringLiteral("a link");
+        return LibraryTexts::tr("a link");
     if (S_ISFIFO(mode))
-        return QStringLiteral("a FIFO");
+        return LibraryTexts::tr("a FIFO");
     if (S_ISSOCK(mode))
-        return QStringLiteral("a socket");
+        return LibraryTexts::tr("a socket");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("a device");
-    return QStringLiteral("not a file");
+        return LibraryTexts::tr("a device");
+    return LibraryTexts::tr("not a file");
 }
 
 // "pid\nname\nhost\n", as Qt's lock files also begin; anything else is a damaged file.
@@ -61,11 +62,11 @@ QString describeHolder(int fd)
     bool ok = false;
     const qint64 pid = lines.value(0).toLongLong(&ok);
     if (!ok || pid <= 0)
-        return QStringLiteral("a program that keeps the lock file open");
+        return LibraryTexts::tr("a program that keeps the lock file open");
     const QString host = QString::fromUtf8(lines.value(2));
     if (!host.isEmpty() && host != QSysInfo::machineHostName())
-        return QStringLiteral("another copy of Quillory (process %1 on %2)").arg(pid).arg(host);
-    return QStringLiteral("another copy of Quillory (process %1)").arg(pid);
+        return LibraryTexts::tr("another copy of Quillory (process %1 on %2)").arg(pid).arg(host);
+    return LibraryTexts::tr("another copy of Quillory (process %1)").arg(pid);
 }
 #endif
 
@@ -98,16 +99,16 @@ QString LockFile::errorText() const
     case Error::None:
         return QString();
     case Error::Held:
-        return QStringLiteral("%1 keeps %2 locked").arg(m_holder, m_what);
+        return LibraryTexts::tr("%1 keeps %2 locked").arg(m_holder, m_what);
     case Error::Damaged:
-        return QStringLiteral("%1 cannot be locked: the lock file %2 is damaged (%3)")
+        return LibraryTexts::tr("%1 cannot be locked: the lock file %2 is damaged (%3)")
             .arg(m_what, m_path, m_reason);
     case Error::Unreadable:
-        return QStringLiteral("%1 cannot be locked: the lock file %2 cannot be read (%3)")
+        return LibraryTexts::tr("%1 cannot be locked: the lock file %2 cannot be read (%3)")
             .arg(m_what, m_path, m_reason);
     case Error::Unwritable:
-        return QStringLiteral("%1 cannot be locked: the test library folder cannot be written "
-                              "(%2)")
+        return LibraryTexts::tr("%1 cannot be locked: the test library folder cannot be written "
+                                "(%2)")
             .arg(m_what, m_reason);
     }
     return QString();
@@ -132,7 +133,7 @@ bool LockFile::take(int waitMs)
             // Something keeps putting back what we remove: give up in bounded time too.
             if (deadline.hasExpired()) {
                 m_error = Error::Held;
-                m_holder = QStringLiteral("another program");
+                m_holder = LibraryTexts::tr("another program");
                 return false;
             }
             break;
@@ -158,7 +159,7 @@ LockFile::Attempt LockFile::removeDamaged(const QString &kind)
         errno == ENOENT)
         return Attempt::Retry;
     m_error = Error::Damaged;
-    m_reason = QStringLiteral("%1 in its place, which cannot be removed: %2")
+    m_reason = LibraryTexts::tr("%1 in its place, which cannot be removed: %2")
                    .arg(kind, systemErrorText(errno));
     return Attempt::Failed;
 }
@@ -242,7 +243,7 @@ bool LockFile::take(int waitMs)
     m_qtLock = std::make_unique<QLockFile>(m_path);
     if (!m_qtLock->tryLock(waitMs)) {
         m_error = m_qtLock->error() == QLockFile::LockFailedError ? Error::Held : Error::Unwritable;
-        m_holder = QStringLiteral("another copy of Quillory");
+        m_holder = LibraryTexts::tr("another copy of Quillory");
         m_qtLock.reset();
         return false;
     }

@@ -6,6 +6,7 @@
 #include "library/FileBackup.h"
 #include "library/LibraryFolder.h"
 #include "library/LibraryLock.h"
+#include "library/LibraryTexts.h"
 #include "library/PairText.h"
 #include "library/TextFiles.h"
 
@@ -64,10 +65,12 @@ bool saveFileData(const quillory::SafeTestFile &file, const quillory::QAPairs &p
     updated.append({QCount == 24 ? quillory::kFlagValid : quillory::kFlagInvalid, file.name()});
     QString indexError;
     if (!quillory::writeIndex(folder, updated, &indexError)) {
-        QString message = QStringLiteral("the test index could not be written: ") + indexError;
+        QString message =
+            quillory::LibraryTexts::tr("the test index could not be written: %1").arg(indexError);
         if (!backup->restore())
-            message += QStringLiteral("\n\nThe file \"%1\" could not be put back as it was.")
-                           .arg(quillory::testFileName(file.name()));
+            message +=
+                quillory::LibraryTexts::tr("\n\nThe file \"%1\" could not be put back as it was.")
+                    .arg(quillory::testFileName(file.name()));
         return fail(error, message);
     }
     index = updated;
@@ -107,7 +110,7 @@ bool changeIndex(quillory::TestIndex &index, const IndexChange &change, QString 
 {
     const QString folder = quillory::libraryFolder();
     if (!QFileInfo(folder).isDir())
-        return fail(error, quillory::kNoIndexMessage);
+        return fail(error, quillory::LibraryTexts::shown(quillory::kNoIndexMessage));
     quillory::LibraryLock lock;
     if (!lock.lock(error))
         return false;
@@ -116,11 +119,11 @@ bool changeIndex(quillory::TestIndex &index, const IndexChange &change, QString 
     const std::optional<quillory::TestIndex> read = quillory::readIndex(folder, &cut, &readError);
     // Only a missing index is made anew: one that is there but cannot be read (a folder,
     // a FIFO, a file the user may not read) would lose every test it lists if written over.
-    if (!read && readError != quillory::kNoIndexMessage)
+    if (!read && readError != quillory::LibraryTexts::shown(quillory::kNoIndexMessage))
         return fail(error, readError);
     quillory::TestIndex current = read.value_or(index);
     if (cut)
-        return fail(error, quillory::kIndexTooLongMessage);
+        return fail(error, quillory::LibraryTexts::shown(quillory::kIndexTooLongMessage));
     const bool changed = change(current, error);
     index = current;
     return changed;
@@ -142,15 +145,16 @@ bool replaceTest(const quillory::SafeTestFile &file, const quillory::QAPairs &pa
 {
     const QString &name = file.name();
     if (quillory::isDefaultTestName(name))
-        return fail(error, quillory::kNoReplaceDefaultMessage);
+        return fail(error, quillory::LibraryTexts::shown(quillory::kNoReplaceDefaultMessage));
     const auto replace = [&](quillory::TestIndex &current, QString *saveError) {
         const QStringList onDisk = sameNameTests(current, name);
         for (const QString &other : onDisk) {
             if (!replacedNames.contains(other))
-                return fail(saveError, QStringLiteral("a test named \"%1\" was added to the "
-                                                      "library meanwhile. Save again to replace "
-                                                      "it.")
-                                           .arg(other));
+                return fail(saveError,
+                            quillory::LibraryTexts::tr("a test named \"%1\" was added to the "
+                                                       "library meanwhile. Save again to replace "
+                                                       "it.")
+                                .arg(other));
         }
         quillory::TestIndex kept;
         for (const quillory::TestIndexEntry &e : current) {
@@ -168,9 +172,10 @@ bool replaceTest(const quillory::SafeTestFile &file, const quillory::QAPairs &pa
                 continue;
             QString removeError;
             if (!quillory::removeTestFile(folder, old, &removeError) && leftOver)
-                leftOver->append(QStringLiteral("The test \"%1\" was saved, but the old "
-                                                "file \"%2\" could not be removed: %3")
-                                     .arg(name, oldFile, removeError));
+                leftOver->append(
+                    quillory::LibraryTexts::tr("The test \"%1\" was saved, but the old "
+                                               "file \"%2\" could not be removed: %3")
+                        .arg(name, oldFile, removeError));
         }
         return true;
     };
@@ -189,10 +194,10 @@ bool replaceTest(const QString &name, const quillory::QAPairs &pairs, quillory::
 bool deleteTest(quillory::TestIndex &index, qsizetype row, QStringList *leftOver, QString *error)
 {
     if (row < 0 || row >= index.size())
-        return fail(error, QStringLiteral("There is no such test to delete."));
+        return fail(error, quillory::LibraryTexts::tr("There is no such test to delete."));
     const QString name = index.at(row).name;
     if (quillory::isDefaultTestName(name))
-        return fail(error, quillory::kNoDeleteDefaultMessage);
+        return fail(error, quillory::LibraryTexts::shown(quillory::kNoDeleteDefaultMessage));
     const auto remove = [&](quillory::TestIndex &current, QString *writeError) {
         const QString folder = quillory::libraryFolder();
         quillory::TestIndex remaining;
@@ -207,10 +212,10 @@ bool deleteTest(quillory::TestIndex &index, qsizetype row, QStringList *leftOver
         // A name that cannot be a file name has no file of ours to remove.
         if (const auto file = quillory::safeTestFile(folder, name);
             file && !quillory::removeTestFile(*file, &removeError) && leftOver)
-            leftOver->append(
-                QStringLiteral("The test \"%1\" was deleted, but its file could not be removed: "
-                               "%2")
-                    .arg(name, removeError));
+            leftOver->append(quillory::LibraryTexts::tr(
+                                 "The test \"%1\" was deleted, but its file could not be removed: "
+                                 "%2")
+                                 .arg(name, removeError));
         return true;
     };
     return changeIndex(index, remove, error);

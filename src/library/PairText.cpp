@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Quillory developers
 #include "library/PairText.h"
 
+#include "library/LibraryTexts.h"
 #include "library/TextFiles.h"
 
 #include <QFile>
@@ -227,7 +228,7 @@ std::optional<QAPairs> readImportFile(const QString &path, QString *error)
             file, start == "\xFF\xFE" ? QStringConverter::Utf16LE : QStringConverter::Utf16BE, csv);
         if (!decoded) {
             if (error)
-                *error = kNotTextFile;
+                *error = LibraryTexts::shown(kNotTextFile);
             return std::nullopt;
         }
         lines = *decoded;
@@ -249,15 +250,15 @@ std::optional<QAPairs> readImportFile(const QString &path, QString *error)
             // Text has no NUL: this is a program, a picture or UTF-16 without its mark.
             if (line.contains('\0')) {
                 if (error)
-                    *error = kNotTextFile;
+                    *error = LibraryTexts::shown(kNotTextFile);
                 return std::nullopt;
             }
             cut.append(line.size() >= kImportLineBytes);
             // Cut before its tab, the line would lose its answer without a word.
             if (!csv && cut.last() && !line.contains('\t') && lostTab.value(cut.size() - 1)) {
                 if (error)
-                    *error = QStringLiteral("line %1 is longer than %2 bytes, so its answer "
-                                            "cannot be read")
+                    *error = LibraryTexts::tr("line %1 is longer than %2 bytes, so its answer "
+                                              "cannot be read")
                                  .arg(cut.size())
                                  .arg(kImportLineBytes);
                 return std::nullopt;
@@ -266,8 +267,8 @@ std::optional<QAPairs> readImportFile(const QString &path, QString *error)
         // The first 25 lines should be done long before this: what goes on is no test.
         if (reader.budgetSpent() && raw.size() < kMaxImportLines) {
             if (error)
-                *error = QStringLiteral("its first %1 lines run past %2 MB, far more than a "
-                                        "test holds")
+                *error = LibraryTexts::tr("its first %1 lines run past %2 MB, far more than a "
+                                          "test holds")
                              .arg(kMaxImportLines)
                              .arg(kMaxImportBytes / (qint64(1024) * 1024));
             return std::nullopt;

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Quillory developers
 #pragma once
 
+#include "library/LibraryTexts.h"
 #include "library/TestFile.h"
 
 #include <QByteArray>
@@ -39,7 +40,7 @@ QString fromWindows1252(const QByteArray &bytes);
 // end in part of a character; cutLines tells which lines those are.
 QStringList decodeImportLines(const QList<QByteArray> &lines, const QList<bool> &cutLines);
 
-inline const QString kNotTextFile = QStringLiteral("not a text file");
+inline const QString kNotTextFile = QStringLiteral(QT_TRANSLATE_NOOP("Library", "not a text file"));
 
 // Reads an import file: at most its first 25 lines, up to the first empty one, each split
 // into question and answer, flattened and cut to 39 characters. A .csv file gives one

@@ -3,6 +3,7 @@
 #include "library/TestFile.h"
 
 #include "library/LibraryFolder.h"
+#include "library/LibraryTexts.h"
 #include "library/TextFiles.h"
 
 #include <QDir>
@@ -50,8 +51,8 @@ bool isReservedTestName(const QString &name)
 
 QString reservedNameMessage(const QString &name)
 {
-    return QStringLiteral("The name \"%1\" cannot be used: its file, \"%2\", is one of the "
-                          "test library's own files. Please choose another name.")
+    return LibraryTexts::tr("The name \"%1\" cannot be used: its file, \"%2\", is one of the "
+                            "test library's own files. Please choose another name.")
         .arg(name, testFileName(name));
 }
 
@@ -70,7 +71,7 @@ QString unsafeNameMessage(const QString &name)
 {
     if (isReservedTestName(name))
         return reservedNameMessage(name);
-    return QStringLiteral(
+    return LibraryTexts::tr(
         "A test name cannot be used as a file name when it is empty, is \".\" or \"..\", "
         "or holds a slash, a backslash or a control character. Please choose another name.");
 }
@@ -141,20 +142,20 @@ std::optional<QAPairs> loadTestForCribs(const QString &folder, const TestIndexEn
         return std::nullopt;
     };
     if (entry.flag.compare(kFlagInvalid, Qt::CaseInsensitive) == 0)
-        return refuse(kInvalidTestMessage);
+        return refuse(LibraryTexts::shown(kInvalidTestMessage));
     const QString path = testFilePath(folder, entry.name);
     if (path.isEmpty() || !QFileInfo::exists(path))
-        return refuse(QStringLiteral("The file of the test \"%1\" is missing, so no cribs can "
-                                     "be made from it.")
+        return refuse(LibraryTexts::tr("The file of the test \"%1\" is missing, so no cribs can "
+                                       "be made from it.")
                           .arg(entry.name));
     QString reason;
     QAPairs pairs = readTestPairs(path, kPairsInValidTest, &reason);
     if (!reason.isEmpty())
-        return refuse(QStringLiteral("The file of the test \"%1\" cannot be read: %2.")
+        return refuse(LibraryTexts::tr("The file of the test \"%1\" cannot be read: %2.")
                           .arg(entry.name, reason));
     if (pairs.size() < kPairsInValidTest)
-        return refuse(QStringLiteral("The test \"%1\" does not hold 25 questions and answers "
-                                     "on its first 25 lines, so no cribs can be made from it.")
+        return refuse(LibraryTexts::tr("The test \"%1\" does not hold 25 questions and answers "
+                                       "on its first 25 lines, so no cribs can be made from it.")
                           .arg(entry.name));
     return pairs;
 }

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Quillory developers
 #pragma once
 
+#include "library/LibraryTexts.h"
 #include "library/TestIndex.h"
 
 #include <QList>
@@ -96,8 +97,8 @@ bool writeTestFile(const SafeTestFile &file, const QAPairs &pairs, QString *erro
 bool removeTestFile(const QString &folder, const QString &name, QString *error = nullptr);
 bool removeTestFile(const SafeTestFile &file, QString *error = nullptr);
 
-inline const QString kInvalidTestMessage =
-    QStringLiteral("Sorry, you can only make Cribs from a Valid Test!");
+inline const QString kInvalidTestMessage = QStringLiteral(
+    QT_TRANSLATE_NOOP("Library", "Sorry, you can only make Cribs from a Valid Test!"));
 
 // The 25 pairs of an index entry's test, loaded for cribs. A test flagged "No" is refused;
 // so is one whose file is missing or whose first 25 lines do not all hold a pair, so that a

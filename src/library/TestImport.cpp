@@ -4,6 +4,7 @@
 
 #include "library/DefaultTest.h"
 #include "library/LibraryFolder.h"
+#include "library/LibraryTexts.h"
 #include "library/Module1.h"
 #include "library/PairText.h"
 
@@ -13,7 +14,8 @@ namespace quillory {
 
 QString notSavedMessage(const QString &name, const QString &error)
 {
-    return QStringLiteral("The test \"%1\" was not saved; the library is as it was.\n\nReason: %2")
+    return LibraryTexts::tr(
+               "The test \"%1\" was not saved; the library is as it was.\n\nReason: %2")
         .arg(name, error);
 }
 
@@ -29,12 +31,12 @@ bool importTestFile(const QString &path, TestIndex &index, ImportDetails *detail
         return false;
     };
     if (name.isEmpty())
-        return refuse(QStringLiteral("The file \"%1\" gives no test name: the test takes the "
-                                     "file's name without its last four characters (\".txt\"). "
-                                     "Rename the file and try again.")
+        return refuse(LibraryTexts::tr("The file \"%1\" gives no test name: the test takes the "
+                                       "file's name without its last four characters (\".txt\"). "
+                                       "Rename the file and try again.")
                           .arg(fileName));
     if (isDefaultTestName(name))
-        return refuse(kImportDefaultName);
+        return refuse(LibraryTexts::shown(kImportDefaultName));
     auto nameUsed = [&name](const TestIndex &entries) {
         for (const TestIndexEntry &entry : entries) {
             if (entry.name.compare(name, Qt::CaseInsensitive) == 0)
@@ -43,7 +45,7 @@ bool importTestFile(const QString &path, TestIndex &index, ImportDetails *detail
         return false;
     };
     if (nameUsed(index))
-        return refuse(kImportNameUsed);
+        return refuse(LibraryTexts::shown(kImportNameUsed));
     const auto file = safeTestFile(libraryFolder(), name, error);
     if (!file)
         return false;
@@ -53,8 +55,8 @@ bool importTestFile(const QString &path, TestIndex &index, ImportDetails *detail
     if (!pairs) {
         if (details)
             details->vanished = !QFileInfo::exists(path);
-        return refuse(
-            QStringLiteral("The file \"%1\" could not be imported: %2.").arg(fileName, readError));
+        return refuse(LibraryTexts::tr("The file \"%1\" could not be imported: %2.")
+                          .arg(fileName, readError));
     }
     bool nameTaken = false;
     QString saveError;
@@ -63,7 +65,7 @@ bool importTestFile(const QString &path, TestIndex &index, ImportDetails *detail
         if (nameUsed(current)) {
             nameTaken = true;
             if (changeError)
-                *changeError = kImportNameUsed;
+                *changeError = LibraryTexts::shown(kImportNameUsed);
             return false;
         }
         return Module1::saveFileData(*file, *pairs, current, changeError);
@@ -71,7 +73,8 @@ bool importTestFile(const QString &path, TestIndex &index, ImportDetails *detail
     if (Module1::changeIndex(index, save, &saveError))
         return true;
     // The name taken meanwhile is refused as it would have been at the start.
-    return refuse(nameTaken ? kImportNameUsed : notSavedMessage(name, saveError));
+    return refuse(nameTaken ? LibraryTexts::shown(kImportNameUsed)
+                            : notSavedMessage(name, saveError));
 }
 
 } // namespace quillory

@@ -2,16 +2,17 @@
 // SPDX-FileCopyrightText: 2026 The Quillory developers
 #pragma once
 
+#include "library/LibraryTexts.h"
 #include "library/TestIndex.h"
 
 #include <QString>
 
 namespace quillory {
 
-inline const QString kImportDefaultName =
-    QStringLiteral("That is the name of the default test.  Try another name.");
-inline const QString kImportNameUsed =
-    QStringLiteral("That name has already been used.  Try another name.");
+inline const QString kImportDefaultName = QStringLiteral(
+    QT_TRANSLATE_NOOP("Library", "That is the name of the default test.  Try another name."));
+inline const QString kImportNameUsed = QStringLiteral(
+    QT_TRANSLATE_NOOP("Library", "That name has already been used.  Try another name."));
 
 // The sentence that tells the user a test was not saved, with the reason the lower layers
 // gave for it.

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Quillory developers
 #include "library/TestIndex.h"
 
+#include "library/LibraryTexts.h"
 #include "library/PairText.h"
 #include "library/TextFiles.h"
 
@@ -58,8 +59,8 @@ std::optional<TestIndex> readIndex(const QString &folder, bool *cut, QString *er
         if (error) {
             const QFileInfo info(path);
             *error = !info.exists() && !info.isSymLink()
-                         ? kNoIndexMessage
-                         : QStringLiteral("The test index %1 cannot be read: %2.")
+                         ? LibraryTexts::shown(kNoIndexMessage)
+                         : LibraryTexts::tr("The test index %1 cannot be read: %2.")
                                .arg(QDir::toNativeSeparators(path), reason);
         }
         return std::nullopt;
@@ -96,8 +97,8 @@ bool looksDamaged(const TestIndex &index)
 
 QString damagedIndexMessage(const QString &folder)
 {
-    return QStringLiteral("The test index %1 is damaged: it holds characters that no "
-                          "test name has.")
+    return LibraryTexts::tr("The test index %1 is damaged: it holds characters that no "
+                            "test name has.")
         .arg(QDir::toNativeSeparators(indexPath(folder)));
 }
 
@@ -105,7 +106,7 @@ bool writeIndex(const QString &folder, const TestIndex &entries, QString *error)
 {
     if (!QFileInfo(folder).isDir()) {
         if (error)
-            *error = kNoIndexMessage;
+            *error = LibraryTexts::shown(kNoIndexMessage);
         return false;
     }
     return writeFileAtomically(indexPath(folder), formatIndex(entries), error);

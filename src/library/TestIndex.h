@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Quillory developers
 #pragma once
 
+#include "library/LibraryTexts.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -20,7 +22,8 @@ struct TestIndexEntry
 using TestIndex = QList<TestIndexEntry>;
 
 inline const QString kIndexFileName = QStringLiteral("testindex.txt");
-inline const QString kNoIndexMessage = QStringLiteral("There is no Test Index file!");
+inline const QString kNoIndexMessage =
+    QStringLiteral(QT_TRANSLATE_NOOP("Library", "There is no Test Index file!"));
 
 // The flag is the text before the first comma (the whole line without one), the name
 // everything after it.
@@ -48,9 +51,10 @@ std::optional<TestIndex> readIndex(const QString &folder, bool *cut = nullptr,
 bool looksDamaged(const TestIndex &index);
 // The message for an index that looks damaged.
 QString damagedIndexMessage(const QString &folder);
-inline const QString kIndexTooLongMessage =
-    QStringLiteral("The test index lists more than 10000 tests, more than Quillory can keep. "
-                   "It was left as it is, so that no test is lost from it.");
+inline const QString kIndexTooLongMessage = QStringLiteral(
+    QT_TRANSLATE_NOOP("Library", "The test index lists more than 10000 tests, more than "
+                                 "Quillory can keep. It was left as it is, so that no "
+                                 "test is lost from it."));
 
 // Rewrites the whole index atomically. Fails, writing nothing, when the folder is missing.
 bool writeIndex(const QString &folder, const TestIndex &entries, QString *error = nullptr);

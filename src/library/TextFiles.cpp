@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Quillory developers
 #include "library/TextFiles.h"
 
+#include "library/LibraryTexts.h"
+
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
@@ -67,7 +69,7 @@ bool openRegularFile(QFile &file, QString *error)
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
         setError(error, S_ISDIR(info.st_mode) ? systemErrorText(EISDIR)
-                                              : QStringLiteral("Not a regular file"));
+                                              : LibraryTexts::tr("Not a regular file"));
         return false;
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
@@ -80,7 +82,7 @@ bool openRegularFile(QFile &file, QString *error)
 #else
     const QFileInfo info(file.fileName());
     if (info.exists() && !info.isFile()) {
-        setError(error, QStringLiteral("Not a regular file"));
+        setError(error, LibraryTexts::tr("Not a regular file"));
         return false;
     }
     if (!file.open(QIODevice::ReadOnly)) {
@@ -234,25 +236,26 @@ bool saveMayReplace(const QString &path, QString *error)
     struct stat info = {};
     if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || S_ISREG(info.st_mode))
         return true;
-    QString kind = QStringLiteral("not a file");
+    QString kind = LibraryTexts::tr("not a file");
     if (S_ISLNK(info.st_mode))
-        kind = QStringLiteral("a link");
+        kind = LibraryTexts::tr("a link");
     else if (S_ISDIR(info.st_mode))
-        kind = QStringLiteral("a folder");
+        kind = LibraryTexts::tr("a folder");
     else if (S_ISFIFO(info.st_mode))
-        kind = QStringLiteral("a FIFO");
+        kind = LibraryTexts::tr("a FIFO");
     else if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode))
-        kind = QStringLiteral("a device");
+        kind = LibraryTexts::tr("a device");
 #else
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
         return true;
     if (info.isFile() && !info.isSymLink())
         return true;
-    const QString kind = info.isSymLink() ? QStringLiteral("a link") : QStringLiteral("not a file");
+    const QString kind =
+        info.isSymLink() ? LibraryTexts::tr("a link") : LibraryTexts::tr("not a file");
 #endif
     setError(error,
-             QStringLiteral("%1 is %2, not a regular file, and is not replaced").arg(path, kind));
+             LibraryTexts::tr("%1 is %2, not a regular file, and is not replaced").arg(path, kind));
     return false;
 }
 

@@ -4,6 +4,7 @@
 
 #include "library/DefaultTest.h"
 #include "library/LibraryFolder.h"
+#include "library/LibraryTexts.h"
 #include "library/Module1.h"
 #include "library/PairText.h"
 #include "seams/Dialogs.h"
@@ -24,19 +25,21 @@ using namespace quillory;
 
 namespace {
 
-const QString kNoAddDefault =
-    QStringLiteral("You cannot add questions and answers to the Default Test!");
-const QString kAddNeedsBoth =
-    QStringLiteral("First, enter text into both question and answer fields!");
-const QString kNoChangeDefault =
-    QStringLiteral("You cannot change questions and answers in the Default Test!");
-const QString kUpdateNeedsBoth = QStringLiteral("Both question and answer must have text!");
-const QString kNoDeleteDefault =
-    QStringLiteral("You cannot delete questions and answers in the Default Test!");
-const QString kConfirmDeletePair =
-    QStringLiteral("Are you sure that you want to delete that Question/Answer?");
-const QString kSelectTest = QStringLiteral("First, select a Test!");
-const QString kSelectQuestion = QStringLiteral("First, select a question!");
+// Translated where they are shown.
+const char *const kNoAddDefault =
+    QT_TRANSLATE_NOOP("Maintenance", "You cannot add questions and answers to the Default Test!");
+const char *const kAddNeedsBoth =
+    QT_TRANSLATE_NOOP("Maintenance", "First, enter text into both question and answer fields!");
+const char *const kNoChangeDefault = QT_TRANSLATE_NOOP(
+    "Maintenance", "You cannot change questions and answers in the Default Test!");
+const char *const kUpdateNeedsBoth =
+    QT_TRANSLATE_NOOP("Maintenance", "Both question and answer must have text!");
+const char *const kNoDeleteDefault = QT_TRANSLATE_NOOP(
+    "Maintenance", "You cannot delete questions and answers in the Default Test!");
+const char *const kConfirmDeletePair =
+    QT_TRANSLATE_NOOP("Maintenance", "Are you sure that you want to delete that Question/Answer?");
+const char *const kSelectTest = QT_TRANSLATE_NOOP("Maintenance", "First, select a Test!");
+const char *const kSelectQuestion = QT_TRANSLATE_NOOP("Maintenance", "First, select a question!");
 
 constexpr QSize kClientSize(465, 486);
 
@@ -59,7 +62,7 @@ Maintenance::Maintenance(Dialogs &dialogs, std::function<void(const TestIndex &)
     : QMainWindow(parent), m_dialogs(dialogs), m_onClosed(std::move(onClosed))
 {
     setObjectName(QStringLiteral("Maintenance"));
-    setWindowTitle(QStringLiteral("Quillory Maintenance"));
+    setWindowTitle(tr("Quillory Maintenance"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::CustomizeWindowHint);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -84,61 +87,65 @@ void Maintenance::buildControls()
 
     // The designed layout.
     // clang-format off
-    StaticText13 = place(make.label("Valid", centred),              "StaticText13", {49, 16, 40, 20});
-    StaticText4  = place(make.label("Tests", centred),              "StaticText4",  {93, 14, 156, 22});
-    Tests        = place(new TwoColumnList(0.2, client),            "Tests",        {51, 36, 198, 82});
-    LoadTestFile = place(make.button("Load Test File"),             "LoadTestFile", {289, 48, 118, 20});
-    DeleteTest   = place(make.button("Delete Test"),                "DeleteTest",   {289, 84, 118, 20});
-    Line1        = place(new QFrame(client),                        "Line1",        {21, 134, 424, 2});
-    StaticText6  = place(make.label("Test Name:", right),           "StaticText6",  {20, 144, 74, 20});
-    TestName     = place(new QLineEdit(client),                     "TestName",     {99, 143, 133, 22});
-    SaveTest     = place(make.button("Save Test"),                  "SaveTest",     {238, 145, 100, 20});
-    ClearInfo    = place(make.button("Clear Info"),                 "ClearInfo",    {345, 145, 100, 20});
-    StaticText5  = place(make.label(""),                            "StaticText5",  {20, 168, 425, 22});
-    TestLB       = place(new TwoColumnList(0.5, client),            "TestLB",       {20, 192, 425, 98});
-    StaticText8  = place(make.label("Current Question", centred),   "StaticText8",  {20, 299, 203, 20});
-    RowNo        = place(make.label("", centred),                   "RowNo",        {210, 299, 48, 20});
-    StaticText9  = place(make.label("Current Answer", centred),     "StaticText9",  {235, 299, 210, 20});
-    QField       = place(new LimitedTextEdit(kMaxPairText, client), "QField",       {20, 319, 212, 38});
-    AField       = place(new LimitedTextEdit(kMaxPairText, client), "AField",       {235, 319, 210, 38});
-    StaticText11 = place(make.label("Char Count:"),                 "StaticText11", {19, 372, 82, 20});
-    QChCount     = place(make.readOnlyField(),                      "QChCount",     {102, 372, 38, 22});
-    StaticText15 = place(make.label("(39 max)"),                    "StaticText15", {142, 372, 58, 20});
-    StaticText12 = place(make.label("Char Count:"),                 "StaticText12", {235, 372, 82, 20});
-    AChCount     = place(make.readOnlyField(),                      "AChCount",     {318, 372, 38, 22});
-    StaticText16 = place(make.label("(39 max)"),                    "StaticText16", {358, 372, 58, 20});
-    StaticText14 = place(make.label("Question / Answer Count:"),    "StaticText14", {20, 407, 180, 20});
-    QACount      = place(make.readOnlyField(),                      "QACount",      {197, 405, 38, 22});
-    AddQA        = place(make.button("Add Q/A"),                    "AddQA",        {21, 446, 102, 20});
-    DeleteQA     = place(make.button("Delete Q/A"),                 "DeleteQA",     {176, 446, 102, 20});
-    UpdateQA     = place(make.button("Update Q/A"),                 "UpdateQA",     {343, 446, 102, 20});
+    //: A column heading over the tests' Yes/No flags: a narrow column.
+    StaticText13 = place(make.label(tr("Valid"), centred),            "StaticText13", {49, 16, 40, 20});
+    StaticText4  = place(make.label(tr("Tests"), centred),            "StaticText4",  {93, 14, 156, 22});
+    Tests        = place(new TwoColumnList(0.2, client),              "Tests",        {51, 36, 198, 82});
+    LoadTestFile = place(make.button(tr("Load Test File")),           "LoadTestFile", {289, 48, 118, 20});
+    DeleteTest   = place(make.button(tr("Delete Test")),              "DeleteTest",   {289, 84, 118, 20});
+    Line1        = place(new QFrame(client),                          "Line1",        {21, 134, 424, 2});
+    StaticText6  = place(make.label(tr("Test Name:"), right),         "StaticText6",  {20, 144, 74, 20});
+    TestName     = place(new QLineEdit(client),                       "TestName",     {99, 143, 133, 22});
+    SaveTest     = place(make.button(tr("Save Test")),                "SaveTest",     {238, 145, 100, 20});
+    ClearInfo    = place(make.button(tr("Clear Info")),               "ClearInfo",    {345, 145, 100, 20});
+    StaticText5  = place(make.label(""),                              "StaticText5",  {20, 168, 425, 22});
+    TestLB       = place(new TwoColumnList(0.5, client),              "TestLB",       {20, 192, 425, 98});
+    StaticText8  = place(make.label(tr("Current Question"), centred), "StaticText8",  {20, 299, 203, 20});
+    RowNo        = place(make.label("", centred),                     "RowNo",        {210, 299, 48, 20});
+    StaticText9  = place(make.label(tr("Current Answer"), centred),   "StaticText9",  {235, 299, 210, 20});
+    QField       = place(new LimitedTextEdit(kMaxPairText, client),   "QField",       {20, 319, 212, 38});
+    AField       = place(new LimitedTextEdit(kMaxPairText, client),   "AField",       {235, 319, 210, 38});
+    //: How many characters the field above holds.
+    StaticText11 = place(make.label(tr("Char Count:")),               "StaticText11", {19, 372, 82, 20});
+    QChCount     = place(make.readOnlyField(),                        "QChCount",     {102, 372, 38, 22});
+    StaticText15 = place(make.label(tr("(39 max)")),                  "StaticText15", {142, 372, 58, 20});
+    StaticText12 = place(make.label(tr("Char Count:")),               "StaticText12", {235, 372, 82, 20});
+    AChCount     = place(make.readOnlyField(),                        "AChCount",     {318, 372, 38, 22});
+    StaticText16 = place(make.label(tr("(39 max)")),                  "StaticText16", {358, 372, 58, 20});
+    StaticText14 = place(make.label(tr("Question / Answer Count:")),  "StaticText14", {20, 407, 180, 20});
+    QACount      = place(make.readOnlyField(),                        "QACount",      {197, 405, 38, 22});
+    //: Q/A: a question and its answer. Buttons of fixed width.
+    AddQA        = place(make.button(tr("Add Q/A")),                  "AddQA",        {21, 446, 102, 20});
+    DeleteQA     = place(make.button(tr("Delete Q/A")),               "DeleteQA",     {176, 446, 102, 20});
+    UpdateQA     = place(make.button(tr("Update Q/A")),               "UpdateQA",     {343, 446, 102, 20});
     // clang-format on
     // The texts keep the system font, a little smaller where a large one would cut one.
     quillory::fitTexts(client);
 
-    Tests->setAccessibleName(QStringLiteral("Tests"));
+    Tests->setAccessibleName(tr("Tests"));
     Line1->setFrameShape(QFrame::HLine);
     Line1->setFrameShadow(QFrame::Sunken);
     TestName->setMaxLength(kMaxTestName);
     TestName->setAlignment(Qt::AlignCenter);
-    TestName->setAccessibleName(QStringLiteral("Test Name:"));
+    TestName->setAccessibleName(tr("Test Name:"));
     StaticText6->setBuddy(TestName);
     // Over their columns, which a right-to-left layout mirrors.
     const bool mirrored = StaticText5->layoutDirection() == Qt::RightToLeft;
-    const QString question = QStringLiteral("Question"), answer = QStringLiteral("Answer");
+    //: The headings over the list's two columns.
+    const QString question = tr("Question"), answer = tr("Answer");
     StaticText5->setText(columnHeadings(StaticText5->font(), StaticText5->width(),
                                         mirrored ? answer : question,
                                         mirrored ? question : answer));
-    TestLB->setAccessibleName(QStringLiteral("Question / Answer"));
+    TestLB->setAccessibleName(tr("Question / Answer"));
     RowNo->setFont(client->font());
     // The counts are the program's to keep: no stop of the keyboard order.
     for (QLineEdit *count : {QChCount, AChCount, QACount})
         count->setFocusPolicy(Qt::NoFocus);
-    QChCount->setAccessibleName(QStringLiteral("Current Question Char Count:"));
-    AChCount->setAccessibleName(QStringLiteral("Current Answer Char Count:"));
-    QACount->setAccessibleName(QStringLiteral("Question / Answer Count:"));
-    QField->setAccessibleName(QStringLiteral("Current Question"));
-    AField->setAccessibleName(QStringLiteral("Current Answer"));
+    QChCount->setAccessibleName(tr("Current Question Char Count:"));
+    AChCount->setAccessibleName(tr("Current Answer Char Count:"));
+    QACount->setAccessibleName(tr("Question / Answer Count:"));
+    QField->setAccessibleName(tr("Current Question"));
+    AField->setAccessibleName(tr("Current Answer"));
     for (LimitedTextEdit *f : {QField, AField}) {
         f->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         f->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -187,7 +194,8 @@ void Maintenance::getIndex()
 
 void Maintenance::sayIndexFailure(const QString &failure, const QString &error)
 {
-    m_dialogs.message(this, error == kNoIndexMessage ? error : failure + error);
+    m_dialogs.message(this,
+                      error == LibraryTexts::shown(kNoIndexMessage) ? error : failure + error);
 }
 
 void Maintenance::showList(const TestIndex &index)
@@ -205,7 +213,7 @@ bool Maintenance::saveIndex()
     showList(index);
     if (saved)
         return true;
-    sayIndexFailure(QStringLiteral("The test index could not be saved: "), error);
+    sayIndexFailure(tr("The test index could not be saved: "), error);
     return false;
 }
 
@@ -341,11 +349,11 @@ void Maintenance::fieldChanged(bool question)
 void Maintenance::AddQA_Action()
 {
     if (isDefaultTestShown()) {
-        m_dialogs.message(this, kNoAddDefault);
+        m_dialogs.message(this, tr(kNoAddDefault));
         return;
     }
     if (QField->toPlainText().isEmpty() || AField->toPlainText().isEmpty()) {
-        m_dialogs.message(this, kAddNeedsBoth);
+        m_dialogs.message(this, tr(kAddNeedsBoth));
         return;
     }
     TestLB->appendRow(flattenPairText(QField->toPlainText()),
@@ -359,26 +367,26 @@ void Maintenance::AddQA_Action()
 int Maintenance::chosenPair()
 {
     if (TestLB->rowCount() == 0) {
-        m_dialogs.message(this, kSelectTest);
+        m_dialogs.message(this, tr(kSelectTest));
         return -1;
     }
     const int p = TestLB->selectedRow();
     if (p < 0)
-        m_dialogs.message(this, kSelectQuestion);
+        m_dialogs.message(this, tr(kSelectQuestion));
     return p;
 }
 
 void Maintenance::UpdateQA_Action()
 {
     if (isDefaultTestShown()) {
-        m_dialogs.message(this, kNoChangeDefault);
+        m_dialogs.message(this, tr(kNoChangeDefault));
         return;
     }
     const int p = chosenPair();
     if (p < 0)
         return;
     if (QField->toPlainText().isEmpty() || AField->toPlainText().isEmpty()) {
-        m_dialogs.message(this, kUpdateNeedsBoth);
+        m_dialogs.message(this, tr(kUpdateNeedsBoth));
         return;
     }
     TestLB->setCell(p, 0, flattenPairText(QField->toPlainText()));
@@ -391,10 +399,10 @@ void Maintenance::UpdateQA_Action()
 void Maintenance::DeleteQA_Action()
 {
     if (isDefaultTestShown()) {
-        m_dialogs.message(this, kNoDeleteDefault);
+        m_dialogs.message(this, tr(kNoDeleteDefault));
         return;
     }
-    if (!m_dialogs.confirm(this, kConfirmDeletePair))
+    if (!m_dialogs.confirm(this, tr(kConfirmDeletePair)))
         return;
     const int p = chosenPair();
     if (p < 0)

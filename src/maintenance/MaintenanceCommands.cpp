@@ -4,6 +4,7 @@
 
 #include "library/DefaultTest.h"
 #include "library/LibraryFolder.h"
+#include "library/LibraryTexts.h"
 #include "library/Module1.h"
 #include "library/PairText.h"
 #include "library/TestImport.h"
@@ -25,11 +26,14 @@ using namespace quillory;
 
 namespace {
 
-const QString kSelectTest = QStringLiteral("First, select a Test!");
-const QString kNothingToAdd = QStringLiteral("You have not prepared a test to add!");
-const QString kConfirmReplace =
-    QStringLiteral("You already have a test with this name.  Do you want to replace it?");
-const QString kImportTitle = QStringLiteral("Select a Text file");
+// Translated where they are shown.
+const char *const kSelectTest = QT_TRANSLATE_NOOP("Maintenance", "First, select a Test!");
+const char *const kNothingToAdd =
+    QT_TRANSLATE_NOOP("Maintenance", "You have not prepared a test to add!");
+const char *const kConfirmReplace = QT_TRANSLATE_NOOP(
+    "Maintenance", "You already have a test with this name.  Do you want to replace it?");
+//: The title of the file dialog that chooses a file to import.
+const char *const kImportTitle = QT_TRANSLATE_NOOP("Maintenance", "Select a Text file");
 
 QString importFolder()
 {
@@ -80,7 +84,7 @@ void Maintenance::SaveTest_Action()
 {
     const QString name = TestName->text();
     if (isDefaultTestName(name)) {
-        m_dialogs.message(this, kNoReplaceDefaultMessage);
+        m_dialogs.message(this, LibraryTexts::shown(kNoReplaceDefaultMessage));
         Tests->clearSelection();
         TestLB->setRowCount(0);
         QField->clear();
@@ -89,7 +93,7 @@ void Maintenance::SaveTest_Action()
         return;
     }
     if (name.isEmpty() || TestLB->rowCount() == 0) {
-        m_dialogs.message(this, kNothingToAdd);
+        m_dialogs.message(this, tr(kNothingToAdd));
         return;
     }
     // The name is checked here, once: the refusal comes before any question.
@@ -101,7 +105,7 @@ void Maintenance::SaveTest_Action()
     }
     const QStringList replaced = Module1::sameNameTests(testList(), name);
     for (qsizetype i = 0; i < replaced.size(); ++i) {
-        if (!m_dialogs.confirm(this, kConfirmReplace))
+        if (!m_dialogs.confirm(this, tr(kConfirmReplace)))
             return;
     }
     if (!saveFileData(*file, replaced))
@@ -114,31 +118,29 @@ void Maintenance::DeleteTest_Action()
 {
     const int r = Tests->selectedRow();
     if (r < 0) {
-        m_dialogs.message(this, kSelectTest);
+        m_dialogs.message(this, tr(kSelectTest));
         return;
     }
     const QString name = Tests->cell(r, 1);
     if (isDefaultTestName(name)) {
-        m_dialogs.message(this, kNoDeleteDefaultMessage);
+        m_dialogs.message(this, LibraryTexts::shown(kNoDeleteDefaultMessage));
         return;
     }
     if (isReservedTestName(name)) {
         m_dialogs.message(this, reservedNameMessage(name));
         return;
     }
-    if (!m_dialogs.confirm(this, QStringLiteral("Are you sure that you want to delete test "
-                                                "named ") +
-                                     name + QStringLiteral(" and its data?")))
+    if (!m_dialogs.confirm(
+            this, tr("Are you sure that you want to delete test named %1 and its data?").arg(name)))
         return;
     TestIndex index = testList();
     QStringList leftOver;
     QString error;
     if (!Module1::deleteTest(index, r, &leftOver, &error)) {
         showList(index);
-        sayIndexFailure(QStringLiteral("The test \"") + name +
-                            QStringLiteral("\" was not deleted: the test index "
-                                           "could not be saved: "),
-                        error);
+        sayIndexFailure(
+            tr("The test \"%1\" was not deleted: the test index could not be saved: ").arg(name),
+            error);
         return;
     }
     for (const QString &message : std::as_const(leftOver))
@@ -156,7 +158,7 @@ void Maintenance::DeleteTest_Action()
 
 void Maintenance::getNewFileData()
 {
-    const QString path = m_dialogs.openFile(this, kImportTitle, importFolder());
+    const QString path = m_dialogs.openFile(this, tr(kImportTitle), importFolder());
     if (path.isEmpty())
         return;
     TestIndex index = testList();

@@ -45,14 +45,14 @@ TwoColumnList *testList(QWidget *client)
                              TwoColumnList::ShareOf::Rows);
 }
 
-QGroupBox *group(QWidget *client, const char *title)
+QGroupBox *group(QWidget *client, const QString &title)
 {
-    return new QGroupBox(QString::fromUtf8(title), client);
+    return new QGroupBox(title, client);
 }
 
-QRadioButton *radio(QWidget *box, const char *text)
+QRadioButton *radio(QWidget *box, const QString &text)
 {
-    return new QRadioButton(QString::fromUtf8(text), box);
+    return new QRadioButton(text, box);
 }
 
 // One click of a count's arrows: what the field shows is held against the limit, then the
@@ -75,7 +75,7 @@ Window1::Window1(quillory::Dialogs &dialogs, quillory::PrintDialog &printDialog,
       DefaultTest(quillory::DefaultTest())
 {
     setObjectName(QStringLiteral("Window1"));
-    setWindowTitle(QStringLiteral("Quillory"));
+    setWindowTitle(tr("Quillory"));
     // Close and minimise boxes, no maximise: the window has one fixed size.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -118,36 +118,40 @@ void Window1::buildControls(QWidget *client)
     // inside the frame, at (44, 203) and (44, 237) on the client area.
     QLabel *tests, *selected, *students, *cards; // the labels that name the fields
     // clang-format off
-                     place(make.label("Valid", centred),                "",               {21, 7, 44, 20});
-    tests          = place(make.label("Tests", centred),                "",               {68, 7, 182, 20});
-    Tests          = place(testList(client),                            "Tests",          {21, 27, 229, 82});
-    selected       = place(make.label("Selected Test:"),                "",               {21, 131, 92, 20});
-    TestSelected   = place(make.readOnlyField(),                        "TestSelected",   {119, 130, 131, 22});
-    GroupBox1      = place(group(client, "Crib Mode"),                  "GroupBox1",      {31, 175, 211, 100});
-    RB1            = place(radio(GroupBox1, "1 Teacher and 1 Student"), "RB1",            {13, 28, 191, 27});
-    RB2            = place(radio(GroupBox1, "1 Teacher and # Student"), "RB2",            {13, 62, 191, 20});
-                     place(make.label("(10 - 99)"),                     "",               {141, 287, 66, 20});
-    students       = place(make.label("# Students:"),                   "",               {64, 307, 79, 20});
-    ClassSize      = place(make.readOnlyField(),                        "ClassSize",      {145, 308, 35, 22});
-    UpDownArrows1  = place(new UpDownArrows(client),                    "UpDownArrows1",  {187, 307, 13, 23});
-    CribPrint      = place(make.button("Print Cribs"),                  "CribPrint",      {82, 347, 107, 20});
-                     place(make.label("(1 - 99)"),                      "",               {148, 384, 66, 20});
-    cards          = place(make.label("# Game Cards:"),                 "",               {43, 404, 101, 20});
-    CardSize       = place(make.readOnlyField(),                        "CardSize",       {145, 405, 35, 22});
-    UpDownArrows2  = place(new UpDownArrows(client),                    "UpDownArrows2",  {187, 404, 13, 23});
-    PrintGameCards = place(make.button("Print Cards"),                  "PrintGameCards", {82, 444, 107, 20});
+    //: A column heading over the tests' Yes/No flags: a narrow column.
+                     place(make.label(tr("Valid"), centred),                "",               {21, 7, 44, 20});
+    tests          = place(make.label(tr("Tests"), centred),                "",               {68, 7, 182, 20});
+    Tests          = place(testList(client),                                "Tests",          {21, 27, 229, 82});
+    selected       = place(make.label(tr("Selected Test:")),                "",               {21, 131, 92, 20});
+    TestSelected   = place(make.readOnlyField(),                            "TestSelected",   {119, 130, 131, 22});
+    GroupBox1      = place(group(client, tr("Crib Mode")),                  "GroupBox1",      {31, 175, 211, 100});
+    RB1            = place(radio(GroupBox1, tr("1 Teacher and 1 Student")), "RB1",            {13, 28, 191, 27});
+    //: # stands for the number of students set below.
+    RB2            = place(radio(GroupBox1, tr("1 Teacher and # Student")), "RB2",            {13, 62, 191, 20});
+                     place(make.label(tr("(10 - 99)")),                     "",               {141, 287, 66, 20});
+    students       = place(make.label(tr("# Students:")),                   "",               {64, 307, 79, 20});
+    ClassSize      = place(make.readOnlyField(),                            "ClassSize",      {145, 308, 35, 22});
+    UpDownArrows1  = place(new UpDownArrows(client),                        "UpDownArrows1",  {187, 307, 13, 23});
+    //: A button of fixed width.
+    CribPrint      = place(make.button(tr("Print Cribs")),                  "CribPrint",      {82, 347, 107, 20});
+                     place(make.label(tr("(1 - 99)")),                      "",               {148, 384, 66, 20});
+    cards          = place(make.label(tr("# Game Cards:")),                 "",               {43, 404, 101, 20});
+    CardSize       = place(make.readOnlyField(),                            "CardSize",       {145, 405, 35, 22});
+    UpDownArrows2  = place(new UpDownArrows(client),                        "UpDownArrows2",  {187, 404, 13, 23});
+    //: A button of fixed width; it prints the Game Cards.
+    PrintGameCards = place(make.button(tr("Print Cards")),                  "PrintGameCards", {82, 444, 107, 20});
     // clang-format on
 
     // The list and the selected test's name in the plain system font.
     QFont plain = client->font();
     plain.setBold(false);
     Tests->setFont(plain);
-    Tests->setAccessibleName(QStringLiteral("Tests"));
+    Tests->setAccessibleName(tr("Tests"));
     tests->setBuddy(Tests);
     connect(Tests, &QTableWidget::itemSelectionChanged, this, &Window1::Tests_Change);
 
     TestSelected->setFont(plain);
-    TestSelected->setAccessibleName(QStringLiteral("Selected Test:"));
+    TestSelected->setAccessibleName(tr("Selected Test:"));
     selected->setBuddy(TestSelected);
 
     connect(RB1, &QRadioButton::toggled, this, [this](bool on) {
@@ -159,20 +163,20 @@ void Window1::buildControls(QWidget *client)
             RB2_Action();
     });
 
-    ClassSize->setAccessibleName(QStringLiteral("# Students:"));
+    ClassSize->setAccessibleName(tr("# Students:"));
     students->setBuddy(ClassSize);
-    UpDownArrows1->setAccessibleName(QStringLiteral("# Students:"));
+    UpDownArrows1->setAccessibleName(tr("# Students:"));
     UpDownArrows1->setAccessibleDescription(
-        QStringLiteral("Up and Down arrow keys step the number of students (10 - 99)"));
+        tr("Up and Down arrow keys step the number of students (10 - 99)"));
     connect(UpDownArrows1, &UpDownArrows::up, this, &Window1::UpDownArrows1_Up);
     connect(UpDownArrows1, &UpDownArrows::down, this, &Window1::UpDownArrows1_Down);
     connect(CribPrint, &QPushButton::clicked, this, &Window1::CribPrint_Action);
 
-    CardSize->setAccessibleName(QStringLiteral("# Game Cards:"));
+    CardSize->setAccessibleName(tr("# Game Cards:"));
     cards->setBuddy(CardSize);
-    UpDownArrows2->setAccessibleName(QStringLiteral("# Game Cards:"));
+    UpDownArrows2->setAccessibleName(tr("# Game Cards:"));
     UpDownArrows2->setAccessibleDescription(
-        QStringLiteral("Up and Down arrow keys step the number of game cards (1 - 99)"));
+        tr("Up and Down arrow keys step the number of game cards (1 - 99)"));
     connect(UpDownArrows2, &UpDownArrows::up, this, &Window1::UpDownArrows2_Up);
     connect(UpDownArrows2, &UpDownArrows::down, this, &Window1::UpDownArrows2_Down);
     connect(PrintGameCards, &QPushButton::clicked, this, &Window1::PrintGameCards_Action);
@@ -293,7 +297,7 @@ void Window1::CribPrint_Action()
 {
     Module1::BatchSize = RB1->isChecked() ? 1 : quillory::leadingNumber(ClassSize->text());
     if (Module1::CurrentTest.isEmpty()) {
-        m_dialogs.message(this, QStringLiteral("First, select a test!"));
+        m_dialogs.message(this, tr("First, select a test!"));
         return;
     }
     // Characters no font has would print blank: the teacher hears of it first.
@@ -312,8 +316,8 @@ void Window1::CribPrint_Action()
     const quillory::CribRunOutcome outcome = quillory::runCribPrint(SelTest, jobs);
     // A number that is not recorded would be printed again by a later run: nothing prints.
     if (outcome.failure != quillory::CribRunOutcome::Failure::None) {
-        m_dialogs.message(this, QStringLiteral("The cribs were not printed: the next test number "
-                                               "could not be recorded, because %1.")
+        m_dialogs.message(this, tr("The cribs were not printed: the next test number "
+                                   "could not be recorded, because %1.")
                                     .arg(outcome.error));
         return;
     }

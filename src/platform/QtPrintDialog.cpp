@@ -9,6 +9,7 @@
 #include "printing/PdfFinisher.h"
 #include "printing/PdfJobSurface.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QMessageBox>
 
@@ -86,9 +87,10 @@ std::unique_ptr<PrintSurface> QtPrintDialog::open()
             return;
         QString error;
         if (!cards->finish(&error) || !writeFileAtomically(pdfFile, cards->takeFile(), &error))
-            QMessageBox::warning(
-                nullptr, QStringLiteral("Quillory"),
-                QStringLiteral("The Game Cards could not be saved to %1. %2").arg(pdfFile, error));
+            QMessageBox::warning(nullptr, QStringLiteral("Quillory"),
+                                 QCoreApplication::translate(
+                                     "Desktop", "The Game Cards could not be saved to %1. %2")
+                                     .arg(pdfFile, error));
     };
     return std::make_unique<PdfJobSurface>(std::move(job));
 }

@@ -3,6 +3,7 @@
 #include "playwindow/PlayBoard.h"
 
 #include "games/RecordedGame.h"
+#include "playwindow/LocalNumber.h"
 
 #include <QLabel>
 
@@ -18,14 +19,14 @@ constexpr QSize kSmallestCell(16, 12);
 
 PlayBoard::PlayBoard(QWidget *parent) : QWidget(parent)
 {
-    setAccessibleName(QStringLiteral("Called numbers"));
+    setAccessibleName(tr("Called numbers"));
     // The cells take the board's colours (dim) and font; a lit cell has its own.
     QPalette dim = palette();
     dim.setColor(QPalette::Window, dim.color(QPalette::Base));
     dim.setColor(QPalette::WindowText, dim.color(QPalette::PlaceholderText));
     setPalette(dim);
     for (int n = 1; n <= kGameRows; ++n) {
-        auto *cell = new QLabel(QString::number(n), this);
+        auto *cell = new QLabel(localNumber(n), this);
         cell->setObjectName(QStringLiteral("BoardCell%1").arg(n));
         cell->setAlignment(Qt::AlignCenter);
         cell->setFrameShape(QFrame::Box);
@@ -52,7 +53,7 @@ void PlayBoard::paintCell(int n, bool lit)
         cell->setPalette(QPalette());
         cell->setFont(QFont());
     }
-    cell->setAccessibleName(lit ? QStringLiteral("%1, called").arg(n) : QString::number(n));
+    cell->setAccessibleName(lit ? tr("%1, called").arg(localNumber(n)) : localNumber(n));
 }
 
 void PlayBoard::light(const QSet<int> &numbers)

@@ -47,24 +47,24 @@ PlayClaimDialog::PlayClaimDialog(const QList<int> &calledSoFar, QWidget *parent)
     : QDialog(parent), m_called(calledSoFar)
 {
     setObjectName(QStringLiteral("ClaimDialog"));
-    setWindowTitle(QStringLiteral("Check a claim"));
+    setWindowTitle(tr("Check a claim"));
     // Read from the back of the room too.
     QFont large = font();
     large.setPointSizeF(large.pointSizeF() * 1.5);
     setFont(large);
 
-    auto *prompt = new QLabel(
-        QStringLiteral("&Numbers the student marked (separated by spaces or commas):"), this);
+    auto *prompt =
+        new QLabel(tr("&Numbers the student marked (separated by spaces or commas):"), this);
     prompt->setWordWrap(true);
     ClaimNumbers = new QLineEdit(this);
     ClaimNumbers->setObjectName(QStringLiteral("ClaimNumbers"));
-    ClaimNumbers->setAccessibleName(QStringLiteral("Numbers the student marked"));
+    ClaimNumbers->setAccessibleName(tr("Numbers the student marked"));
     ClaimNumbers->setMaxLength(kMaxTyped);
     prompt->setBuddy(ClaimNumbers);
 
     ClaimResults = new QListWidget(this);
     ClaimResults->setObjectName(QStringLiteral("ClaimResults"));
-    ClaimResults->setAccessibleName(QStringLiteral("Each number checked"));
+    ClaimResults->setAccessibleName(tr("Each number checked"));
     ClaimResults->setSelectionMode(QAbstractItemView::NoSelection);
     ClaimResults->setItemDelegate(new OwnDirectionLines(ClaimResults));
 
@@ -78,7 +78,7 @@ PlayClaimDialog::PlayClaimDialog(const QList<int> &calledSoFar, QWidget *parent)
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("ClaimClose"));
-    buttons->button(QDialogButtonBox::Close)->setAccessibleName(QStringLiteral("Close"));
+    buttons->button(QDialogButtonBox::Close)->setAccessibleName(tr("Close"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto *layout = new QVBoxLayout(this);

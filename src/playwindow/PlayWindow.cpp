@@ -3,6 +3,7 @@
 #include "playwindow/PlayWindow.h"
 
 #include "games/GamesFolder.h"
+#include "playwindow/LocalNumber.h"
 #include "playwindow/PlayBoard.h"
 #include "playwindow/PlayClaimDialog.h"
 #include "playwindow/PlayScaledText.h"
@@ -12,6 +13,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -28,9 +30,11 @@ namespace quillory {
 
 namespace {
 
-const QString kNoGame = QStringLiteral("No game has been printed yet.");
-const QString kNoGameHint =
-    QStringLiteral("Each game is kept here when Print Cribs prints its Teacher's Crib.");
+// Translated where they are shown.
+const char *const kNoGame =
+    QT_TRANSLATE_NOOP("quillory::PlayWindow", "No game has been printed yet.");
+const char *const kNoGameHint = QT_TRANSLATE_NOOP(
+    "quillory::PlayWindow", "Each game is kept here when Print Cribs prints its Teacher's Crib.");
 // The size the window opens at where the screen has room for it.
 constexpr QSize kOpeningSize(900, 600);
 
@@ -42,7 +46,8 @@ public:
     BlankCover(QWidget *parent, std::function<void()> end) : QWidget(parent), m_end(std::move(end))
     {
         setObjectName(QStringLiteral("BlankScreen"));
-        setAccessibleName(QStringLiteral("Blank screen: press any key to go back"));
+        setAccessibleName(QCoreApplication::translate("quillory::PlayWindow",
+                                                      "Blank screen: press any key to go back"));
         setFocusPolicy(Qt::StrongFocus);
         setAutoFillBackground(true);
         QPalette black = palette();
@@ -96,9 +101,10 @@ QPushButton *button(const ControlMaker &make, const char *name, const QString &t
 
 QString gameEntry(const RecordedGame &game)
 {
-    return QStringLiteral("Test Number %1: %2 (%3)")
-        .arg(game.testNo)
-        .arg(game.testName, QLocale().toString(game.printed.toLocalTime(), QLocale::ShortFormat));
+    //: An entry of the list of games: the test number, the test's name, when it was printed.
+    return QCoreApplication::translate("quillory::PlayWindow", "Test Number %1: %2 (%3)")
+        .arg(localNumber(game.testNo), game.testName,
+             QLocale().toString(game.printed.toLocalTime(), QLocale::ShortFormat));
 }
 
 } // namespace
@@ -107,7 +113,7 @@ PlayWindow::PlayWindow(const QString &library, QWidget *parent)
     : QMainWindow(parent), m_library(library)
 {
     setObjectName(QStringLiteral("PlayWindow"));
-    setWindowTitle(QStringLiteral("Play Game"));
+    setWindowTitle(tr("Play Game"));
     buildControls();
     addKeys();
     refreshGames();
@@ -130,8 +136,8 @@ void PlayWindow::buildControls()
     setCentralWidget(client);
 
     m_chooser = new QWidget(client);
-    auto *gameLabel = new QLabel(QStringLiteral("&Game:"), m_chooser);
-    Games = new NamedComboBox(QStringLiteral("Game"), m_chooser);
+    auto *gameLabel = new QLabel(tr("&Game:"), m_chooser);
+    Games = new NamedComboBox(tr("Game"), m_chooser);
     Games->setObjectName(QStringLiteral("Games"));
     Games->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     Games->setMinimumContentsLength(16);
@@ -172,14 +178,14 @@ void PlayWindow::buildControls()
     Board = new PlayBoard(client);
     Board->setObjectName(QStringLiteral("Board"));
 
-    Back = button(make, "Back", QStringLiteral("< Back"),
-                  QStringLiteral("Left, Up, Page Up or Backspace"));
-    Reveal = button(make, "Reveal", QStringLiteral("Show Answer"), QStringLiteral("A"));
-    Next = button(make, "Next", QStringLiteral("Next >"),
-                  QStringLiteral("Space, Right, Down, Page Down or Return"));
-    CheckClaim = button(make, "CheckClaim", QStringLiteral("Check a claim"), QStringLiteral("C"));
-    FullScreen = button(make, "FullScreen", QStringLiteral("Full Screen"),
-                        QStringLiteral("F11 or F5; Escape leaves it"));
+    // Each button's tooltip names the keys that do the same.
+    Back = button(make, "Back", tr("< Back"), tr("Left, Up, Page Up or Backspace"));
+    //: The tooltip of Show Answer: the key that does the same, which stays A.
+    Reveal = button(make, "Reveal", tr("Show Answer"), tr("A", "key"));
+    Next = button(make, "Next", tr("Next >"), tr("Space, Right, Down, Page Down or Return"));
+    //: The tooltip of Check a claim: the key that does the same, which stays C.
+    CheckClaim = button(make, "CheckClaim", tr("Check a claim"), tr("C", "key"));
+    FullScreen = button(make, "FullScreen", tr("Full Screen"), tr("F11 or F5; Escape leaves it"));
     connect(Back, &QPushButton::clicked, this, &PlayWindow::back);
     connect(Reveal, &QPushButton::clicked, this, &PlayWindow::revealAnswer);
     connect(Next, &QPushButton::clicked, this, &PlayWindow::next);
@@ -288,19 +294,20 @@ void PlayWindow::showQuestion()
     if (!playing) {
         TestTitle->clear();
         QuestionNumber->clear();
-        QuestionText->setText(kNoGame);
-        AnswerText->setText(kNoGameHint);
+        QuestionText->setText(tr(kNoGame));
+        AnswerText->setText(tr(kNoGameHint));
         MarkNumber->clear();
         Board->light({});
         return;
     }
-    TestTitle->setText(
-        QStringLiteral("%1, Test Number %2").arg(m_game->testName).arg(m_game->testNo));
-    QuestionNumber->setText(QStringLiteral("Question %1 of %2").arg(m_question).arg(kGameRows));
+    TestTitle->setText(tr("%1, Test Number %2").arg(m_game->testName, localNumber(m_game->testNo)));
+    QuestionNumber->setText(
+        tr("Question %1 of %2").arg(localNumber(m_question), localNumber(kGameRows)));
     QuestionText->setText(m_game->question(m_question));
     const bool revealed = m_revealed.contains(m_question);
     AnswerText->setText(revealed ? m_game->answer(m_question) : QString());
-    MarkNumber->setText(revealed ? QStringLiteral("Mark %1").arg(m_game->numberToMark(m_question))
+    //: The number the students mark on their cards for the question shown.
+    MarkNumber->setText(revealed ? tr("Mark %1").arg(localNumber(m_game->numberToMark(m_question)))
                                  : QString());
     Back->setEnabled(m_question > 1);
     Next->setEnabled(m_question < kGameRows);
@@ -426,8 +433,7 @@ void PlayWindow::changeEvent(QEvent *event)
             menus->setVisible(!full);
         }
         m_chooser->setVisible(!full);
-        FullScreen->setText(full ? QStringLiteral("Leave Full Screen")
-                                 : QStringLiteral("Full Screen"));
+        FullScreen->setText(full ? tr("Leave Full Screen") : tr("Full Screen"));
         FullScreen->setAccessibleName(FullScreen->text());
     } else if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         // Games printed while the window was in the background join the list.

@@ -8,6 +8,7 @@
 #include "printcore/Maker.h"
 #include "printcore/StandardFont.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <array>
 #include <charconv>
@@ -197,7 +198,8 @@ GameCardPdf::GameCardPdf(double width, double height, const QString &title, cons
         const std::optional<QByteArray> text = pdfString(line);
         if (!text) {
             m_failed = true;
-            m_error = QStringLiteral("the maker line has a character the font cannot show");
+            m_error = QCoreApplication::translate(
+                "Printing", "the maker line has a character the font cannot show");
             return;
         }
         maker.append(*text);
@@ -414,10 +416,11 @@ bool GameCardPdf::finish(QString *error)
         return false;
     };
     if (m_failed)
-        return failed(m_error.isEmpty() ? QStringLiteral("the pages could not be packed")
-                                        : m_error);
+        return failed(m_error.isEmpty()
+                          ? QCoreApplication::translate("Printing", "the pages could not be packed")
+                          : m_error);
     if (m_pages == 0)
-        return failed(QStringLiteral("no page was printed"));
+        return failed(QCoreApplication::translate("Printing", "no page was printed"));
 
     QByteArray box("[0 0 ");
     appendNumber(box, m_width);
@@ -472,8 +475,9 @@ bool GameCardPdf::finish(QString *error)
     m_out.append("\n%%EOF\n");
     flush(0);
     if (m_failed)
-        return failed(m_error.isEmpty() ? QStringLiteral("the pages could not be packed")
-                                        : m_error);
+        return failed(m_error.isEmpty()
+                          ? QCoreApplication::translate("Printing", "the pages could not be packed")
+                          : m_error);
     return true;
 }
 

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Quillory developers
 #include "printcore/PaperChoice.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
 #include <algorithm>
@@ -170,15 +171,17 @@ std::optional<Paper> choosePaper(const PaperSettings &settings, QString *note)
     if (!settings.papersize.trimmed().isEmpty()) {
         chosen = paperByName(settings.papersize);
         if (!chosen)
-            unknown.append(
-                QStringLiteral("PAPERSIZE names \"%1\"").arg(settings.papersize.trimmed()));
+            unknown.append(QCoreApplication::translate("Printing", "PAPERSIZE names \"%1\"")
+                               .arg(settings.papersize.trimmed()));
     }
     if (!chosen) {
         const QString inFile = nameInPaperFile(settings.paperFile);
         if (!inFile.isEmpty()) {
             chosen = paperByName(inFile);
             if (!chosen)
-                unknown.append(QStringLiteral("the paper file names \"%1\"").arg(inFile));
+                unknown.append(
+                    QCoreApplication::translate("Printing", "the paper file names \"%1\"")
+                        .arg(inFile));
         }
     }
     if (!chosen) {
@@ -193,9 +196,11 @@ std::optional<Paper> choosePaper(const PaperSettings &settings, QString *note)
         chosen = sizeOrA4(byLocale);
     }
     if (note && !unknown.isEmpty())
-        *note = QStringLiteral("%1, a paper size the system's paper table does not have; "
-                               "the pages go on %2 instead")
-                    .arg(unknown.join(QStringLiteral(" and ")), paperLabel(chosen->name));
+        *note = QCoreApplication::translate(
+                    "Printing", "%1, a paper size the system's paper table does not have; "
+                                "the pages go on %2 instead")
+                    .arg(unknown.join(QCoreApplication::translate("Printing", " and ")),
+                         paperLabel(chosen->name));
     return chosen;
 }
 
@@ -241,18 +246,20 @@ QString fitNote(const QString &paperName, const QSizeF &paper)
 {
     if (!fitToPaper(paper).scaled())
         return QString();
-    return QStringLiteral("scaled to fit %1").arg(paperLabel(paperName));
+    return QCoreApplication::translate("Printing", "scaled to fit %1").arg(paperLabel(paperName));
 }
 
 QString printOutcome(bool landscapeChosen, const QString &paperName, const QSizeF &paper)
 {
     QStringList lines;
     if (landscapeChosen)
-        lines.append(QStringLiteral("The pages are designed upright: they print portrait, "
-                                    "although landscape was chosen."));
+        lines.append(QCoreApplication::translate(
+            "Printing", "The pages are designed upright: they print portrait, "
+                        "although landscape was chosen."));
     if (const QString note = fitNote(paperName, paper); !note.isEmpty())
-        lines.append(QStringLiteral("The pages are %1, a paper smaller than they are designed "
-                                    "for.")
+        lines.append(QCoreApplication::translate(
+                         "Printing", "The pages are %1, a paper smaller than they are designed "
+                                     "for.")
                          .arg(note));
     return lines.join(u'\n');
 }

@@ -3,6 +3,7 @@
 #include "printing/CribPages.h"
 
 #include "printcore/Maker.h"
+#include "printing/PrintingTexts.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -49,20 +50,24 @@ void drawFitted(PrintSurface &surface, const QString &text, int x, int y, int wr
     surface.setTextSize(size);
 }
 
+// The page's title; kind is a title with %1 for the test's name and %2 for its number.
 QString title(const QString &kind, const QString &testName, qint32 testNo)
 {
-    return kind + QStringLiteral(" Crib for Test Titled: ") + testName +
-           QStringLiteral(", Test Number ") + QString::number(testNo);
+    return kind.arg(testName, QString::number(testNo));
 }
 
 // The headings, then one line per row; the teacher's page shows each row's answer number,
 // the student's a blank to fill in.
 void drawRows(PrintSurface &surface, const CribTable &table, int headingY, bool withAnswerNumbers)
 {
-    surface.drawText(QStringLiteral("Q#"), 20, headingY, 100);
-    surface.drawText(QStringLiteral("A#"), 40, headingY, 100);
-    surface.drawText(QStringLiteral("Question"), kQuestionX, headingY, 100);
-    surface.drawText(QStringLiteral("Answer"), kAnswerX, headingY, 100);
+    //: A printed column heading, over the question numbers: a few characters.
+    surface.drawText(PrintingTexts::tr("Q#"), 20, headingY, 100);
+    //: A printed column heading, over the answer numbers: a few characters.
+    surface.drawText(PrintingTexts::tr("A#"), 40, headingY, 100);
+    //: A printed column heading.
+    surface.drawText(PrintingTexts::tr("Question"), kQuestionX, headingY, 100);
+    //: A printed column heading.
+    surface.drawText(PrintingTexts::tr("Answer"), kAnswerX, headingY, 100);
     const int firstRowY = headingY + 20;
     for (int r = 1; r <= int(table.size()); ++r) {
         const CribRow &row = table[r - 1];
@@ -86,10 +91,13 @@ void drawTeacherCrib(PrintSurface &surface, const CribTable &table, const QStrin
                      qint32 testNo)
 {
     surface.setTextSize(16);
-    drawFitted(surface, title(QStringLiteral("Teacher"), testName, testNo), 20, 30, 500, 16,
-               kTitleRoom);
+    drawFitted(surface,
+               title(PrintingTexts::tr("Teacher Crib for Test Titled: %1, Test Number %2"),
+                     testName, testNo),
+               20, 30, 500, 16, kTitleRoom);
     surface.setTextSize(12);
-    surface.drawText(QStringLiteral("Called Number Order:"), 20, 50, 500);
+    //: A printed heading, over the numbers the teacher calls in order.
+    surface.drawText(PrintingTexts::tr("Called Number Order:"), 20, 50, 500);
     QStringList called;
     for (const CribRow &row : table)
         called.append(row[1]);
@@ -105,8 +113,10 @@ void drawStudentCrib(PrintSurface &surface, const CribTable &table, const QStrin
     // again.
     surface.drawCopies(copies, [&] {
         surface.setTextSize(16);
-        drawFitted(surface, title(QStringLiteral("Student"), testName, testNo), 20, 30, 500, 16,
-                   kTitleRoom);
+        drawFitted(surface,
+                   title(PrintingTexts::tr("Student Crib for Test Titled: %1, Test Number %2"),
+                         testName, testNo),
+                   20, 30, 500, 16, kTitleRoom);
         surface.setTextSize(12);
         drawRows(surface, table, 90, false);
         drawMakerLine(surface);

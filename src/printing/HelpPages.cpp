@@ -3,6 +3,7 @@
 #include "printing/HelpPages.h"
 
 #include "printing/PrintSurface.h"
+#include "printing/PrintingTexts.h"
 #include "printing/TextBlockPrinter.h"
 
 #include <QTextDocument>
@@ -23,7 +24,8 @@ void finishPage(PrintSurface &surface, int n, const QString &footer)
 {
     surface.setFont(QStringLiteral("Arial"));
     surface.setBold(false);
-    surface.drawText(QStringLiteral("page ") + QString::number(n), kPageNumberX, kFooterY, 0);
+    //: The printed guide's page number, in its footer.
+    surface.drawText(PrintingTexts::tr("page %1").arg(n), kPageNumberX, kFooterY, 0);
     surface.drawText(footer, kFooterX, kFooterY, 0);
 }
 

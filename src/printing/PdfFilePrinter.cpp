@@ -8,6 +8,7 @@
 #include "printing/PainterSurface.h"
 #include "printing/PdfFinisher.h"
 #include "printing/PdfJobSurface.h"
+#include "printing/PrintingTexts.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -170,13 +171,13 @@ bool PdfFilePrinter::finish()
 QString PdfFilePrinter::problem() const
 {
     if (!m_file && !m_opened)
-        return m_error.isEmpty() ? QStringLiteral("nothing was printed") : m_error;
+        return m_error.isEmpty() ? PrintingTexts::tr("nothing was printed") : m_error;
     if (!m_ended)
-        return QStringLiteral("the print job has not ended");
+        return PrintingTexts::tr("the print job has not ended");
     if (!m_drew)
-        return QStringLiteral("no page was printed");
+        return PrintingTexts::tr("no page was printed");
     if (!m_ok)
-        return QStringLiteral("the pages could not be drawn");
+        return PrintingTexts::tr("the pages could not be drawn");
     return QString();
 }
 
@@ -186,7 +187,7 @@ std::optional<QByteArray> PdfFilePrinter::finishedPdf(QString *error)
     if (message.isEmpty() && finish())
         return m_output;
     if (message.isEmpty()) // a job drawn on open()'s surface alone cannot be drawn again
-        message = QStringLiteral("the copies could not be written");
+        message = PrintingTexts::tr("the copies could not be written");
     if (error)
         *error = message;
     return std::nullopt;
@@ -198,11 +199,11 @@ bool PdfFilePrinter::stage(QString *error)
         return true;
     QString message = problem();
     if (message.isEmpty() && m_inMemory) {
-        message = QStringLiteral("the job is held for another writer");
+        message = PrintingTexts::tr("the job is held for another writer");
     } else if (message.isEmpty()) {
         if (!finish()) {
             // A job drawn on open()'s surface alone cannot be drawn again.
-            message = QStringLiteral("the copies could not be written");
+            message = PrintingTexts::tr("the copies could not be written");
         } else if (m_toStandardOutput || // nothing to stage: the bytes go out on commit
                    (writeAll(*m_file, *m_output, &message) && syncToDisk(*m_file, &message))) {
             m_staged = true;

@@ -6,6 +6,7 @@
 #include "printcore/Random.h"
 #include "printing/CribPages.h"
 #include "printing/GameCardPages.h"
+#include "printing/PrintingTexts.h"
 #include "settings/prefModule.h"
 
 namespace Module1 {
@@ -17,7 +18,8 @@ namespace Module1 {
 bool PrintTeacherCrib(quillory::PrintDialog &dialog, const quillory::CribTable &SelTest,
                       const std::function<void()> &beforeDrawing)
 {
-    dialog.setJobTitle(QStringLiteral("Teacher Crib: ") + CurrentTest);
+    //: The print job's name in the print queue.
+    dialog.setJobTitle(quillory::PrintingTexts::tr("Teacher Crib: %1").arg(CurrentTest));
     bool drawn = false;
     dialog.print([&](quillory::PrintSurface &surface) {
         if (beforeDrawing && !drawn)
@@ -30,7 +32,8 @@ bool PrintTeacherCrib(quillory::PrintDialog &dialog, const quillory::CribTable &
 
 bool PrintStudentCrib(quillory::PrintDialog &dialog, const quillory::CribTable &SelTest)
 {
-    dialog.setJobTitle(QStringLiteral("Student Crib: ") + CurrentTest);
+    //: The print job's name in the print queue.
+    dialog.setJobTitle(quillory::PrintingTexts::tr("Student Crib: %1").arg(CurrentTest));
     bool drawn = false;
     dialog.print([&](quillory::PrintSurface &surface) {
         drawn = true;
@@ -41,7 +44,8 @@ bool PrintStudentCrib(quillory::PrintDialog &dialog, const quillory::CribTable &
 
 void PrintGameCards(quillory::PrintDialog &dialog)
 {
-    dialog.setJobTitle(QStringLiteral("Game Cards"));
+    //: The print job's name in the print queue.
+    dialog.setJobTitle(quillory::PrintingTexts::tr("Game Cards"));
     dialog.print([&](quillory::PrintSurface &surface) {
         quillory::drawGameCards(surface, BatchSize, quillory::programRng());
     });

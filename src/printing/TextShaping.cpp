@@ -3,6 +3,7 @@
 #include "printing/TextShaping.h"
 
 #include "printing/PainterSurface.h"
+#include "printing/PrintingTexts.h"
 
 #include <QFontInfo>
 #include <QHash>
@@ -525,8 +526,8 @@ QString missingGlyphWarning(const QString &testName, const CribTable &table)
         shown.append(QStringLiteral("%1 (U+%2)")
                          .arg(QString::fromUcs4(&c, 1),
                               QString::number(uint(c), 16).toUpper().rightJustified(4, u'0')));
-    return QStringLiteral("The test \"%1\" has characters that no installed font can print; "
-                          "they will be left blank: %2")
+    return PrintingTexts::tr("The test \"%1\" has characters that no installed font can print; "
+                             "they will be left blank: %2")
         .arg(testName, shown.join(QStringLiteral(", ")));
 }
 

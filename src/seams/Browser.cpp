@@ -46,11 +46,13 @@ bool QtBrowser::open(const QUrl &address, const std::function<void()> &failedLat
 
 bool openOrShowAddress(Browser &browser, Dialogs &dialogs, QWidget *parent, const QUrl &address)
 {
-    const QString text =
-        address.scheme() == u"mailto"
-            ? QStringLiteral("No mail program could be started. Write to: ") + address.path()
-            : QStringLiteral("No web browser could be started. The address is: ") +
-                  address.toString();
+    const QString text = address.scheme() == u"mailto"
+                             ? QCoreApplication::translate(
+                                   "Desktop", "No mail program could be started. Write to: %1")
+                                   .arg(address.path())
+                             : QCoreApplication::translate(
+                                   "Desktop", "No web browser could be started. The address is: %1")
+                                   .arg(address.toString());
     const QPointer<QWidget> window(parent);
     if (browser.open(address, [&dialogs, window, text] { dialogs.message(window, text); }))
         return true;

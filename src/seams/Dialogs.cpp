@@ -3,6 +3,7 @@
 #include "seams/Dialogs.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
@@ -72,7 +73,7 @@ std::unique_ptr<QMessageBox> QtDialogs::questionBox(QWidget *parent, const QStri
     // long it is, the box scrolls and the dialog and its buttons stay on the screen.
     auto *details = new QPlainTextEdit(explanation, box.get());
     details->setObjectName(QStringLiteral("Explanation"));
-    details->setAccessibleName(QStringLiteral("Explanation"));
+    details->setAccessibleName(QCoreApplication::translate("Desktop", "Explanation"));
     details->setReadOnly(true);
     details->setFrameShape(QFrame::NoFrame);
     details->setBackgroundRole(QPalette::Window);

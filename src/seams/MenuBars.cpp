@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QIconEngine>
 #include <QLineEdit>
 #include <QMenu>
@@ -79,7 +80,8 @@ QMenu *addMenu(QMenuBar *bar, const QString &name, const QString &caption)
 // Both bars open with File, and its first item is Print Help.
 QMenu *addFileMenu(QMenuBar *bar)
 {
-    QMenu *file = addMenu(bar, QStringLiteral("FileMenu"), QStringLiteral("&File"));
+    QMenu *file = addMenu(bar, QStringLiteral("FileMenu"),
+                          QCoreApplication::translate("quillory::MenuActions", "&File"));
     file->addAction(MenuActions::instance().action(QStringLiteral("FilePrintHelp")));
     return file;
 }
@@ -87,7 +89,8 @@ QMenu *addFileMenu(QMenuBar *bar)
 void addEditMenu(QMenuBar *bar, const QString &separator1, const QString &separator2)
 {
     MenuActions &a = MenuActions::instance();
-    QMenu *edit = addMenu(bar, QStringLiteral("EditMenu"), QStringLiteral("&Edit"));
+    QMenu *edit = addMenu(bar, QStringLiteral("EditMenu"),
+                          QCoreApplication::translate("quillory::MenuActions", "&Edit"));
     edit->addAction(a.action(QStringLiteral("EditUndo")));
     addSeparator(edit, separator1);
     edit->addAction(a.action(QStringLiteral("EditCut")));
@@ -206,24 +209,22 @@ MenuActions &MenuActions::instance()
 MenuActions::MenuActions()
 {
     setObjectName(QStringLiteral("MenuActions"));
-    make(QStringLiteral("FilePrintHelp"), QStringLiteral("Print Help"), Qt::Key_P);
-    make(QStringLiteral("FilePlayGame"), QStringLiteral("Play Game..."), Qt::Key_G);
-    make(QStringLiteral("FileQuit"), QStringLiteral("&Quit"), Qt::Key_Q)
-        ->setMenuRole(QAction::QuitRole);
-    make(QStringLiteral("EditUndo"), QStringLiteral("&Undo"), Qt::Key_Z);
-    make(QStringLiteral("EditCut"), QStringLiteral("Cu&t"), Qt::Key_X);
-    make(QStringLiteral("EditCopy"), QStringLiteral("&Copy"), Qt::Key_C);
-    make(QStringLiteral("EditPaste"), QStringLiteral("&Paste"), Qt::Key_V);
-    make(QStringLiteral("EditClear"), QStringLiteral("&Delete"));
-    make(QStringLiteral("EditSelectAll"), QStringLiteral("Select &All"), Qt::Key_A);
-    make(QStringLiteral("MaintenanceShowMaintenance"), QStringLiteral("Show Maintenance"));
+    make(QStringLiteral("FilePrintHelp"), tr("Print Help"), Qt::Key_P);
+    make(QStringLiteral("FilePlayGame"), tr("Play Game..."), Qt::Key_G);
+    make(QStringLiteral("FileQuit"), tr("&Quit"), Qt::Key_Q)->setMenuRole(QAction::QuitRole);
+    make(QStringLiteral("EditUndo"), tr("&Undo"), Qt::Key_Z);
+    make(QStringLiteral("EditCut"), tr("Cu&t"), Qt::Key_X);
+    make(QStringLiteral("EditCopy"), tr("&Copy"), Qt::Key_C);
+    make(QStringLiteral("EditPaste"), tr("&Paste"), Qt::Key_V);
+    make(QStringLiteral("EditClear"), tr("&Delete"));
+    make(QStringLiteral("EditSelectAll"), tr("Select &All"), Qt::Key_A);
+    make(QStringLiteral("MaintenanceShowMaintenance"), tr("Show Maintenance"));
     // Where there is an application menu, Check Now belongs in it.
-    make(QStringLiteral("CheckforUpdateCheckNow"), QStringLiteral("Check Now"))
+    make(QStringLiteral("CheckforUpdateCheckNow"), tr("Check Now"))
         ->setMenuRole(QAction::ApplicationSpecificRole);
     // F1 as well: it is where people look for help.
-    make(QStringLiteral("HelpShow"), QStringLiteral("Show Help"))
-        ->setShortcuts(QKeySequence::HelpContents);
-    make(QStringLiteral("HelpAbout"), QStringLiteral("About..."))->setMenuRole(QAction::AboutRole);
+    make(QStringLiteral("HelpShow"), tr("Show Help"))->setShortcuts(QKeySequence::HelpContents);
+    make(QStringLiteral("HelpAbout"), tr("About..."))->setMenuRole(QAction::AboutRole);
 
     for (const QString &name : kCommandItems)
         connect(m_actions.value(name), &QAction::triggered, this, [this, name] { dispatch(name); });
@@ -292,13 +293,18 @@ QMenuBar *makeMenuBar1(QWidget *parent)
     file->addAction(a.action(QStringLiteral("FileQuit")));
 #endif
     addEditMenu(bar, QStringLiteral("UntitledMenu1"), QStringLiteral("UntitledMenu0"));
-    addMenu(bar, QStringLiteral("MaintenanceMenu"), QStringLiteral("Maintenance"))
+    addMenu(bar, QStringLiteral("MaintenanceMenu"),
+            //: A menu title: the test editor's menu.
+            QCoreApplication::translate("quillory::MenuActions", "Maintenance"))
         ->addAction(a.action(QStringLiteral("MaintenanceShowMaintenance")));
     // Where the titles wrap onto the second row.
     addSeparator(bar, QStringLiteral("MenuBar1Rows"));
-    addMenu(bar, QStringLiteral("CheckforUpdateMenu"), QStringLiteral("Check for Update"))
+    addMenu(bar, QStringLiteral("CheckforUpdateMenu"),
+            QCoreApplication::translate("quillory::MenuActions", "Check for Update"))
         ->addAction(a.action(QStringLiteral("CheckforUpdateCheckNow")));
-    QMenu *help = addMenu(bar, QStringLiteral("HelpMenu"), QStringLiteral("Help "));
+    QMenu *help = addMenu(bar, QStringLiteral("HelpMenu"),
+                          //: A menu title; keep the space at its end.
+                          QCoreApplication::translate("quillory::MenuActions", "Help "));
     help->addAction(a.action(QStringLiteral("HelpShow")));
     help->addAction(a.action(QStringLiteral("HelpAbout")));
     return bar;

@@ -4,6 +4,7 @@
 
 #include "seams/PlatformParts.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace quillory {
@@ -18,7 +19,8 @@ PrintDialog *PlatformPrintDialog::dialog()
         const PlatformParts *parts = platformParts(&error);
         if (!parts) {
             QMessageBox::warning(nullptr, QStringLiteral("Quillory"),
-                                 QStringLiteral("The print dialog cannot open: Quillory could "
+                                 QCoreApplication::translate(
+                                     "Desktop", "The print dialog cannot open: Quillory could "
                                                 "not load its printing part. %1")
                                      .arg(error));
             return nullptr;

@@ -4,6 +4,8 @@
 
 #include "library/LibraryFolder.h"
 
+#include <QCoreApplication>
+
 namespace prefModule {
 
 namespace {
@@ -18,7 +20,10 @@ QString prefsLockPath()
     return quillory::libraryFolder() + QStringLiteral("/preferences.lock");
 }
 
-PrefsLock::PrefsLock() : m_file(prefsLockPath(), QStringLiteral("the preferences")) {}
+PrefsLock::PrefsLock()
+    : m_file(prefsLockPath(), QCoreApplication::translate("Settings", "the preferences"))
+{
+}
 
 bool PrefsLock::lock(QString *error)
 {

@@ -6,6 +6,7 @@
 #include "settings/PrefsLock.h"
 #include "settings/prefModule.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -53,7 +54,9 @@ bool TestNoClaim::claim(QString *error)
     QString writeError;
     m_ok = quillory::writeFileAtomically(path, m_written, &writeError);
     if (!m_ok && error)
-        *error = QStringLiteral("the preferences file could not be written: ") + writeError;
+        *error =
+            QCoreApplication::translate("Settings", "the preferences file could not be written: %1")
+                .arg(writeError);
     return m_ok;
 }
 

@@ -6,6 +6,7 @@
 #include "quillory/Addresses.h"
 #include "quillory/Version.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace quillory {
@@ -64,18 +65,17 @@ bool isFreeUpgrade(const QString &freeValue)
 
 QString upgradeMessage(const QString &version, bool free)
 {
-    QString message = QStringLiteral("Version ") + version + QStringLiteral(" is now available. ") +
-                      QStringLiteral("(You are using version ") + shortVersionText() +
-                      QStringLiteral(".) ");
-    if (free)
-        message += QStringLiteral("This is a free upgrade. ") +
-                   QStringLiteral("Would you like to automatically download ") +
-                   QStringLiteral("this update (using your web browser)?");
-    else
-        message += QStringLiteral("This is a paid upgrade. ") +
-                   QStringLiteral("Would you like to automatically download ") +
-                   QStringLiteral("the trial version (using your web browser)?");
-    return message;
+    // %1 is the new version, %2 the running one.
+    const QString message =
+        free ? QCoreApplication::translate(
+                   "Update", "Version %1 is now available. (You are using version %2.) This is a "
+                             "free upgrade. Would you like to automatically download this update "
+                             "(using your web browser)?")
+             : QCoreApplication::translate(
+                   "Update", "Version %1 is now available. (You are using version %2.) This is a "
+                             "paid upgrade. Would you like to automatically download the trial "
+                             "version (using your web browser)?");
+    return message.arg(version, shortVersionText());
 }
 
 QUrl updateDocumentUrl()

@@ -25,7 +25,8 @@ updateWindow::updateWindow(quillory::Dialogs &dialogs, quillory::Browser &browse
     : QDialog(parent), m_dialogs(dialogs), m_browser(browser)
 {
     setObjectName(QStringLiteral("updateWindow"));
-    setWindowTitle(QStringLiteral("Update"));
+    //: The Update window's title.
+    setWindowTitle(tr("Update"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setWindowModality(Qt::ApplicationModal);
@@ -33,8 +34,8 @@ updateWindow::updateWindow(quillory::Dialogs &dialogs, quillory::Browser &browse
 
     QFont arial(QStringLiteral("Arial"));
     arial.setPixelSize(12);
-    StaticText1 = place(quillory::ControlMaker(this).label("Checking for update..."), "StaticText1",
-                        QRect(20, 19, 266, 20));
+    StaticText1 = place(quillory::ControlMaker(this).label(tr("Checking for update...")),
+                        "StaticText1", QRect(20, 19, 266, 20));
     StaticText1->setFont(arial);
 
     ProgressBar1 = place(new QProgressBar(this), "ProgressBar1", QRect(20, 46, 260, 12));
@@ -42,8 +43,7 @@ updateWindow::updateWindow(quillory::Dialogs &dialogs, quillory::Browser &browse
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
 
-    PushButton1 = place(new QPushButton(QStringLiteral("Cancel"), this), "PushButton1",
-                        QRect(208, 80, 72, 20));
+    PushButton1 = place(new QPushButton(tr("Cancel"), this), "PushButton1", QRect(208, 80, 72, 20));
     // The default button (Return) and the cancel button (Escape, through reject()).
     PushButton1->setDefault(true);
     PushButton1->setAutoDefault(true);
@@ -185,11 +185,11 @@ void updateWindow::hp_PageReceived(int status, const QByteArray &content)
     ProgressBar1->hide();
 
     if (quillory::isCurrentVersion(version)) {
-        StaticText1->setText(QStringLiteral("This version is current."));
+        StaticText1->setText(tr("This version is current."));
         StaticText1->repaint();
         const QPointer<updateWindow> self(this);
-        m_dialogs.message(this, QStringLiteral("You are using the current version. No update is "
-                                               "available."));
+        m_dialogs.message(this, tr("You are using the current version. No update is "
+                                   "available."));
         if (self)
             close();
         return;
@@ -202,10 +202,9 @@ void updateWindow::hp_Error(int code)
 {
     m_dialogs.beep();
     const QPointer<updateWindow> self(this);
-    m_dialogs.message(this, QStringLiteral("There was a communication error ") +
-                                QStringLiteral("with the website. Please try ") +
-                                QStringLiteral("again later. (Code: ") + QString::number(code) +
-                                u')');
+    m_dialogs.message(this, tr("There was a communication error with the website. Please try "
+                               "again later. (Code: %1)")
+                                .arg(code));
     if (self)
         close();
 }
@@ -216,8 +215,8 @@ void updateWindow::notAnUpdate()
     // sign-in page): no code, which would read like a success.
     m_dialogs.beep();
     const QPointer<updateWindow> self(this);
-    m_dialogs.message(this, QStringLiteral("The server's answer is not an update document. "
-                                           "Please try again later."));
+    m_dialogs.message(this, tr("The server's answer is not an update document. "
+                               "Please try again later."));
     if (self)
         close();
 }
@@ -226,9 +225,9 @@ void updateWindow::askUpgrade(const QString &version, const QString &description
                               const QString &address, bool free)
 {
     const QPointer<updateWindow> self(this);
-    const quillory::DialogButton answer = m_dialogs.ask(
-        this, QStringLiteral("New version available!"), quillory::upgradeMessage(version, free),
-        description, QStringLiteral("Go to Website"));
+    const quillory::DialogButton answer =
+        m_dialogs.ask(this, tr("New version available!"), quillory::upgradeMessage(version, free),
+                      description, tr("Go to Website"));
     if (!self)
         return;
     switch (answer) {

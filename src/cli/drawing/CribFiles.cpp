@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Quillory developers
 #include "cli/drawing/CribFiles.h"
 
+#include "cli/CliTexts.h"
+
 #include <QDir>
 
 namespace quillory {
@@ -10,7 +12,7 @@ CribFiles::CribFiles(const QString &teacherPath, const QString &studentsPath, co
                      int copies)
     : m_teacherPath(teacherPath), m_studentsPath(studentsPath), m_teacher(teacherPath),
       m_students(studentsPath),
-      m_shownStudents(m_students, m_progress, QStringLiteral("Student's Cribs"), copies),
+      m_shownStudents(m_students, m_progress, CliTexts::tr("Student's Cribs"), copies),
       m_pair(teacherPath, studentsPath)
 {
     for (PdfFilePrinter *file : {&m_teacher, &m_students}) {
@@ -32,7 +34,7 @@ bool CribFiles::stage(QString *error)
         *error = QDir::toNativeSeparators(m_studentsPath) + QStringLiteral(": ") + reason;
         return false;
     }
-    m_progress.show(QStringLiteral("writing %1").arg(m_studentsPath));
+    m_progress.show(CliTexts::tr("writing %1").arg(m_studentsPath));
     const bool staged = m_pair.stage(*teacher, *students, error);
     m_progress.done();
     return staged;

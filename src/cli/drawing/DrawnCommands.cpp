@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quillory developers
 #include "cli/CardCommand.h"
+#include "cli/CliLanguage.h"
+#include "cli/CliTexts.h"
 #include "cli/CommandParser.h"
 #include "cli/PrintOptions.h"
 #include "cli/PrintProgress.h"
@@ -9,6 +11,7 @@
 #include "games/GamesFolder.h"
 #include "library/DefaultTest.h"
 #include "library/LibraryFolder.h"
+#include "library/LibraryTexts.h"
 #include "library/Module1.h"
 #include "library/TestFile.h"
 #include "library/TestIndex.h"
@@ -22,6 +25,7 @@
 #include "printing/PrintRoutines.h"
 #include "printing/TextShaping.h"
 #include "settings/CountLimits.h"
+#include "settings/Translations.h"
 #include "settings/prefModule.h"
 
 #include <QDateTime>
@@ -81,14 +85,13 @@ int printCards(const CommandArguments &args)
     if (const int *status = std::get_if<int>(&parsed))
         return *status;
     const CardJob &job = std::get<CardJob>(parsed);
-    GuiForPrinting gui;
     Module1::BatchSize = job.count;
-    PdfFilePrinter dialog(job.output, QStringLiteral("Game Cards"));
+    PdfFilePrinter dialog(job.output, CliTexts::tr("Game Cards"));
     dialog.setPaper(job.paper);
     PrintProgress progress;
-    ProgressPrintDialog shown(dialog, progress, QStringLiteral("Game Cards"), job.count);
+    ProgressPrintDialog shown(dialog, progress, CliTexts::tr("Game Cards"), job.count);
     Module1::PrintGameCards(shown);
-    progress.show(QStringLiteral("writing %1").arg(job.output));
+    progress.show(CliTexts::tr("writing %1").arg(job.output));
     QString error;
     const bool written = dialog.commit(&error);
     progress.done();
@@ -101,24 +104,23 @@ int printCribs(const CommandArguments &args)
 {
     const std::optional<QString> test = args.value(kTest);
     if (!test || test->isEmpty())
-        return args.usageError(QStringLiteral("print cribs needs --test NAME"));
+        return args.usageError(CliTexts::tr("print cribs needs --test NAME"));
     qint32 copies = 1;
     if (const std::optional<QString> students = args.value(kStudents)) {
         const std::optional<qint32> n = parseCount(*students);
         if (!n)
             return args.usageError(
-                QStringLiteral("--students must be a whole number from 1 to %1, not '%2'")
+                CliTexts::tr("--students must be a whole number from 1 to %1, not '%2'")
                     .arg(kMaxCount)
                     .arg(*students));
         copies = *n;
     }
     const std::optional<QString> output = args.value(kOutput);
     if (!output || output->isEmpty())
-        return args.usageError(QStringLiteral("print cribs needs --output PREFIX"));
+        return args.usageError(CliTexts::tr("print cribs needs --output PREFIX"));
     // Two files cannot share one stream.
     if (*output == u"-")
-        return args.usageError(
-            QStringLiteral("print cribs writes two files; --output - is for one"));
+        return args.usageError(CliTexts::tr("print cribs writes two files; --output - is for one"));
     const std::optional<Paper> paper = paperOf(args);
     if (!paper)
         return args.usageError(badPaper(args));
@@ -141,10 +143,10 @@ int printCribs(const CommandArguments &args)
     if (found < 0 && looksDamaged(*index))
         return reportFailure(damagedIndexMessage(folder));
     if (found < 0 && cut)
-        return reportFailure(kIndexTooLongMessage);
+        return reportFailure(LibraryTexts::shown(kIndexTooLongMessage));
     if (found < 0)
         return reportFailure(
-            QStringLiteral("there is no test named \"%1\" in the test library").arg(*test));
+            CliTexts::tr("there is no test named \"%1\" in the test library").arg(*test));
     const TestIndexEntry &entry = index->at(found);
     QAPairs pairs;
     if (isDefaultTestRow(found)) {
@@ -157,12 +159,11 @@ int printCribs(const CommandArguments &args)
     }
 
     prefModule::loadPrefs();
-    GuiForPrinting gui;
     Module1::CurrentTest = entry.name;
     const CribTable SelTest = cribShuffle(pairs);
     // Characters no font has print blank; the pages still go out.
     if (const QString missing = missingGlyphWarning(entry.name, SelTest); !missing.isEmpty())
-        printLine(stderr, QStringLiteral("quillory: warning: ") + missing);
+        printLine(stderr, QStringLiteral("quillory: ") + CliTexts::tr("warning: %1").arg(missing));
     Module1::BatchSize = copies;
 
     // "--output week3.pdf" names week3-teacher.pdf, not week3.pdf-teacher.pdf.
@@ -175,16 +176,15 @@ int printCribs(const CommandArguments &args)
     files.settleLeftovers();
     const CribRunOutcome outcome = runCribPrint(SelTest, files);
     for (const QString &warning : outcome.warnings)
-        printLine(stderr, QStringLiteral("quillory: warning: ") + warning);
+        printLine(stderr, QStringLiteral("quillory: ") + CliTexts::tr("warning: %1").arg(warning));
     switch (outcome.failure) {
     case CribRunOutcome::Failure::None:
         return StatusDone;
     case CribRunOutcome::Failure::NumberNotSaved:
-        return reportFailure(
-            QStringLiteral("could not save the test number: %1").arg(outcome.error));
+        return reportFailure(CliTexts::tr("could not save the test number: %1").arg(outcome.error));
     case CribRunOutcome::Failure::NotWritten:
     case CribRunOutcome::Failure::NotPlaced:
-        return reportFailure(QStringLiteral("could not write %1").arg(outcome.error));
+        return reportFailure(CliTexts::tr("could not write %1").arg(outcome.error));
     }
     return StatusFailed;
 }
@@ -194,16 +194,15 @@ int printHelp(const CommandArguments &args)
 {
     const std::optional<QString> output = args.value(kOutput);
     if (!output || output->isEmpty())
-        return args.usageError(QStringLiteral("print help needs --output FILE.pdf"));
+        return args.usageError(CliTexts::tr("print help needs --output FILE.pdf"));
     const std::optional<Paper> paper = paperOf(args);
     if (!paper)
         return args.usageError(badPaper(args));
 
-    GuiForPrinting gui;
     const QString footer = helpFooter(QDateTime::currentDateTime());
     QTextDocument text;
     text.setPlainText(helpTextLines());
-    PdfFilePrinter dialog(*output, QStringLiteral("Quillory Help"));
+    PdfFilePrinter dialog(*output, QCoreApplication::translate("Help", "Quillory Help"));
     dialog.setPaper(*paper);
     dialog.print([&](PrintSurface &surface) { drawHelpPages(surface, text, footer); });
     QString error;
@@ -221,11 +220,15 @@ extern "C" __attribute__((visibility("default"))) int
 quillory_drawn_command(const QString &command, const quillory::CommandArguments &args)
 {
     using namespace quillory;
+    // Qt's drawing for the pages, and the texts in the user's language from the first
+    // message on (the command line's own application object has ended).
+    GuiForPrinting gui;
+    installTranslations(translationFolders(commandLineFolder()));
     if (command == u"print cribs")
         return printCribs(args);
     if (command == u"print help")
         return printHelp(args);
     if (command == u"print cards")
         return printCards(args);
-    return reportFailure(QStringLiteral("no command %1 to draw").arg(command));
+    return reportFailure(CliTexts::tr("no command %1 to draw").arg(command));
 }

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Quillory developers
 #include "cli/drawing/ProgressPrintDialog.h"
 
+#include "cli/CliTexts.h"
 #include "printing/PrintSurface.h"
 
 namespace quillory {
@@ -86,7 +87,8 @@ void ProgressPrintDialog::print(const std::function<void(PrintSurface &)> &drawJ
 
 void ProgressPrintDialog::showPage(int page)
 {
-    m_progress.show(QStringLiteral("%1: page %2 of %3").arg(m_what).arg(page).arg(m_pages));
+    //: Progress on the terminal: what is drawn (Game Cards), the page, and of how many.
+    m_progress.show(CliTexts::tr("%1: page %2 of %3").arg(m_what).arg(page).arg(m_pages));
 }
 
 } // namespace quillory
