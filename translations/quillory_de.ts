@@ -48,7 +48,7 @@ Pilotlehrkräfte</translation>
     <message>
         <location filename="../src/app/App.cpp" line="+147"/>
         <source>Quillory is already running on this test library but does not answer. Close that copy, or end it, and start Quillory again.</source>
-        <translation>Quillory läuft bereits mit dieser Testsammlung, antwortet aber nicht. Schließen oder beenden Sie diese Instanz und starten Sie Quillory erneut.</translation>
+        <translation>Quillory läuft bereits mit dieser Testsammlung, antwortet aber nicht. Schließen oder beenden Sie das laufende Quillory und starten Sie es erneut.</translation>
     </message>
 </context>
 <context>
@@ -585,7 +585,7 @@ wenn eine Datei abgelehnt wurde).</translation>
     <message>
         <location line="+10"/>
         <source>To make a test, choose the menu &quot;Maintenance&quot;, item &quot;Show Maintenance&quot;, and in the Maintenance window:</source>
-        <translation>Um einen Test anzulegen, wählen Sie das Menü „Verwaltung“, Eintrag „Verwaltung zeigen“, und im Verwaltungsfenster:</translation>
+        <translation>Um einen Test anzulegen, wählen Sie das Menü „Verwaltung“, Eintrag „Verwaltung zeigen“, und gehen Sie im Verwaltungsfenster so vor:</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -737,12 +737,12 @@ wenn eine Datei abgelehnt wurde).</translation>
     <message>
         <location line="+3"/>
         <source>another copy of Quillory (process %1 on %2)</source>
-        <translation>eine andere Quillory-Instanz (Prozess %1 auf %2)</translation>
+        <translation>ein anderes laufendes Quillory (Prozess %1 auf %2)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>another copy of Quillory (process %1)</source>
-        <translation>eine andere Quillory-Instanz (Prozess %1)</translation>
+        <translation>ein anderes laufendes Quillory (Prozess %1)</translation>
     </message>
     <message>
         <location line="+33"/>
@@ -777,7 +777,7 @@ wenn eine Datei abgelehnt wurde).</translation>
     <message>
         <location line="+84"/>
         <source>another copy of Quillory</source>
-        <translation>eine andere Quillory-Instanz</translation>
+        <translation>ein anderes laufendes Quillory</translation>
     </message>
     <message>
         <location filename="../src/library/Module1.cpp" line="+69"/>

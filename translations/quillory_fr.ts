@@ -48,7 +48,7 @@ Enseignants pilotes</translation>
     <message>
         <location filename="../src/app/App.cpp" line="+147"/>
         <source>Quillory is already running on this test library but does not answer. Close that copy, or end it, and start Quillory again.</source>
-        <translation>Quillory est déjà ouvert sur cette bibliothèque de tests mais ne répond pas. Fermez ou arrêtez cette copie, puis relancez Quillory.</translation>
+        <translation>Quillory est déjà ouvert sur cette bibliothèque de tests mais ne répond pas. Fermez ou arrêtez l’autre copie, puis relancez Quillory.</translation>
     </message>
 </context>
 <context>
@@ -550,12 +550,12 @@ de sortie 1 si un fichier a été refusé).</translation>
     <message>
         <location line="+5"/>
         <source>When Quillory starts you see the Control Panel, a window you can move anywhere on the screen. Its table lists the tests you can use. The test &quot;Inventions&quot; is built in so that you can practice with it, and you can make as many tests of your own as you like.</source>
-        <translation>Au démarrage de Quillory, vous voyez le tableau de bord, une fenêtre que vous pouvez déplacer n’importe où sur l’écran. Son tableau liste les tests que vous pouvez utiliser. Le test «&#xa0;Inventions&#xa0;» est fourni pour que vous puissiez vous entraîner avec lui, et vous pouvez créer autant de tests que vous le souhaitez.</translation>
+        <translation>Au démarrage de Quillory, vous voyez le tableau de bord, une fenêtre que vous pouvez déplacer n’importe où sur l’écran. Sa liste affiche les tests que vous pouvez utiliser. Le test «&#xa0;Inventions&#xa0;» est fourni pour que vous puissiez vous entraîner avec lui, et vous pouvez créer autant de tests que vous le souhaitez.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Every test must have 25 questions and answers. Click a test in the table and its name appears in the field below the table, ready for printing cribs.</source>
-        <translation>Chaque test doit comporter 25 questions et réponses. Cliquez sur un test dans le tableau&#xa0;: son nom apparaît dans le champ sous le tableau, prêt pour imprimer les fiches.</translation>
+        <translation>Chaque test doit comporter 25 questions et réponses. Cliquez sur un test dans la liste&#xa0;: son nom apparaît dans le champ sous la liste, prêt pour imprimer les fiches.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -637,7 +637,7 @@ de sortie 1 si un fichier a été refusé).</translation>
         <location line="+6"/>
         <source>When you close the Maintenance window, the Control Panel&apos;s table shows all your tests. Only valid tests, marked &quot;Yes&quot;, can make cribs.</source>
         <extracomment>&quot;Yes&quot; and &quot;No&quot; are the flags the list of tests shows: they stay in English.</extracomment>
-        <translation>Quand vous fermez la fenêtre Gestion, le tableau du tableau de bord affiche tous vos tests. Seuls les tests valides, marqués «&#xa0;Yes&#xa0;», peuvent produire des fiches.</translation>
+        <translation>Quand vous fermez la fenêtre Gestion, la liste du tableau de bord affiche tous vos tests. Seuls les tests valides, marqués «&#xa0;Yes&#xa0;», peuvent produire des fiches.</translation>
     </message>
     <message>
         <location line="+5"/>
