@@ -109,8 +109,8 @@ Pilotlehrkräfte</translation>
         <source>Exit status: 0 done, 1 the test was refused or a file could not be written,
 2 a bad argument.
 </source>
-        <translation>Rückgabewert: 0 erledigt, 1 der Test wurde abgelehnt oder eine Datei konnte nicht
-geschrieben werden, 2 ein falsches Argument.
+        <translation>Rückgabewert: 0 erledigt, 1 der Test wurde abgelehnt oder eine Datei konnte
+nicht geschrieben werden, 2 ein falsches Argument.
 </translation>
     </message>
     <message>
@@ -146,8 +146,8 @@ PREFIX-students.pdf, both from the same shuffle (a PREFIX ending in
 .pdf loses it: week3.pdf writes week3-teacher.pdf).</source>
         <translation>Erhöht die Testnummer und schreibt das Lehrerblatt des Tests nach
 PREFIX-teacher.pdf und ein Schülerblatt (oder N Exemplare) nach
-PREFIX-students.pdf, beide aus derselben Mischung (ein PREFIX, das auf
-.pdf endet, verliert es: week3.pdf schreibt week3-teacher.pdf).</translation>
+PREFIX-students.pdf, beide aus derselben Mischung (ein PREFIX, das auf .pdf
+endet, verliert es: week3.pdf schreibt week3-teacher.pdf).</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -278,8 +278,8 @@ beliebiger Groß- und Kleinschreibung.
         <source>Lists the games recorded by Print Cribs, newest first, one a line:
 its test number, the date and time it was printed and the test&apos;s
 name, separated by tabs.</source>
-        <translation>Listet die mit „Blätter drucken“ aufgezeichneten Spiele, neueste zuerst, eins pro
-Zeile: Testnummer, Datum und Uhrzeit des Drucks und Name des Tests,
+        <translation>Listet die mit „Blätter drucken“ aufgezeichneten Spiele, neueste zuerst,
+eins pro Zeile: Testnummer, Datum und Uhrzeit des Drucks und Name des Tests,
 durch Tabulatoren getrennt.</translation>
     </message>
     <message>
@@ -287,9 +287,9 @@ durch Tabulatoren getrennt.</translation>
         <source>Prints the recorded game of test number N: a title line, then its
 questions in calling order, one a line: question number, the number
 to mark, the question and its answer, separated by tabs.</source>
-        <translation>Gibt das aufgezeichnete Spiel mit der Testnummer N aus: eine Titelzeile, dann
-seine Fragen in Aufrufreihenfolge, eine pro Zeile: Fragenummer, die anzukreuzende
-Zahl, die Frage und ihre Antwort, durch Tabulatoren getrennt.</translation>
+        <translation>Gibt das aufgezeichnete Spiel mit der Testnummer N aus: eine Titelzeile,
+dann seine Fragen in Aufrufreihenfolge, eine pro Zeile: Fragenummer, die
+anzukreuzende Zahl, die Frage und ihre Antwort, durch Tabulatoren getrennt.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -323,8 +323,8 @@ Zahl, die Frage und ihre Antwort, durch Tabulatoren getrennt.</translation>
         <location line="+15"/>
         <source>Lists the tests of the test library, one a line: its flag (Yes for a
 valid test), a tab and its name.</source>
-        <translation>Listet die Tests der Testsammlung, einen pro Zeile: seine Kennung (Yes für einen
-gültigen Test), ein Tabulator und sein Name.</translation>
+        <translation>Listet die Tests der Testsammlung, einen pro Zeile: seine Kennung (Yes für
+einen gültigen Test), ein Tabulator und sein Name.</translation>
     </message>
     <message>
         <location line="+12"/>

@@ -109,8 +109,8 @@ Enseignants pilotes</translation>
         <source>Exit status: 0 done, 1 the test was refused or a file could not be written,
 2 a bad argument.
 </source>
-        <translation>Code de sortie&#xa0;: 0 terminé, 1 le test a été refusé ou un fichier n’a pas pu être
-écrit, 2 un argument incorrect.
+        <translation>Code de sortie&#xa0;: 0 terminé, 1 le test a été refusé ou un fichier n’a pas pu
+être écrit, 2 un argument incorrect.
 </translation>
     </message>
     <message>
@@ -198,8 +198,8 @@ N is a whole number from %1 to %2. NAME is a test of the test library, in any
 letter case.
 </source>
         <translation>
-N est un nombre entier de %1 à %2. NAME est un test de la bibliothèque de tests,
-en majuscules ou minuscules.
+N est un nombre entier de %1 à %2. NAME est un test de la bibliothèque de
+tests, en majuscules ou minuscules.
 </translation>
     </message>
     <message>
@@ -278,18 +278,18 @@ en majuscules ou minuscules.
         <source>Lists the games recorded by Print Cribs, newest first, one a line:
 its test number, the date and time it was printed and the test&apos;s
 name, separated by tabs.</source>
-        <translation>Liste les parties enregistrées par «&#xa0;Imprimer fiches&#xa0;», la plus récente en premier,
-une par ligne&#xa0;: son numéro de test, la date et l’heure de l’impression et le nom
-du test, séparés par des tabulations.</translation>
+        <translation>Liste les parties enregistrées par «&#xa0;Imprimer fiches&#xa0;», la plus récente en
+premier, une par ligne&#xa0;: son numéro de test, la date et l’heure de
+l’impression et le nom du test, séparés par des tabulations.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Prints the recorded game of test number N: a title line, then its
 questions in calling order, one a line: question number, the number
 to mark, the question and its answer, separated by tabs.</source>
-        <translation>Affiche la partie enregistrée du numéro de test N&#xa0;: une ligne de titre, puis ses
-questions dans l’ordre d’appel, une par ligne&#xa0;: numéro de question, numéro à
-cocher, question et réponse, séparés par des tabulations.</translation>
+        <translation>Affiche la partie enregistrée du numéro de test N&#xa0;: une ligne de titre, puis
+ses questions dans l’ordre d’appel, une par ligne&#xa0;: numéro de question,
+numéro à cocher, question et réponse, séparés par des tabulations.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -323,15 +323,15 @@ cocher, question et réponse, séparés par des tabulations.</translation>
         <location line="+15"/>
         <source>Lists the tests of the test library, one a line: its flag (Yes for a
 valid test), a tab and its name.</source>
-        <translation>Liste les tests de la bibliothèque de tests, un par ligne&#xa0;: son indicateur (Yes
-pour un test valide), une tabulation et son nom.</translation>
+        <translation>Liste les tests de la bibliothèque de tests, un par ligne&#xa0;: son indicateur
+(Yes pour un test valide), une tabulation et son nom.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Imports each file as a new test, as Load Test File does (exit status 1
 when any file was refused).</source>
-        <translation>Importe chaque fichier comme un nouveau test, comme «&#xa0;Charger un fichier&#xa0;» (code
-de sortie 1 si un fichier a été refusé).</translation>
+        <translation>Importe chaque fichier comme un nouveau test, comme «&#xa0;Charger un fichier&#xa0;»
+(code de sortie 1 si un fichier a été refusé).</translation>
     </message>
     <message>
         <location line="+4"/>
