@@ -40,7 +40,7 @@ Pilotlehrkräfte</translation>
     <message>
         <location line="+1"/>
         <source>Visit Web Site</source>
-        <translation>Website besuchen</translation>
+        <translation>Zur Website</translation>
     </message>
 </context>
 <context>

@@ -40,7 +40,7 @@ Enseignants pilotes</translation>
     <message>
         <location line="+1"/>
         <source>Visit Web Site</source>
-        <translation>Visiter le site web</translation>
+        <translation>Voir le site web</translation>
     </message>
 </context>
 <context>
@@ -1034,7 +1034,7 @@ Raison&#xa0;: %2</translation>
         <location line="+1"/>
         <location line="+31"/>
         <source>Question / Answer Count:</source>
-        <translation>Nombre de questions/réponses&#xa0;:</translation>
+        <translation>Nb de questions/réponses&#xa0;:</translation>
     </message>
     <message>
         <location line="-28"/>
