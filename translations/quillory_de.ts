@@ -86,7 +86,7 @@ Pilotlehrkräfte</translation>
     <message>
         <location filename="../src/cli/CommandParser.cpp" line="+64"/>
         <source>could not write to standard output: %1</source>
-        <translation>Standardausgabe konnte nicht geschrieben werden: %1</translation>
+        <translation>die Standardausgabe konnte nicht geschrieben werden: %1</translation>
     </message>
     <message>
         <location line="+14"/>

@@ -709,7 +709,7 @@ when any file was refused).</source>
         <location line="+2"/>
         <location filename="../src/library/TextFiles.cpp" line="-10"/>
         <source>a FIFO</source>
-        <translation>un FIFO</translation>
+        <translation>un tube nommé (FIFO)</translation>
     </message>
     <message>
         <location line="+2"/>
