@@ -6,17 +6,17 @@
     <message>
         <location filename="../src/app/AboutBox.cpp" line="+35"/>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos...</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Quillory</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillory</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version&#xa0;:</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -26,17 +26,21 @@
 Sr. Beta Tester
 Pilot teachers</source>
         <extracomment>The credits, five centred lines in a small box; %1 is the maker&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Développé par
+l’équipe %1
+
+Bêta-testeur principal
+Enseignants pilotes</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Email Author</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire à l’auteur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Visit Web Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir le site web</translation>
     </message>
 </context>
 <context>
@@ -44,7 +48,7 @@ Pilot teachers</source>
     <message>
         <location filename="../src/app/App.cpp" line="+147"/>
         <source>Quillory is already running on this test library but does not answer. Close that copy, or end it, and start Quillory again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillory est déjà ouvert sur cette bibliothèque de tests mais ne répond pas. Fermez ou arrêtez l’autre copie, puis relancez Quillory.</translation>
     </message>
 </context>
 <context>
@@ -55,82 +59,84 @@ Pilot teachers</source>
         <location filename="../src/cli/drawing/DrawnCommands.cpp" line="+88"/>
         <location line="+3"/>
         <source>Game Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes de bingo</translation>
     </message>
     <message>
         <location line="-50"/>
         <location filename="../src/cli/drawing/CribFiles.cpp" line="+37"/>
         <location filename="../src/cli/drawing/DrawnCommands.cpp" line="+2"/>
         <source>writing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>écriture de %1</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>--count must be a whole number from 1 to %1, not &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--count doit être un nombre entier de 1 à %1, et non «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>print cards needs --output FILE.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>print cards demande --output FILE.pdf</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Writes N Game Cards (default 1), one per page, to FILE.pdf.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit N cartes de bingo (1 par défaut), une par page, dans FILE.pdf.</translation>
     </message>
     <message>
         <location filename="../src/cli/CommandParser.cpp" line="+64"/>
         <source>could not write to standard output: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d’écrire sur la sortie standard&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>could not write %1: %2</source>
         <extracomment>%1 is a file, or the words &quot;to standard output&quot;; %2 the reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossible d’écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>to standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>sur la sortie standard</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 (see quillory --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (voir quillory --help)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Exit status: 0 done, 1 the test was refused or a file could not be written,
 2 a bad argument.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Code de sortie&#xa0;: 0 terminé, 1 le test a été refusé ou un fichier n’a pas pu
+être écrit, 2 un argument incorrect.
+</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Show this help and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher cette aide et quitter.</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>--%1 given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 donné deux fois</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>unknown argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>argument inconnu «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>%1 (see quillory %2 --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (voir quillory %2 --help)</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Usage: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Usage&#xa0;: %1</translation>
     </message>
     <message>
         <location filename="../src/cli/Commands.cpp" line="+27"/>
@@ -138,48 +144,52 @@ Pilot teachers</source>
 PREFIX-teacher.pdf and one Student&apos;s Crib (or N copies) to
 PREFIX-students.pdf, both from the same shuffle (a PREFIX ending in
 .pdf loses it: week3.pdf writes week3-teacher.pdf).</source>
-        <translation type="unfinished"></translation>
+        <translation>Fait avancer le numéro de test et écrit la fiche enseignant du test dans
+PREFIX-teacher.pdf et une fiche élève (ou N exemplaires) dans
+PREFIX-students.pdf, toutes deux issues du même tirage (un PREFIX qui se
+termine par .pdf le perd&#xa0;: week3.pdf écrit week3-teacher.pdf).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The test of the test library, in any letter case.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le test de la bibliothèque de tests, en majuscules ou minuscules.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Where the two PDF files go, each replaced whole or not at all.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’emplacement des deux fichiers PDF, chacun remplacé en entier ou pas du tout.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Writes the user guide to FILE.pdf, as Print Help prints it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit le guide d’utilisation dans FILE.pdf, comme l’imprime «&#xa0;Imprimer l’aide&#xa0;».</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Usage:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage&#xa0;:
+</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>start the desktop program</source>
-        <translation type="unfinished"></translation>
+        <translation>lancer le programme de bureau</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>show this help</source>
-        <translation type="unfinished"></translation>
+        <translation>afficher cette aide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>show the version</source>
-        <translation type="unfinished"></translation>
+        <translation>afficher la version</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>show the options of a command</source>
-        <translation type="unfinished"></translation>
+        <translation>afficher les options d’une commande</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -187,97 +197,104 @@ PREFIX-students.pdf, both from the same shuffle (a PREFIX ending in
 N is a whole number from %1 to %2. NAME is a test of the test library, in any
 letter case.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+N est un nombre entier de %1 à %2. NAME est un test de la bibliothèque de
+tests, en majuscules ou minuscules.
+</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Show this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher cette aide.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show the version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la version.</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>unknown command &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>commande inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <location line="+7"/>
         <source> or </source>
-        <translation type="unfinished"></translation>
+        <translation> ou </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 needs %2</source>
         <extracomment>%1 is a command&apos;s first word (print), %2 the words that may follow it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 attend %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1, not &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, et non «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <location filename="../src/cli/DrawingModule.cpp" line="+23"/>
         <source>cannot tell where the command line is installed</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de savoir où la ligne de commande est installée</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>cannot load the command line&apos;s drawing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de charger le module de dessin de la ligne de commande&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1: no drawing in it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: aucun module de dessin à l’intérieur</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 cannot be run on this system</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être exécuté sur ce système</translation>
     </message>
     <message>
         <location filename="../src/cli/GameCommands.cpp" line="+32"/>
         <source>game needs one test number N</source>
-        <translation type="unfinished"></translation>
+        <translation>game attend un seul numéro de test N</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&apos;%1&apos; is not a test number</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un numéro de test</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>there is no recorded game %1 (see quillory games)</source>
-        <translation type="unfinished"></translation>
+        <translation>il n’y a pas de partie enregistrée %1 (voir quillory games)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1, Test Number %2, printed %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, test n°&#xa0;%2, imprimé le %3</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Lists the games recorded by Print Cribs, newest first, one a line:
 its test number, the date and time it was printed and the test&apos;s
 name, separated by tabs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste les parties enregistrées par «&#xa0;Imprimer fiches&#xa0;», la plus récente en
+premier, une par ligne&#xa0;: son numéro de test, la date et l’heure de
+l’impression et le nom du test, séparés par des tabulations.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Prints the recorded game of test number N: a title line, then its
 questions in calling order, one a line: question number, the number
 to mark, the question and its answer, separated by tabs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche la partie enregistrée du numéro de test N&#xa0;: une ligne de titre, puis
+ses questions dans l’ordre d’appel, une par ligne&#xa0;: numéro de question,
+numéro à cocher, question et réponse, séparés par des tabulations.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The test number of a game, as quillory games lists it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le numéro de test d’une partie, tel que quillory games le liste.</translation>
     </message>
     <message>
         <location filename="../src/cli/LibraryCommands.cpp" line="+37"/>
@@ -285,122 +302,124 @@ to mark, the question and its answer, separated by tabs.</source>
         <location filename="../src/cli/drawing/DrawnCommands.cpp" line="+73"/>
         <location line="+13"/>
         <source>warning: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>avertissement&#xa0;: %1</translation>
     </message>
     <message>
         <location line="-11"/>
         <source>the test &quot;%1&quot; was in the test library but not in its index; it is listed again</source>
-        <translation type="unfinished"></translation>
+        <translation>le test «&#xa0;%1&#xa0;» était dans la bibliothèque de tests mais pas dans son index&#xa0;; il y est de nouveau listé</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>import needs at least one FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>import attend au moins un fichier FILE</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Imported &quot;%1&quot; from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» importé depuis %2</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Lists the tests of the test library, one a line: its flag (Yes for a
 valid test), a tab and its name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste les tests de la bibliothèque de tests, un par ligne&#xa0;: son indicateur
+(Yes pour un test valide), une tabulation et son nom.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Imports each file as a new test, as Load Test File does (exit status 1
 when any file was refused).</source>
-        <translation type="unfinished"></translation>
+        <translation>Importe chaque fichier comme un nouveau test, comme «&#xa0;Charger un fichier&#xa0;»
+(code de sortie 1 si un fichier a été refusé).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A text file of question, tab, answer lines, or a .csv file of question, answer rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier texte de lignes question, tabulation, réponse, ou un fichier .csv de lignes question, réponse.</translation>
     </message>
     <message>
         <location filename="../src/cli/PrintOptions.cpp" line="+22"/>
         <source>note: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>remarque&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>--paper must be a paper size such as a4 or letter, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--paper doit être un format de papier comme a4 ou letter, et non «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The paper: a4, letter, legal, a5 or any size of the system&apos;s paper table, in any letter case (default: PAPERSIZE, then /etc/papersize, then the locale&apos;s country).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le papier&#xa0;: a4, letter, legal, a5 ou tout format de la table des papiers du système, en majuscules ou minuscules (par défaut&#xa0;: PAPERSIZE, puis /etc/papersize, puis le pays de la langue du système).</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>How many %1: a whole number from %2 to %3 (default 1).</source>
         <extracomment>%1 is what is counted (Game Cards, Student&apos;s Cribs).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nombre d’exemplaires (%1)&#xa0;: un nombre entier de %2 à %3 (1 par défaut).</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The PDF file to write, replaced whole or not at all; - for standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier PDF à écrire, remplacé en entier ou pas du tout&#xa0;; - pour la sortie standard.</translation>
     </message>
     <message>
         <location filename="../src/cli/Commands.cpp" line="-116"/>
         <location filename="../src/cli/drawing/CribFiles.cpp" line="-22"/>
         <source>Student&apos;s Cribs</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiches élève</translation>
     </message>
     <message>
         <location filename="../src/cli/drawing/DrawnCommands.cpp" line="-73"/>
         <source>print cribs needs --test NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>print cribs demande --test NAME</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--students must be a whole number from 1 to %1, not &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--students doit être un nombre entier de 1 à %1, et non «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>print cribs needs --output PREFIX</source>
-        <translation type="unfinished"></translation>
+        <translation>print cribs demande --output PREFIX</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>print cribs writes two files; --output - is for one</source>
-        <translation type="unfinished"></translation>
+        <translation>print cribs écrit deux fichiers&#xa0;; --output - ne vaut que pour un seul</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>there is no test named &quot;%1&quot; in the test library</source>
-        <translation type="unfinished"></translation>
+        <translation>il n’y a pas de test nommé «&#xa0;%1&#xa0;» dans la bibliothèque de tests</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>could not save the test number: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d’enregistrer le numéro de test&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>could not write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d’écrire %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>print help needs --output FILE.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>print help demande --output FILE.pdf</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>no command %1 to draw</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune commande %1 à dessiner</translation>
     </message>
     <message>
         <location filename="../src/cli/drawing/ProgressPrintDialog.cpp" line="+91"/>
         <source>%1: page %2 of %3</source>
         <extracomment>Progress on the terminal: what is drawn (Game Cards), the page, and of how many.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: page %2 sur %3</translation>
     </message>
 </context>
 <context>
@@ -408,37 +427,37 @@ when any file was refused).</source>
     <message>
         <location filename="../src/desktop/PlatformPartsLoaded.cpp" line="+28"/>
         <source>The platform module was not loaded: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le module de la plateforme n’a pas été chargé&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 is not this version&apos;s module.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est pas le module de cette version.</translation>
     </message>
     <message>
         <location filename="../src/platform/QtPrintDialog.cpp" line="+91"/>
         <source>The Game Cards could not be saved to %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Les cartes de bingo n’ont pas pu être enregistrées dans %1. %2</translation>
     </message>
     <message>
         <location filename="../src/seams/Browser.cpp" line="+50"/>
         <source>No mail program could be started. Write to: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun logiciel de messagerie n’a pu être lancé. Écrivez à&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No web browser could be started. The address is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun navigateur web n’a pu être lancé. L’adresse est&#xa0;: %1</translation>
     </message>
     <message>
         <location filename="../src/seams/PlatformPrintDialog.cpp" line="+22"/>
         <source>The print dialog cannot open: Quillory could not load its printing part. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La boîte d’impression ne peut pas s’ouvrir&#xa0;: Quillory n’a pas pu charger son module d’impression. %1</translation>
     </message>
     <message>
         <location filename="../src/seams/Dialogs.cpp" line="+76"/>
         <source>Explanation</source>
-        <translation type="unfinished"></translation>
+        <translation>Explication</translation>
     </message>
 </context>
 <context>
@@ -446,62 +465,62 @@ when any file was refused).</source>
     <message>
         <location filename="../src/games/ClaimCheck.cpp" line="+44"/>
         <source>%1: called with question %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: appelé avec la question %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1: not called yet</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: pas encore appelé</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1: not on the cards (they hold 1 to %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: absent des cartes (elles portent les numéros 1 à %2)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1: typed more than once, checked once</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: tapé plusieurs fois, vérifié une fois</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&quot;%1&quot;: not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;»&#xa0;: pas un nombre</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Type the numbers the student marked, separated by spaces or commas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez les numéros que l’élève a cochés, séparés par des espaces ou des virgules.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No number from 1 to %1 was typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun numéro de 1 à %1 n’a été tapé.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Not called yet: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore appelés&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Every number was called.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les numéros ont été appelés.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Every number typed from 1 to %1 was called; the other entries are listed above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les numéros tapés de 1 à %1 ont été appelés&#xa0;; les autres saisies sont listées ci-dessus.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source> Only the first %1 entries were checked.</source>
-        <translation type="unfinished"></translation>
+        <translation> Seules les %1 premières saisies ont été vérifiées.</translation>
     </message>
     <message>
         <location filename="../src/games/GamesFolder.cpp" line="+122"/>
         <source>The game could not be recorded for playing on the screen: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie n’a pas pu être enregistrée pour être jouée à l’écran&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -512,12 +531,12 @@ when any file was refused).</source>
         <location line="+46"/>
         <location filename="../src/cli/drawing/DrawnCommands.cpp" line="-24"/>
         <source>Quillory Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Quillory</translation>
     </message>
     <message>
         <location line="-12"/>
         <source>Start: %1 Length: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Début&#xa0;: %1 Longueur&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -526,114 +545,114 @@ when any file was refused).</source>
         <location filename="../src/printing/HelpText.cpp" line="+16"/>
         <source>Quillory lets you test a class on any subject in a way that is fun: the students play a bingo-style game while they answer your questions.</source>
         <extracomment>The user guide, one paragraph or list step at a time: name the buttons and menus as the windows&apos; translation does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quillory vous permet d’interroger une classe dans n’importe quelle matière de façon ludique&#xa0;: les élèves jouent à un jeu de type bingo tout en répondant à vos questions.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>When Quillory starts you see the Control Panel, a window you can move anywhere on the screen. Its table lists the tests you can use. The test &quot;Inventions&quot; is built in so that you can practice with it, and you can make as many tests of your own as you like.</source>
-        <translation type="unfinished"></translation>
+        <translation>Au démarrage de Quillory, vous voyez le tableau de bord, une fenêtre que vous pouvez déplacer n’importe où sur l’écran. Sa liste affiche les tests que vous pouvez utiliser. Le test «&#xa0;Inventions&#xa0;» est fourni pour que vous puissiez vous entraîner avec lui, et vous pouvez créer autant de tests que vous le souhaitez.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Every test must have 25 questions and answers. Click a test in the table and its name appears in the field below the table, ready for printing cribs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque test doit comporter 25 questions et réponses. Cliquez sur un test dans la liste&#xa0;: son nom apparaît dans le champ sous la liste, prêt pour imprimer les fiches.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The Teacher&apos;s Crib is one page titled with the test&apos;s name and test number. Across the top are the numbers 1 to 25 in random order: these are the numbers you call, from left to right. Below are four columns: question number, answer number, question and answer. The questions are shuffled, and the answers are shuffled again on their own. Read the questions from the top row down. For example, if row 1 asks a question whose answer number is 14, its answer stands in row 14; 14 is the first number across the top, and it is the number the students mark.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fiche enseignant est une page portant le nom du test et son numéro de test. En haut figurent les numéros 1 à 25 dans un ordre aléatoire&#xa0;: ce sont les numéros que vous appelez, de gauche à droite. En dessous se trouvent quatre colonnes&#xa0;: numéro de question, numéro de réponse, question et réponse. Les questions sont mélangées, et les réponses sont à nouveau mélangées de leur côté. Lisez les questions de la première ligne vers le bas. Par exemple, si la ligne 1 pose une question dont le numéro de réponse est 14, sa réponse se trouve à la ligne 14&#xa0;; 14 est le premier numéro en haut, et c’est le numéro que les élèves cochent.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The Student&apos;s Crib is the same page without the called numbers, and with the answer number column left blank. A student finds the answer to the question you read, writes the number of the answer&apos;s row in the blank, and marks that number on the game card.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fiche élève est la même page, sans les numéros appelés et avec la colonne des numéros de réponse laissée vide. L’élève cherche la réponse à la question que vous lisez, écrit le numéro de la ligne de cette réponse dans la case vide et coche ce numéro sur sa carte de bingo.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Each Game Card holds four games. Each game is a 5 x 5 grid of the numbers 1 to 25 in random order, and every game on every card is unique.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque carte de bingo contient quatre parties. Chaque partie est une grille de 5 x 5 avec les numéros 1 à 25 dans un ordre aléatoire, et chaque partie de chaque carte est unique.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Before you start, announce the winning pattern, for example an X, the four corners, or all the outside numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avant de commencer, annoncez la figure gagnante, par exemple un X, les quatre coins ou tous les numéros du bord.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Choose a crib mode on the Control Panel. &quot;1 Teacher and 1 Student&quot; prints one teacher crib and one student crib for you to copy. &quot;1 Teacher and # Student&quot; prints one teacher crib and a student crib for every student: set the number of students, 10 to 99, before you press &quot;Print Cribs&quot;. Then set the number of game cards, 1 to 99, and press &quot;Print Cards&quot;. A number is set with the arrows beside it, or from the keyboard: Tab to the number, then Up and Down step it by one, Page Up and Page Down by ten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez le type de fiches dans le tableau de bord. «&#xa0;1 enseignant et 1 élève&#xa0;» imprime une fiche enseignant et une fiche élève à photocopier. «&#xa0;1 enseignant et # élèves&#xa0;» imprime une fiche enseignant et une fiche élève par élève&#xa0;: réglez le nombre d’élèves, de 10 à 99, avant d’appuyer sur «&#xa0;Imprimer fiches&#xa0;». Réglez ensuite le nombre de cartes de bingo, de 1 à 99, et appuyez sur «&#xa0;Imprimer cartes&#xa0;». Un nombre se règle avec les flèches à côté de lui, ou au clavier&#xa0;: allez sur le nombre avec Tab, puis Flèche haut et Flèche bas le changent de un, Page haut et Page bas de dix.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>To make a test, choose the menu &quot;Maintenance&quot;, item &quot;Show Maintenance&quot;, and in the Maintenance window:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour créer un test, choisissez le menu «&#xa0;Gestion&#xa0;», commande «&#xa0;Afficher la gestion&#xa0;», puis dans la fenêtre Gestion&#xa0;:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>  1. Type a new, unique test name of at most 15 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>  1. Tapez un nom de test nouveau et unique, de 15 caractères au plus.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>  2. Type a question of at most 39 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>  2. Tapez une question de 39 caractères au plus.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>  3. Type its answer of at most 39 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>  3. Tapez sa réponse de 39 caractères au plus.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>  4. Press the button &quot;Add Q/A&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>  4. Appuyez sur le bouton «&#xa0;Ajouter Q/R&#xa0;».</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>  5. Repeat steps 2 to 4 until all 25 questions and answers are in.</source>
-        <translation type="unfinished"></translation>
+        <translation>  5. Répétez les étapes 2 à 4 jusqu’à ce que les 25 questions et réponses soient saisies.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>  6. Press the button &quot;Save Test&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>  6. Appuyez sur le bouton «&#xa0;Enregistrer&#xa0;».</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You may save a test before it is complete and work on it later. An incomplete test is not valid: it cannot make cribs, and it shows &quot;No&quot; in the column left of its name.</source>
         <extracomment>&quot;Yes&quot; and &quot;No&quot; are the flags the list of tests shows: they stay in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez enregistrer un test avant qu’il soit complet et le terminer plus tard. Un test incomplet n’est pas valide&#xa0;: il ne peut pas produire de fiches, et il affiche «&#xa0;No&#xa0;» dans la colonne à gauche de son nom.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>You can also prepare a test in a text editor: one question, a tab and its answer on each line, each at most 39 characters. Save it as plain UTF-8 text with the suffix &quot;.txt&quot;; the file name without the suffix becomes the test name, at most 15 characters. Load it with the button &quot;Load Test File&quot; at the top right of the Maintenance window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez aussi préparer un test dans un éditeur de texte&#xa0;: sur chaque ligne, une question, une tabulation et sa réponse, chacune de 39 caractères au plus. Enregistrez-le en texte brut UTF-8 avec l’extension «&#xa0;.txt&#xa0;»&#xa0;; le nom du fichier sans l’extension devient le nom du test, de 15 caractères au plus. Chargez-le avec le bouton «&#xa0;Charger un fichier&#xa0;» en haut à droite de la fenêtre Gestion.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>To delete any test but the built-in one, select it and press the button &quot;Delete Test&quot; at the upper right of the Maintenance window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour supprimer un test autre que le test fourni, sélectionnez-le et appuyez sur le bouton «&#xa0;Supprimer le test&#xa0;» en haut à droite de la fenêtre Gestion.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>When you close the Maintenance window, the Control Panel&apos;s table shows all your tests. Only valid tests, marked &quot;Yes&quot;, can make cribs.</source>
         <extracomment>&quot;Yes&quot; and &quot;No&quot; are the flags the list of tests shows: they stay in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quand vous fermez la fenêtre Gestion, la liste du tableau de bord affiche tous vos tests. Seuls les tests valides, marqués «&#xa0;Yes&#xa0;», peuvent produire des fiches.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The Control Panel&apos;s settings and the tests you make in the Maintenance window are saved between runs, in the folder Quillory inside your preferences folder (on Linux usually ~/.config/Quillory).</source>
-        <translation type="unfinished"></translation>
+        <translation>Les réglages du tableau de bord et les tests que vous créez dans la fenêtre Gestion sont conservés d’une session à l’autre, dans le dossier Quillory de votre dossier de préférences (sous Linux, en général ~/.config/Quillory).</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>You can also play the game from the screen, for example on a projector. Quillory keeps every game whose Teacher&apos;s Crib it has printed, the last 100 of them. Choose File &gt; Play Game... to open the Play window on the latest game, or pick another from its list. It shows one question at a time: Space, Right or Page Down goes on, Left or Page Up goes back, as does a presenter remote. Press A to show the answer and the number to mark, which then lights up on the board of numbers. F11 or F5 fills the screen and Escape leaves it; B blanks the screen until you press any key. When a student calls &quot;Bingo!&quot;, press C (&quot;Check a claim&quot;) and type the numbers the student marked: Quillory tells you for each one whether it has been called, and with which question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez aussi jouer la partie à l’écran, par exemple au vidéoprojecteur. Quillory garde chaque partie dont il a imprimé la fiche enseignant, les 100 dernières. Choisissez Fichier &gt; Jouer une partie... pour ouvrir la fenêtre de jeu sur la dernière partie, ou choisissez-en une autre dans sa liste. Elle affiche une question à la fois&#xa0;: Espace, Flèche droite ou Page bas avance, Flèche gauche ou Page haut recule, comme avec une télécommande de présentation. Appuyez sur A pour afficher la réponse et le numéro à cocher, qui s’allume alors sur le tableau des numéros. F11 ou F5 passe en plein écran et Escape en sort&#xa0;; B masque l’écran jusqu’à ce que vous appuyiez sur une touche. Quand un élève crie «&#xa0;Bingo&#xa0;!&#xa0;», appuyez sur C («&#xa0;Vérifier une annonce&#xa0;») et tapez les numéros que l’élève a cochés&#xa0;: Quillory vous indique pour chacun s’il a été appelé, et avec quelle question.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>You can print this text with the menu item File &gt; Print Help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez imprimer ce texte avec la commande de menu Fichier &gt; Imprimer l’aide.</translation>
     </message>
 </context>
 <context>
@@ -641,259 +660,263 @@ when any file was refused).</source>
     <message>
         <location filename="../src/library/DefaultTest.h" line="+26"/>
         <source>You cannot replace the Default Test!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas remplacer le test par défaut&#xa0;!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You cannot delete the default Default Test!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas supprimer le test par défaut&#xa0;!</translation>
     </message>
     <message>
         <location filename="../src/library/FilePair.cpp" line="+366"/>
         <source>%1: the files were not written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: les fichiers n’ont pas été écrits</translation>
     </message>
     <message>
         <location filename="../src/library/LibraryFolder.cpp" line="+48"/>
         <source>%1 is a link to another place, not a folder of the test library; nothing is written through it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un lien vers un autre emplacement, et non un dossier de la bibliothèque de tests&#xa0;; rien n’est écrit à travers lui</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas pu être créé</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est pas un dossier</translation>
     </message>
     <message>
         <location filename="../src/library/LibraryLock.cpp" line="+22"/>
         <source>the test library</source>
-        <translation type="unfinished"></translation>
+        <translation>la bibliothèque de tests</translation>
     </message>
     <message>
         <location filename="../src/library/LockFile.cpp" line="+44"/>
         <location filename="../src/library/TextFiles.cpp" line="+243"/>
         <source>a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>un dossier</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../src/library/TextFiles.cpp" line="-2"/>
         <location line="+14"/>
         <source>a link</source>
-        <translation type="unfinished"></translation>
+        <translation>un lien</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../src/library/TextFiles.cpp" line="-10"/>
         <source>a FIFO</source>
-        <translation type="unfinished"></translation>
+        <translation>un tube nommé (FIFO)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>un socket</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../src/library/TextFiles.cpp" line="+2"/>
         <source>a device</source>
-        <translation type="unfinished"></translation>
+        <translation>un périphérique</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../src/library/TextFiles.cpp" line="-8"/>
         <location line="+16"/>
         <source>not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>autre chose qu’un fichier</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>a program that keeps the lock file open</source>
-        <translation type="unfinished"></translation>
+        <translation>un programme qui garde le fichier de verrou ouvert</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>another copy of Quillory (process %1 on %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>une autre copie de Quillory (processus %1 sur %2)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>another copy of Quillory (process %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>une autre copie de Quillory (processus %1)</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>%1 keeps %2 locked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verrouille %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 cannot be locked: the lock file %2 is damaged (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être verrouillé&#xa0;: le fichier de verrou %2 est endommagé (%3)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 cannot be locked: the lock file %2 cannot be read (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être verrouillé&#xa0;: le fichier de verrou %2 ne peut pas être lu (%3)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 cannot be locked: the test library folder cannot be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être verrouillé&#xa0;: impossible d’écrire dans le dossier de la bibliothèque de tests (%2)</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>another program</source>
-        <translation type="unfinished"></translation>
+        <translation>un autre programme</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>%1 in its place, which cannot be removed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>à sa place se trouve %1, impossible à supprimer&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>another copy of Quillory</source>
-        <translation type="unfinished"></translation>
+        <translation>une autre copie de Quillory</translation>
     </message>
     <message>
         <location filename="../src/library/Module1.cpp" line="+69"/>
         <source>the test index could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>l’index des tests n’a pas pu être écrit&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>
 
 The file &quot;%1&quot; could not be put back as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Le fichier «&#xa0;%1&#xa0;» n’a pas pu être remis dans son état d’origine.</translation>
     </message>
     <message>
         <location line="+82"/>
         <source>a test named &quot;%1&quot; was added to the library meanwhile. Save again to replace it.</source>
-        <translation type="unfinished"></translation>
+        <translation>un test nommé «&#xa0;%1&#xa0;» a été ajouté à la bibliothèque entre-temps. Enregistrez à nouveau pour le remplacer.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>The test &quot;%1&quot; was saved, but the old file &quot;%2&quot; could not be removed: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Le test «&#xa0;%1&#xa0;» a été enregistré, mais l’ancien fichier «&#xa0;%2&#xa0;» n’a pas pu être supprimé&#xa0;: %3</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>There is no such test to delete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce test n’existe pas&#xa0;; il n’y a rien à supprimer.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The test &quot;%1&quot; was deleted, but its file could not be removed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le test «&#xa0;%1&#xa0;» a été supprimé, mais son fichier n’a pas pu être effacé&#xa0;: %2</translation>
     </message>
     <message>
         <location filename="../src/library/PairText.cpp" line="+260"/>
         <source>line %1 is longer than %2 bytes, so its answer cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne %1 dépasse %2 octets, sa réponse ne peut donc pas être lue</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>its first %1 lines run past %2 MB, far more than a test holds</source>
-        <translation type="unfinished"></translation>
+        <translation>ses %1 premières lignes dépassent %2 Mo, bien plus que ce que contient un test</translation>
     </message>
     <message>
         <location filename="../src/library/PairText.h" line="+43"/>
         <source>not a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>pas un fichier texte</translation>
     </message>
     <message>
         <location filename="../src/library/TestFile.cpp" line="+54"/>
         <source>The name &quot;%1&quot; cannot be used: its file, &quot;%2&quot;, is one of the test library&apos;s own files. Please choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom «&#xa0;%1&#xa0;» ne peut pas être utilisé&#xa0;: son fichier, «&#xa0;%2&#xa0;», est l’un des fichiers propres à la bibliothèque de tests. Veuillez choisir un autre nom.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>A test name cannot be used as a file name when it is empty, is &quot;.&quot; or &quot;..&quot;, or holds a slash, a backslash or a control character. Please choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nom de test ne peut pas servir de nom de fichier s’il est vide, s’il vaut «&#xa0;.&#xa0;» ou «&#xa0;..&#xa0;», ou s’il contient une barre oblique, une barre oblique inverse ou un caractère de contrôle. Veuillez choisir un autre nom.</translation>
     </message>
     <message>
         <location line="+74"/>
         <source>The file of the test &quot;%1&quot; is missing, so no cribs can be made from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier du test «&#xa0;%1&#xa0;» est manquant&#xa0;: aucune fiche ne peut en être tirée.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The file of the test &quot;%1&quot; cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier du test «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The test &quot;%1&quot; does not hold 25 questions and answers on its first 25 lines, so no cribs can be made from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le test «&#xa0;%1&#xa0;» ne contient pas 25 questions et réponses sur ses 25 premières lignes&#xa0;: aucune fiche ne peut en être tirée.</translation>
     </message>
     <message>
         <location filename="../src/library/TestFile.h" line="+101"/>
         <source>Sorry, you can only make Cribs from a Valid Test!</source>
-        <translation type="unfinished"></translation>
+        <translation>Désolé, on ne peut imprimer des fiches qu’à partir d’un test valide&#xa0;!</translation>
     </message>
     <message>
         <location filename="../src/library/TestImport.cpp" line="+17"/>
         <source>The test &quot;%1&quot; was not saved; the library is as it was.
 
 Reason: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le test «&#xa0;%1&#xa0;» n’a pas été enregistré&#xa0;; la bibliothèque est inchangée.
+
+Raison&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>The file &quot;%1&quot; gives no test name: the test takes the file&apos;s name without its last four characters (&quot;.txt&quot;). Rename the file and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» ne donne pas de nom de test&#xa0;: le test prend le nom du fichier sans ses quatre derniers caractères («&#xa0;.txt&#xa0;»). Renommez le fichier et réessayez.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>The file &quot;%1&quot; could not be imported: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n’a pas pu être importé&#xa0;: %2.</translation>
     </message>
     <message>
         <location filename="../src/library/TestImport.h" line="+13"/>
         <source>That is the name of the default test.  Try another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>C’est le nom du test par défaut. Essayez un autre nom.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>That name has already been used.  Try another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce nom est déjà utilisé. Essayez un autre nom.</translation>
     </message>
     <message>
         <location filename="../src/library/TestIndex.cpp" line="+63"/>
         <source>The test index %1 cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’index des tests %1 ne peut pas être lu&#xa0;: %2.</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>The test index %1 is damaged: it holds characters that no test name has.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’index des tests %1 est endommagé&#xa0;: il contient des caractères qu’aucun nom de test ne comporte.</translation>
     </message>
     <message>
         <location filename="../src/library/TestIndex.h" line="+26"/>
         <source>There is no Test Index file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n’y a pas de fichier d’index des tests&#xa0;!</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>The test index lists more than 10000 tests, more than Quillory can keep. It was left as it is, so that no test is lost from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’index des tests liste plus de 10000 tests, plus que Quillory ne peut en gérer. Il a été laissé tel quel, pour qu’aucun test n’en soit perdu.</translation>
     </message>
     <message>
         <location filename="../src/library/TextFiles.cpp" line="-183"/>
         <location line="+13"/>
         <source>Not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas un fichier ordinaire</translation>
     </message>
     <message>
         <location line="+173"/>
         <source>%1 is %2, not a regular file, and is not replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est %2 et non un fichier ordinaire&#xa0;; il n’est pas remplacé</translation>
     </message>
 </context>
 <context>
@@ -901,190 +924,190 @@ Reason: %2</source>
     <message>
         <location filename="../src/maintenance/Maintenance.cpp" line="+30"/>
         <source>You cannot add questions and answers to the Default Test!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas ajouter de questions et réponses au test par défaut&#xa0;!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>First, enter text into both question and answer fields!</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez d’abord un texte dans les champs question et réponse&#xa0;!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You cannot change questions and answers in the Default Test!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas modifier les questions et réponses du test par défaut&#xa0;!</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Both question and answer must have text!</source>
-        <translation type="unfinished"></translation>
+        <translation>La question et la réponse doivent toutes deux contenir du texte&#xa0;!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You cannot delete questions and answers in the Default Test!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas supprimer les questions et réponses du test par défaut&#xa0;!</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Are you sure that you want to delete that Question/Answer?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer cette question/réponse&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../src/maintenance/MaintenanceCommands.cpp" line="+30"/>
         <source>First, select a Test!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez d’abord un test&#xa0;!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First, select a question!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez d’abord une question&#xa0;!</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Quillory Maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillory – Gestion des tests</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Valid</source>
         <extracomment>A column heading over the tests&apos; Yes/No flags: a narrow column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Valide</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+33"/>
         <source>Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Tests</translation>
     </message>
     <message>
         <location line="-31"/>
         <source>Load Test File</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger un fichier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le test</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+33"/>
         <source>Test Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du test&#xa0;:</translation>
     </message>
     <message>
         <location line="-31"/>
         <source>Save Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout effacer</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+44"/>
         <source>Current Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Question en cours</translation>
     </message>
     <message>
         <location line="-42"/>
         <location line="+43"/>
         <source>Current Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse en cours</translation>
     </message>
     <message>
         <location line="-39"/>
         <location line="+3"/>
         <source>Char Count:</source>
         <extracomment>How many characters the field above holds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Caractères&#xa0;:</translation>
     </message>
     <message>
         <location line="-1"/>
         <location line="+3"/>
         <source>(39 max)</source>
-        <translation type="unfinished"></translation>
+        <translation>(39 max.)</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+31"/>
         <source>Question / Answer Count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nb de questions/réponses&#xa0;:</translation>
     </message>
     <message>
         <location line="-28"/>
         <source>Add Q/A</source>
         <extracomment>Q/A: a question and its answer. Buttons of fixed width.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter Q/R</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete Q/A</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer Q/R</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Update Q/A</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier Q/R</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Question</source>
         <extracomment>The headings over the list&apos;s two columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Question</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Question / Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Question / Réponse</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Current Question Char Count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Caractères de la question en cours&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Current Answer Char Count:</source>
-        <translation type="unfinished"></translation>
+        <translation>Caractères de la réponse en cours&#xa0;:</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>The test index could not be saved: </source>
-        <translation type="unfinished"></translation>
+        <translation>L’index des tests n’a pas pu être enregistré&#xa0;: </translation>
     </message>
     <message>
         <location filename="../src/maintenance/MaintenanceCommands.cpp" line="+2"/>
         <source>You have not prepared a test to add!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n’avez pas préparé de test à ajouter&#xa0;!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You already have a test with this name.  Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez déjà un test portant ce nom. Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Select a Text file</source>
         <extracomment>The title of the file dialog that chooses a file to import.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un fichier texte</translation>
     </message>
     <message>
         <location line="+98"/>
         <source>Are you sure that you want to delete test named %1 and its data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer le test nommé %1 et ses données&#xa0;?</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The test &quot;%1&quot; was not deleted: the test index could not be saved: </source>
-        <translation type="unfinished"></translation>
+        <translation>Le test «&#xa0;%1&#xa0;» n’a pas été supprimé&#xa0;: l’index des tests n’a pas pu être enregistré&#xa0;: </translation>
     </message>
 </context>
 <context>
@@ -1092,149 +1115,149 @@ Reason: %2</source>
     <message>
         <location filename="../src/printcore/GameCardPdf.cpp" line="+201"/>
         <source>the maker line has a character the font cannot show</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne de l’auteur contient un caractère que la police ne peut pas afficher</translation>
     </message>
     <message>
         <location line="+219"/>
         <location line="+59"/>
         <source>the pages could not be packed</source>
-        <translation type="unfinished"></translation>
+        <translation>les pages n’ont pas pu être assemblées</translation>
     </message>
     <message>
         <location line="-56"/>
         <location filename="../src/printing/PdfFilePrinter.cpp" line="+178"/>
         <source>no page was printed</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune page n’a été imprimée</translation>
     </message>
     <message>
         <location filename="../src/printcore/PaperChoice.cpp" line="+174"/>
         <source>PAPERSIZE names &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>PAPERSIZE indique «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>the paper file names &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier de papier indique «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>%1, a paper size the system&apos;s paper table does not have; the pages go on %2 instead</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, un format que la table des papiers du système ne connaît pas&#xa0;; les pages sont imprimées sur %2 à la place</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> et </translation>
     </message>
     <message>
         <location line="+47"/>
         <source>scaled to fit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>réduites pour tenir sur %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The pages are designed upright: they print portrait, although landscape was chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les pages sont conçues en hauteur&#xa0;: elles s’impriment en portrait, bien que le paysage ait été choisi.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The pages are %1, a paper smaller than they are designed for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les pages sont %1, un papier plus petit que celui pour lequel elles sont conçues.</translation>
     </message>
     <message>
         <location filename="../src/printing/CribPages.cpp" line="+64"/>
         <source>Q#</source>
         <extracomment>A printed column heading, over the question numbers: a few characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Q#</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A#</source>
         <extracomment>A printed column heading, over the answer numbers: a few characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>R#</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Question</source>
         <extracomment>A printed column heading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Question</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Answer</source>
         <extracomment>A printed column heading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Réponse</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Teacher Crib for Test Titled: %1, Test Number %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiche enseignant du test&#xa0;: %1, test n°&#xa0;%2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Called Number Order:</source>
         <extracomment>A printed heading, over the numbers the teacher calls in order.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ordre d’appel des numéros&#xa0;:</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Student Crib for Test Titled: %1, Test Number %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiche élève du test&#xa0;: %1, test n°&#xa0;%2</translation>
     </message>
     <message>
         <location filename="../src/printing/HelpPages.cpp" line="+28"/>
         <source>page %1</source>
         <extracomment>The printed guide&apos;s page number, in its footer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>page %1</translation>
     </message>
     <message>
         <location filename="../src/printing/PdfFilePrinter.cpp" line="-4"/>
         <source>nothing was printed</source>
-        <translation type="unfinished"></translation>
+        <translation>rien n’a été imprimé</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the print job has not ended</source>
-        <translation type="unfinished"></translation>
+        <translation>la tâche d’impression n’est pas terminée</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the pages could not be drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>les pages n’ont pas pu être dessinées</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+16"/>
         <source>the copies could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>les exemplaires n’ont pas pu être écrits</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>the job is held for another writer</source>
-        <translation type="unfinished"></translation>
+        <translation>la tâche est réservée à un autre programme d’écriture</translation>
     </message>
     <message>
         <location filename="../src/printing/PrintRoutines.cpp" line="+22"/>
         <source>Teacher Crib: %1</source>
         <extracomment>The print job&apos;s name in the print queue.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fiche enseignant&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Student Crib: %1</source>
         <extracomment>The print job&apos;s name in the print queue.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fiche élève&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Game Cards</source>
         <extracomment>The print job&apos;s name in the print queue.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cartes de bingo</translation>
     </message>
     <message>
         <location filename="../src/printing/TextShaping.cpp" line="+529"/>
         <source>The test &quot;%1&quot; has characters that no installed font can print; they will be left blank: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le test «&#xa0;%1&#xa0;» contient des caractères qu’aucune police installée ne peut imprimer&#xa0;; ils resteront blancs&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -1242,12 +1265,12 @@ Reason: %2</source>
     <message>
         <location filename="../src/settings/PrefsLock.cpp" line="+24"/>
         <source>the preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>les préférences</translation>
     </message>
     <message>
         <location filename="../src/settings/TestNoClaim.cpp" line="+58"/>
         <source>the preferences file could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier de préférences n’a pas pu être écrit&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1255,12 +1278,12 @@ Reason: %2</source>
     <message>
         <location filename="../src/updatedocument/UpdateDocument.cpp" line="+70"/>
         <source>Version %1 is now available. (You are using version %2.) This is a free upgrade. Would you like to automatically download this update (using your web browser)?</source>
-        <translation type="unfinished"></translation>
+        <translation>La version %1 est disponible. (Vous utilisez la version %2.) Cette mise à jour est gratuite. Voulez-vous la télécharger automatiquement (avec votre navigateur web)&#xa0;?</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Version %1 is now available. (You are using version %2.) This is a paid upgrade. Would you like to automatically download the trial version (using your web browser)?</source>
-        <translation type="unfinished"></translation>
+        <translation>La version %1 est disponible. (Vous utilisez la version %2.) Cette mise à jour est payante. Voulez-vous télécharger automatiquement la version d’essai (avec votre navigateur web)&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1268,97 +1291,97 @@ Reason: %2</source>
     <message>
         <location filename="../src/panel/Window1.cpp" line="+78"/>
         <source>Quillory</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillory</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Valid</source>
         <extracomment>A column heading over the tests&apos; Yes/No flags: a narrow column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Valide</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+26"/>
         <source>Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Tests</translation>
     </message>
     <message>
         <location line="-24"/>
         <location line="+29"/>
         <source>Selected Test:</source>
-        <translation type="unfinished"></translation>
+        <translation>Test choisi&#xa0;:</translation>
     </message>
     <message>
         <location line="-27"/>
         <source>Crib Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de fiches</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 Teacher and 1 Student</source>
-        <translation type="unfinished"></translation>
+        <translation>1 enseignant et 1 élève</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1 Teacher and # Student</source>
         <extracomment># stands for the number of students set below.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 enseignant et # élèves</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>(10 - 99)</source>
-        <translation type="unfinished"></translation>
+        <translation>(10 - 99)</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+34"/>
         <location line="+2"/>
         <source># Students:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nb d’élèves&#xa0;:</translation>
     </message>
     <message>
         <location line="-32"/>
         <source>Print Cribs</source>
         <extracomment>A button of fixed width.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer fiches</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>(1 - 99)</source>
-        <translation type="unfinished"></translation>
+        <translation>(1 - 99)</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+37"/>
         <location line="+2"/>
         <source># Game Cards:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nb de cartes&#xa0;:</translation>
     </message>
     <message>
         <location line="-35"/>
         <source>Print Cards</source>
         <extracomment>A button of fixed width; it prints the Game Cards.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer cartes</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Up and Down arrow keys step the number of students (10 - 99)</source>
-        <translation type="unfinished"></translation>
+        <translation>Flèche haut et Flèche bas changent le nombre d’élèves (10 - 99)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Up and Down arrow keys step the number of game cards (1 - 99)</source>
-        <translation type="unfinished"></translation>
+        <translation>Flèche haut et Flèche bas changent le nombre de cartes de bingo (1 - 99)</translation>
     </message>
     <message>
         <location line="+121"/>
         <source>First, select a test!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez d’abord un test&#xa0;!</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>The cribs were not printed: the next test number could not be recorded, because %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fiches n’ont pas été imprimées&#xa0;: le numéro de test suivant n’a pas pu être enregistré. Raison&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -1366,94 +1389,94 @@ Reason: %2</source>
     <message>
         <location filename="../src/seams/MenuBars.cpp" line="+84"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <location line="+119"/>
         <source>Print Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer l’aide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Play Game...</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer une partie...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;uper</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;oller</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tout sélectionner</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show Maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la gestion</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Check Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier maintenant</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Show Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l’aide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos...</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>Maintenance</source>
         <extracomment>A menu title: the test editor&apos;s menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gestion</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Check for Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Mises à jour</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Help </source>
         <extracomment>A menu title; keep the space at its end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aide </translation>
     </message>
 </context>
 <context>
@@ -1461,12 +1484,12 @@ Reason: %2</source>
     <message>
         <location filename="../src/playwindow/PlayBoard.cpp" line="+21"/>
         <source>Called numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéros appelés</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>%1, called</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, appelé</translation>
     </message>
 </context>
 <context>
@@ -1474,27 +1497,27 @@ Reason: %2</source>
     <message>
         <location filename="../src/playwindow/PlayClaimDialog.cpp" line="+50"/>
         <source>Check a claim</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier une annonce</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Numbers the student marked (separated by spaces or commas):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Numéros cochés par l’élève (séparés par des espaces ou des virgules)&#xa0;:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Numbers the student marked</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéros cochés par l’élève</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Each number checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification de chaque numéro</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -1502,114 +1525,114 @@ Reason: %2</source>
     <message>
         <location filename="../src/playwindow/PlayWindow.cpp" line="+34"/>
         <source>No game has been printed yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune partie n’a encore été imprimée.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Each game is kept here when Print Cribs prints its Teacher&apos;s Crib.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque partie est gardée ici quand «&#xa0;Imprimer fiches&#xa0;» imprime sa fiche enseignant.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Blank screen: press any key to go back</source>
-        <translation type="unfinished"></translation>
+        <translation>Écran masqué&#xa0;: appuyez sur une touche pour revenir</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>Test Number %1: %2 (%3)</source>
         <extracomment>An entry of the list of games: the test number, the test&apos;s name, when it was printed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Test n°&#xa0;%1&#xa0;: %2 (%3)</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Play Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer une partie</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>&amp;Game:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Partie&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>&lt; Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; Précédente</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Left, Up, Page Up or Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Flèche gauche, Flèche haut, Page haut ou Retour arrière</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show Answer</source>
         <extracomment>The tooltip of Show Answer: the key that does the same, which stays A.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la réponse</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>A</source>
         <comment>key</comment>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>C</source>
         <comment>key</comment>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>Next &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivante &gt;</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Space, Right, Down, Page Down or Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace, Flèche droite, Flèche bas, Page bas ou Entrée</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Check a claim</source>
         <extracomment>The tooltip of Check a claim: the key that does the same, which stays C.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier une annonce</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+246"/>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Plein écran</translation>
     </message>
     <message>
         <location line="-246"/>
         <source>F11 or F5; Escape leaves it</source>
-        <translation type="unfinished"></translation>
+        <translation>F11 ou F5&#xa0;; Escape pour en sortir</translation>
     </message>
     <message>
         <location line="+115"/>
         <source>%1, Test Number %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, test n°&#xa0;%2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Question %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Question %1 sur %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Mark %1</source>
         <extracomment>The number the students mark on their cards for the question shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cocher le %1</translation>
     </message>
     <message>
         <location line="+125"/>
         <source>Leave Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter le plein écran</translation>
     </message>
 </context>
 <context>
@@ -1617,7 +1640,7 @@ Reason: %2</source>
     <message>
         <location filename="../src/widgets/SpellHighlighter.cpp" line="+233"/>
         <source>(no suggestions)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucune suggestion)</translation>
     </message>
 </context>
 <context>
@@ -1625,17 +1648,17 @@ Reason: %2</source>
     <message>
         <location filename="../src/app/selfTest.cpp" line="+19"/>
         <source>Self Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Autotest</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version&#xa0;:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des mises à jour</translation>
     </message>
 </context>
 <context>
@@ -1644,47 +1667,47 @@ Reason: %2</source>
         <location filename="../src/updatewindow/updateWindow.cpp" line="+29"/>
         <source>Update</source>
         <extracomment>The Update window&apos;s title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Checking for update...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche de mise à jour...</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+142"/>
         <source>This version is current.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette version est à jour.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You are using the current version. No update is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous utilisez la version actuelle. Aucune mise à jour n’est disponible.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>There was a communication error with the website. Please try again later. (Code: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur de communication avec le site web s’est produite. Veuillez réessayer plus tard. (Code&#xa0;: %1)</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The server&apos;s answer is not an update document. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse du serveur n’est pas un document de mise à jour. Veuillez réessayer plus tard.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>New version available!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle version disponible&#xa0;!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Go to Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller sur le site web</translation>
     </message>
 </context>
 </TS>
