@@ -109,7 +109,7 @@ Profesores piloto</translation>
         <source>Exit status: 0 done, 1 the test was refused or a file could not be written,
 2 a bad argument.
 </source>
-        <translation>Estado de salida: 0 hecho, 1 la prueba fue rechazada o no se pudo escribir
+        <translation>Estado de salida: 0 correcto, 1 la prueba fue rechazada o no se pudo escribir
 un archivo, 2 un argumento incorrecto.
 </translation>
     </message>
@@ -157,7 +157,7 @@ PREFIX-students.pdf, ambas de la misma mezcla (un PREFIX que termina en
     <message>
         <location line="+3"/>
         <source>Where the two PDF files go, each replaced whole or not at all.</source>
-        <translation>Dónde van los dos archivos PDF, cada uno reemplazado entero o nada.</translation>
+        <translation>Dónde van los dos archivos PDF; cada uno se reemplaza entero o queda intacto.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -363,7 +363,7 @@ when any file was refused).</source>
     <message>
         <location line="+9"/>
         <source>The PDF file to write, replaced whole or not at all; - for standard output.</source>
-        <translation>El archivo PDF que se escribe, reemplazado entero o nada; - para la salida estándar.</translation>
+        <translation>El archivo PDF que se escribe (se reemplaza entero o queda intacto); - para la salida estándar.</translation>
     </message>
     <message>
         <location filename="../src/cli/Commands.cpp" line="-116"/>
@@ -581,7 +581,7 @@ when any file was refused).</source>
     <message>
         <location line="+5"/>
         <source>Choose a crib mode on the Control Panel. &quot;1 Teacher and 1 Student&quot; prints one teacher crib and one student crib for you to copy. &quot;1 Teacher and # Student&quot; prints one teacher crib and a student crib for every student: set the number of students, 10 to 99, before you press &quot;Print Cribs&quot;. Then set the number of game cards, 1 to 99, and press &quot;Print Cards&quot;. A number is set with the arrows beside it, or from the keyboard: Tab to the number, then Up and Down step it by one, Page Up and Page Down by ten.</source>
-        <translation>Elija un tipo de hojas en el Panel de control. &quot;1 profesor y 1 alumno&quot; imprime una hoja del profesor y una hoja del alumno para que usted la fotocopie. &quot;1 profesor y # alumnos&quot; imprime una hoja del profesor y una hoja del alumno para cada alumno: indique el número de alumnos, de 10 a 99, antes de presionar &quot;Imprimir hojas&quot;. Luego indique el número de cartones, de 1 a 99, y presione &quot;Imprimir cartones&quot;. Un número se cambia con las flechas que tiene al lado o con el teclado: vaya al número con Tab; luego Arriba y Abajo lo cambian de uno en uno, y Re Pág y Av Pág de diez en diez.</translation>
+        <translation>Elija un tipo de hojas en el Panel de control. &quot;1 profesor y 1 alumno&quot; imprime una hoja del profesor y una hoja del alumno para fotocopiar. &quot;1 profesor y # alumnos&quot; imprime una hoja del profesor y una hoja del alumno para cada alumno: indique el número de alumnos, de 10 a 99, antes de presionar &quot;Imprimir hojas&quot;. Luego indique el número de cartones, de 1 a 99, y presione &quot;Imprimir cartones&quot;. Un número se cambia con las flechas que tiene al lado o con el teclado: vaya al número con Tab; luego Arriba y Abajo lo cambian de uno en uno, y Re Pág y Av Pág de diez en diez.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1284,7 +1284,7 @@ Motivo: %2</translation>
     <message>
         <location line="+4"/>
         <source>Version %1 is now available. (You are using version %2.) This is a paid upgrade. Would you like to automatically download the trial version (using your web browser)?</source>
-        <translation>Ya está disponible la versión %1. (Usted usa la versión %2). Esta actualización es de pago. ¿Desea descargar automáticamente la versión de prueba (con su navegador web)?</translation>
+        <translation>Ya está disponible la versión %1. (Usted usa la versión %2). Esta actualización es de pago. ¿Desea descargar automáticamente la versión de evaluación (con su navegador web)?</translation>
     </message>
 </context>
 <context>
@@ -1649,7 +1649,7 @@ Motivo: %2</translation>
     <message>
         <location filename="../src/app/selfTest.cpp" line="+19"/>
         <source>Self Test</source>
-        <translation>Autoprueba</translation>
+        <translation>Autodiagnóstico</translation>
     </message>
     <message>
         <location line="+9"/>

@@ -157,7 +157,7 @@ em .pdf o perde: week3.pdf grava week3-teacher.pdf).</translation>
     <message>
         <location line="+3"/>
         <source>Where the two PDF files go, each replaced whole or not at all.</source>
-        <translation>Onde ficam os dois arquivos PDF, cada um substituído por inteiro ou não substituído.</translation>
+        <translation>Onde ficam os dois arquivos PDF; cada um é substituído por inteiro ou fica intacto.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -363,7 +363,7 @@ when any file was refused).</source>
     <message>
         <location line="+9"/>
         <source>The PDF file to write, replaced whole or not at all; - for standard output.</source>
-        <translation>O arquivo PDF a gravar, substituído por inteiro ou não substituído; - para a saída padrão.</translation>
+        <translation>O arquivo PDF a gravar (substituído por inteiro ou mantido intacto); - para a saída padrão.</translation>
     </message>
     <message>
         <location filename="../src/cli/Commands.cpp" line="-116"/>
@@ -1649,7 +1649,7 @@ Motivo: %2</translation>
     <message>
         <location filename="../src/app/selfTest.cpp" line="+19"/>
         <source>Self Test</source>
-        <translation>Autoteste</translation>
+        <translation>Autodiagnóstico</translation>
     </message>
     <message>
         <location line="+9"/>
