@@ -40,7 +40,7 @@ Profesores piloto</translation>
     <message>
         <location line="+1"/>
         <source>Visit Web Site</source>
-        <translation>Visitar el sitio web</translation>
+        <translation>Ir al sitio web</translation>
     </message>
 </context>
 <context>
@@ -616,7 +616,7 @@ when any file was refused).</source>
     <message>
         <location line="+2"/>
         <source>  6. Press the button &quot;Save Test&quot;.</source>
-        <translation>  6. Presione el botón &quot;Guardar prueba&quot;.</translation>
+        <translation>  6. Presione el botón &quot;Guardar&quot;.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -999,7 +999,7 @@ Motivo: %2</translation>
     <message>
         <location line="-31"/>
         <source>Save Test</source>
-        <translation>Guardar prueba</translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1029,7 +1029,7 @@ Motivo: %2</translation>
         <location line="-1"/>
         <location line="+3"/>
         <source>(39 max)</source>
-        <translation>(máx. 39)</translation>
+        <translation>(máx.39)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1169,13 +1169,13 @@ Motivo: %2</translation>
         <location filename="../src/printing/CribPages.cpp" line="+64"/>
         <source>Q#</source>
         <extracomment>A printed column heading, over the question numbers: a few characters.</extracomment>
-        <translation>P n.º</translation>
+        <translation>P#</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A#</source>
         <extracomment>A printed column heading, over the answer numbers: a few characters.</extracomment>
-        <translation>R n.º</translation>
+        <translation>R#</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1310,7 +1310,7 @@ Motivo: %2</translation>
         <location line="-24"/>
         <location line="+29"/>
         <source>Selected Test:</source>
-        <translation>Prueba elegida:</translation>
+        <translation>Prueba:</translation>
     </message>
     <message>
         <location line="-27"/>
@@ -1338,7 +1338,7 @@ Motivo: %2</translation>
         <location line="+34"/>
         <location line="+2"/>
         <source># Students:</source>
-        <translation>N.º alumnos:</translation>
+        <translation>Alumnos:</translation>
     </message>
     <message>
         <location line="-32"/>
@@ -1356,7 +1356,7 @@ Motivo: %2</translation>
         <location line="+37"/>
         <location line="+2"/>
         <source># Game Cards:</source>
-        <translation>N.º cartones:</translation>
+        <translation>Cartones:</translation>
     </message>
     <message>
         <location line="-35"/>

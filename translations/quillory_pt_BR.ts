@@ -35,7 +35,7 @@ Professores-piloto</translation>
     <message>
         <location line="+4"/>
         <source>Email Author</source>
-        <translation>Escrever ao autor</translation>
+        <translation>Contatar o autor</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1029,7 +1029,7 @@ Motivo: %2</translation>
         <location line="-1"/>
         <location line="+3"/>
         <source>(39 max)</source>
-        <translation>(máx. 39)</translation>
+        <translation>(até 39)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1169,13 +1169,13 @@ Motivo: %2</translation>
         <location filename="../src/printing/CribPages.cpp" line="+64"/>
         <source>Q#</source>
         <extracomment>A printed column heading, over the question numbers: a few characters.</extracomment>
-        <translation>P nº</translation>
+        <translation>P#</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A#</source>
         <extracomment>A printed column heading, over the answer numbers: a few characters.</extracomment>
-        <translation>R nº</translation>
+        <translation>R#</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1310,7 +1310,7 @@ Motivo: %2</translation>
         <location line="-24"/>
         <location line="+29"/>
         <source>Selected Test:</source>
-        <translation>Teste escolhido:</translation>
+        <translation>Teste:</translation>
     </message>
     <message>
         <location line="-27"/>
@@ -1338,7 +1338,7 @@ Motivo: %2</translation>
         <location line="+34"/>
         <location line="+2"/>
         <source># Students:</source>
-        <translation>Nº alunos:</translation>
+        <translation>Alunos:</translation>
     </message>
     <message>
         <location line="-32"/>
@@ -1356,7 +1356,7 @@ Motivo: %2</translation>
         <location line="+37"/>
         <location line="+2"/>
         <source># Game Cards:</source>
-        <translation>Nº cartelas:</translation>
+        <translation>Cartelas:</translation>
     </message>
     <message>
         <location line="-35"/>
