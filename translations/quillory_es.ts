@@ -648,7 +648,7 @@ when any file was refused).</source>
     <message>
         <location line="+6"/>
         <source>You can also play the game from the screen, for example on a projector. Quillory keeps every game whose Teacher&apos;s Crib it has printed, the last 100 of them. Choose File &gt; Play Game... to open the Play window on the latest game, or pick another from its list. It shows one question at a time: Space, Right or Page Down goes on, Left or Page Up goes back, as does a presenter remote. Press A to show the answer and the number to mark, which then lights up on the board of numbers. F11 or F5 fills the screen and Escape leaves it; B blanks the screen until you press any key. When a student calls &quot;Bingo!&quot;, press C (&quot;Check a claim&quot;) and type the numbers the student marked: Quillory tells you for each one whether it has been called, and with which question.</source>
-        <translation>También puede jugar la partida en la pantalla, por ejemplo con un proyector. Quillory guarda cada partida cuya Hoja del profesor ha impreso, las 100 últimas. Elija Archivo &gt; Jugar partida... para abrir la ventana Jugar partida con la partida más reciente, o elija otra de su lista. Muestra una pregunta cada vez: Espacio, Derecha o Av Pág avanza; Izquierda o Re Pág retrocede, igual que un control remoto de presentaciones. Presione A para mostrar la respuesta y el número que se marca, que entonces se ilumina en el tablero de números. F11 o F5 pone la pantalla completa y Esc la quita; B deja la pantalla en blanco hasta que presione cualquier tecla. Cuando un alumno cante &quot;¡Bingo!&quot;, presione C (&quot;Comprobar bingo&quot;) y escriba los números que marcó el alumno: Quillory le indica para cada uno si ya se cantó y con qué pregunta.</translation>
+        <translation>También puede jugar la partida en la pantalla, por ejemplo con un proyector. Quillory guarda cada partida cuya Hoja del profesor ha impreso, las 100 últimas. Elija Archivo &gt; Jugar partida... para abrir la ventana Jugar partida con la partida más reciente, o elija otra de su lista. Muestra una pregunta cada vez: Espacio, Derecha o Av Pág avanza; Izquierda o Re Pág retrocede, igual que un control remoto de presentaciones. Presione A para mostrar la respuesta y el número que se marca, que entonces se ilumina en el tablero de números. F11 o F5 pone la pantalla completa y Esc la quita; B deja la pantalla en blanco hasta que presione cualquier tecla. Cuando un alumno cante &quot;¡Bingo!&quot;, presione C (botón &quot;Comprobar&quot;) y escriba los números que marcó el alumno: Quillory le indica para cada uno si ya se cantó y con qué pregunta.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1601,7 +1601,7 @@ Motivo: %2</translation>
         <location line="+2"/>
         <source>Check a claim</source>
         <extracomment>The tooltip of Check a claim: the key that does the same, which stays C.</extracomment>
-        <translation>Comprobar bingo</translation>
+        <translation>Comprobar</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1633,7 +1633,7 @@ Motivo: %2</translation>
     <message>
         <location line="+125"/>
         <source>Leave Full Screen</source>
-        <translation>Salir de pantalla completa</translation>
+        <translation>Modo ventana</translation>
     </message>
 </context>
 <context>
