@@ -146,7 +146,7 @@ PREFIX-students.pdf, both from the same shuffle (a PREFIX ending in
 .pdf loses it: week3.pdf writes week3-teacher.pdf).</source>
         <translation>يزيد رقم الاختبار ويكتب ورقة المعلم للاختبار في PREFIX-teacher.pdf
 وورقة طالب واحدة (أو N من النسخ) في PREFIX-students.pdf، وكلتاهما
-من الخلط نفسه (البادئة PREFIX المنتهية بـ .pdf تُحذف منها .pdf:
+من الخلط نفسه (إذا انتهت PREFIX بـ .pdf حُذفت منها:
 week3.pdf يكتب week3-teacher.pdf).</translation>
     </message>
     <message>
@@ -330,7 +330,7 @@ valid test), a tab and its name.</source>
         <location line="+12"/>
         <source>Imports each file as a new test, as Load Test File does (exit status 1
 when any file was refused).</source>
-        <translation>يستورد كل ملف اختبارًا جديدًا، كما يفعل الزر &quot;استيراد ملف اختبار&quot; (حالة
+        <translation>يستورد كل ملف اختبارًا جديدًا، كما يفعل الزر &quot;استيراد اختبار&quot; (حالة
 الخروج 1 إذا رُفض أي ملف).</translation>
     </message>
     <message>
@@ -626,7 +626,7 @@ when any file was refused).</source>
     <message>
         <location line="+5"/>
         <source>You can also prepare a test in a text editor: one question, a tab and its answer on each line, each at most 39 characters. Save it as plain UTF-8 text with the suffix &quot;.txt&quot;; the file name without the suffix becomes the test name, at most 15 characters. Load it with the button &quot;Load Test File&quot; at the top right of the Maintenance window.</source>
-        <translation>يمكنك أيضًا إعداد اختبار في محرر نصوص: في كل سطر سؤال، ثم علامة Tab، ثم إجابته، ولا يزيد أي منهما على 39 حرفًا. احفظه نصًّا عاديًا بترميز UTF-8 بالامتداد &quot;.txt&quot;؛ فيصبح اسم الملف بدون الامتداد اسمَ الاختبار، بحد أقصى 15 حرفًا. استورده بالزر &quot;استيراد ملف اختبار&quot; في أعلى يسار نافذة إدارة الاختبارات.</translation>
+        <translation>يمكنك أيضًا إعداد اختبار في محرر نصوص: في كل سطر سؤال، ثم علامة Tab، ثم إجابته، ولا يزيد أي منهما على 39 حرفًا. احفظه نصًّا عاديًا بترميز UTF-8 بالامتداد &quot;.txt&quot;؛ فيصبح اسم الملف بدون الامتداد اسمَ الاختبار، بحد أقصى 15 حرفًا. استورده بالزر &quot;استيراد اختبار&quot; في أعلى يسار نافذة إدارة الاختبارات.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -647,7 +647,7 @@ when any file was refused).</source>
     <message>
         <location line="+6"/>
         <source>You can also play the game from the screen, for example on a projector. Quillory keeps every game whose Teacher&apos;s Crib it has printed, the last 100 of them. Choose File &gt; Play Game... to open the Play window on the latest game, or pick another from its list. It shows one question at a time: Space, Right or Page Down goes on, Left or Page Up goes back, as does a presenter remote. Press A to show the answer and the number to mark, which then lights up on the board of numbers. F11 or F5 fills the screen and Escape leaves it; B blanks the screen until you press any key. When a student calls &quot;Bingo!&quot;, press C (&quot;Check a claim&quot;) and type the numbers the student marked: Quillory tells you for each one whether it has been called, and with which question.</source>
-        <translation>يمكنك أيضًا تشغيل اللعبة من الشاشة، على جهاز عرض مثلًا. يحتفظ Quillory بكل لعبة طبع ورقة المعلم الخاصة بها، وهي آخر 100 لعبة. اختر ملف &gt; تشغيل اللعبة... لفتح نافذة اللعب على آخر لعبة، أو اختر لعبة أخرى من قائمتها. تعرض النافذة سؤالًا واحدًا في كل مرة: المسافة أو السهم الأيمن أو Page Down للتقدم، والسهم الأيسر أو Page Up للرجوع، وكذلك جهاز التحكم في العروض التقديمية. اضغط A لإظهار الإجابة والرقم الذي توضع عليه العلامة، فيُضاء بعدها على لوحة الأرقام. F11 أو F5 يملأ الشاشة وEsc يخرج من ذلك؛ وB يجعل الشاشة سوداء حتى تضغط أي مفتاح. عندما يصيح طالب &quot;بنغو!&quot;، اضغط C (&quot;التحقق من الفوز&quot;) واكتب الأرقام التي وضع الطالب عليها علامة: يخبرك Quillory عن كل رقم هل أُعلن، ومع أي سؤال.</translation>
+        <translation>يمكنك أيضًا تشغيل اللعبة من الشاشة، على جهاز عرض مثلًا. يحتفظ Quillory بكل لعبة طبع ورقة المعلم الخاصة بها، وهي آخر 100 لعبة. اختر ملف &gt; تشغيل اللعبة... لفتح نافذة اللعب على آخر لعبة، أو اختر لعبة أخرى من قائمتها. تعرض النافذة سؤالًا واحدًا في كل مرة: المسافة أو السهم الأيمن أو Page Down للتقدم، والسهم الأيسر أو Page Up للرجوع، وكذلك يفعل جهاز التحكم عن بُعد للعروض التقديمية. اضغط A لإظهار الإجابة والرقم الذي توضع عليه العلامة، فيُضاء بعدها على لوحة الأرقام. F11 أو F5 يملأ الشاشة، وEsc يُنهي ملء الشاشة؛ وB يجعل الشاشة سوداء حتى تضغط أي مفتاح. عندما يصيح طالب &quot;بنغو!&quot;، اضغط C (&quot;التحقق من الفوز&quot;) واكتب الأرقام التي وضع الطالب عليها علامة: يخبرك Quillory عن كل رقم هل أُعلن، ومع أي سؤال.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -982,7 +982,7 @@ Reason: %2</source>
     <message>
         <location line="-31"/>
         <source>Load Test File</source>
-        <translation>استيراد ملف اختبار</translation>
+        <translation>استيراد اختبار</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1028,7 +1028,7 @@ Reason: %2</source>
         <location line="-1"/>
         <location line="+3"/>
         <source>(39 max)</source>
-        <translation>(أقصاه 39)</translation>
+        <translation>(حتى 39)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1168,13 +1168,13 @@ Reason: %2</source>
         <location filename="../src/printing/CribPages.cpp" line="+64"/>
         <source>Q#</source>
         <extracomment>A printed column heading, over the question numbers: a few characters.</extracomment>
-        <translation>س#</translation>
+        <translation>س</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A#</source>
         <extracomment>A printed column heading, over the answer numbers: a few characters.</extracomment>
-        <translation>ج#</translation>
+        <translation>ج</translation>
     </message>
     <message>
         <location line="+2"/>
