@@ -1234,7 +1234,7 @@ Reason: %2</source>
     <message>
         <location line="-4"/>
         <source>the job is held for another writer</source>
-        <translation>المهمة محجوزة لكاتب آخر</translation>
+        <translation>المهمة محجوزة لجهة كتابة أخرى</translation>
     </message>
     <message>
         <location filename="../src/printing/PrintRoutines.cpp" line="+22"/>
