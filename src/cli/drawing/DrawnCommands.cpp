@@ -20,6 +20,7 @@
 #include "printing/HelpText.h"
 #include "printing/PdfFilePrinter.h"
 #include "printing/PrintRoutines.h"
+#include "printing/SharedShaping.h"
 #include "printing/TextShaping.h"
 #include "settings/CountLimits.h"
 #include "settings/prefModule.h"
@@ -160,6 +161,8 @@ int printCribs(const CommandArguments &args)
     GuiForPrinting gui;
     Module1::CurrentTest = entry.name;
     const CribTable SelTest = cribShuffle(pairs);
+    // The check and both cribs draw the same texts: each is shaped once.
+    const SharedShaping shaping;
     // Characters no font has print blank; the pages still go out.
     if (const QString missing = missingGlyphWarning(entry.name, SelTest); !missing.isEmpty())
         printLine(stderr, QStringLiteral("quillory: warning: ") + missing);
