@@ -130,8 +130,8 @@ PainterSurface &PdfPairPrinter::surface()
     m_writer->setPageLayout(QPageLayout(m_paper, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     m_writer->setCreator(QStringLiteral("Quillory"));
     m_surface = std::make_unique<PainterSurface>(m_writer.get());
-    m_surface->setOnEnd([this](bool, bool ok) {
-        m_glyphTexts = m_surface->glyphTexts();
+    m_surface->setOnEnd([this, drawn = m_surface.get()](bool, bool ok) {
+        m_glyphTexts = drawn->glyphTexts();
         m_ok = ok;
     });
     m_surface->setPageRepeater([this](int page, int copies) {

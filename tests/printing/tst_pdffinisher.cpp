@@ -463,9 +463,12 @@ private Q_SLOTS:
             QCOMPARE(pdftools::pageCount(path), alone[f].second);
             const QString title = f == 0 ? QStringLiteral("Teacher Crib: ") + kDefaultTestName
                                          : QStringLiteral("Student Crib: ") + kDefaultTestName;
-            QVERIFY2(pdftools::run(QStringLiteral("pdfinfo"), {path})
-                         .contains(QStringLiteral("Title:          ") + title),
-                     qPrintable(title));
+            const QStringList info = pdftools::run(QStringLiteral("pdfinfo"), {path}).split(u'\n');
+            const auto titleLine = std::find_if(info.cbegin(), info.cend(), [](const QString &l) {
+                return l.startsWith(QStringLiteral("Title:"));
+            });
+            QVERIFY(titleLine != info.cend());
+            QCOMPARE(titleLine->mid(6).trimmed(), title);
             // The same job on its own, with the same shuffle.
             const QString single = m_dir.filePath(alone[f].first + QStringLiteral("-alone.pdf"));
             PdfFilePrinter dialog(single);
