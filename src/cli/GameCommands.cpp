@@ -19,7 +19,8 @@ QString printedText(const RecordedGame &game)
 
 int runGames(const CommandArguments &)
 {
-    for (const RecordedGame &game : listGames(libraryFolder()))
+    // The list shows no rows: they are checked, not kept.
+    for (const RecordedGame &game : listGames(libraryFolder(), false))
         printLine(stdout, QString::number(game.testNo) + u'\t' + printedText(game) + u'\t' +
                               shownSafely(game.testName));
     return StatusDone;

@@ -8,18 +8,24 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <algorithm>
 
 namespace quillory {
 
 namespace {
 
-// The names recordGame() gives; anything else in the folder is not ours to read.
-const QRegularExpression &gameFileName()
+// The names recordGame() gives ("-?[0-9]{1,10}.txt"); anything else in the folder is
+// not ours to read.
+bool isGameFileName(const QString &name)
 {
-    static const QRegularExpression name(QStringLiteral("^-?[0-9]{1,10}\\.txt$"));
-    return name;
+    constexpr QStringView kEnd = u".txt";
+    if (!name.endsWith(kEnd))
+        return false;
+    const QStringView number = QStringView(name).chopped(kEnd.size());
+    const QStringView digits = number.startsWith(u'-') ? number.sliced(1) : number;
+    return !digits.isEmpty() && digits.size() <= 10 &&
+           std::all_of(digits.cbegin(), digits.cend(),
+                       [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 bool newerFirst(const RecordedGame &a, const RecordedGame &b)
@@ -30,16 +36,19 @@ bool newerFirst(const RecordedGame &a, const RecordedGame &b)
 }
 
 // The games of the folder with the files they came from, newest first.
-QList<std::pair<RecordedGame, QString>> gamesWithFiles(const QString &library)
+QList<std::pair<RecordedGame, QString>> gamesWithFiles(const QString &library, bool withRows)
 {
     const QDir dir(gamesFolder(library));
     QList<std::pair<RecordedGame, QString>> games;
-    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    // In the order of the folder: the games are sorted below.
+    const QStringList names =
+        dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
     for (const QString &name : names) {
-        if (!gameFileName().match(name).hasMatch())
+        if (!isGameFileName(name))
             continue;
         const QString path = dir.filePath(name);
-        if (auto game = readGameFile(path); game && gameFilePath(library, game->testNo) == path)
+        if (auto game = readGameFile(path, withRows);
+            game && gameFilePath(library, game->testNo) == path)
             games.append({std::move(*game), path});
     }
     std::sort(games.begin(), games.end(),
@@ -59,24 +68,17 @@ QString gameFilePath(const QString &library, qint32 testNo)
     return gamesFolder(library) + u'/' + QString::number(testNo) + QStringLiteral(".txt");
 }
 
-std::optional<RecordedGame> readGameFile(const QString &path)
+std::optional<RecordedGame> readGameFile(const QString &path, bool withRows)
 {
     QFile file(path);
     if (!openRegularFile(file))
         return std::nullopt;
     // One byte beyond the most a game takes shows a file that is too large to be one.
-    QByteArray bytes = file.read(kMaxGameFileBytes + 1);
+    const QByteArray bytes = file.read(kMaxGameFileBytes + 1);
     // A whole file ends with its last line's end: one cut short anywhere does not.
     if (bytes.size() > kMaxGameFileBytes || !bytes.endsWith('\n'))
         return std::nullopt;
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
-    QStringList lines = QString::fromUtf8(bytes).split(u'\n');
-    for (QString &line : lines) {
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-    }
-    return parseGame(lines);
+    return parseGameFile(bytes, withRows);
 }
 
 std::optional<RecordedGame> readGame(const QString &library, qint32 testNo)
@@ -87,10 +89,10 @@ std::optional<RecordedGame> readGame(const QString &library, qint32 testNo)
     return game;
 }
 
-QList<RecordedGame> listGames(const QString &library)
+QList<RecordedGame> listGames(const QString &library, bool withRows)
 {
     QList<RecordedGame> games;
-    for (auto &[game, path] : gamesWithFiles(library))
+    for (auto &[game, path] : gamesWithFiles(library, withRows))
         games.append(std::move(game));
     return games;
 }
@@ -105,7 +107,7 @@ bool recordGame(const QString &library, const RecordedGame &game, QString *error
         return false;
     // Only whole games count, and only they go: a file we cannot read is no one's game
     // to throw away.
-    const auto games = gamesWithFiles(library);
+    const auto games = gamesWithFiles(library, false);
     for (qsizetype i = kKeptGames; i < games.size(); ++i)
         QFile::remove(games.at(i).second);
     return true;

@@ -24,13 +24,16 @@ QString gameFilePath(const QString &library, qint32 testNo);
 
 // The game of a file, or nullopt when it is missing, not a regular file, too large or
 // damaged in any way. Reads at most kMaxGameFileBytes and a byte. LF and CRLF line ends
-// are read alike, and a UTF-8 byte order mark is dropped.
-std::optional<RecordedGame> readGameFile(const QString &path);
+// are read alike, and a UTF-8 byte order mark is dropped. Without rows, only the game's
+// heading is kept (its test number, name and time of printing), the file checked whole
+// all the same.
+std::optional<RecordedGame> readGameFile(const QString &path, bool withRows = true);
 // The library's recorded game of that test number, if it is there and whole.
 std::optional<RecordedGame> readGame(const QString &library, qint32 testNo);
 // Every whole game of the library, newest first (by time of printing, then test
-// number). Damaged files are skipped.
-QList<RecordedGame> listGames(const QString &library);
+// number). Damaged files are skipped. Without rows, each game has only its heading (see
+// readGameFile), as a listing shows them.
+QList<RecordedGame> listGames(const QString &library, bool withRows = true);
 
 // Writes the game to its file atomically, the folder made if need be, then removes the
 // oldest games beyond kKeptGames. Files that are no whole game are left alone. False,

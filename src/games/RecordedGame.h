@@ -5,6 +5,7 @@
 #include "printcore/CribTable.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -58,6 +59,11 @@ QByteArray formatGame(const RecordedGame &game);
 // the header, 25 rows numbered 1 to 25 in order, and answer numbers that are the numbers
 // 1 to 25, each once. Lines after the 25th row are ignored.
 std::optional<RecordedGame> parseGame(const QStringList &lines);
+
+// The game of a file's text as parseGame() reads its lines: LF and CRLF line ends alike,
+// a UTF-8 byte order mark dropped. Without rows, the file is checked as a whole all the
+// same and only its heading kept (what a listing shows).
+std::optional<RecordedGame> parseGameFile(QByteArrayView text, bool withRows = true);
 
 // The lines parseGame() reads: the header's four and the rows.
 inline constexpr int kGameFileLines = 4 + kGameRows;

@@ -10,6 +10,7 @@
 #include "printing/CribRun.h"
 #include "printing/CribShuffle.h"
 #include "printing/PrintRoutines.h"
+#include "printing/SharedShaping.h"
 #include "printing/TextShaping.h"
 #include "seams/Dialogs.h"
 #include "seams/WindowFrame.h"
@@ -300,6 +301,8 @@ void Window1::CribPrint_Action()
         m_dialogs.message(this, tr("First, select a test!"));
         return;
     }
+    // The check and both cribs draw the same texts: each is shaped once.
+    const quillory::SharedShaping shaping;
     // Characters no font has would print blank: the teacher hears of it first.
     if (const QString missing = quillory::missingGlyphWarning(Module1::CurrentTest, SelTest);
         !missing.isEmpty())

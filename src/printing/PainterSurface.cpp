@@ -3,6 +3,7 @@
 #include "printing/PainterSurface.h"
 
 #include "printcore/PaperChoice.h"
+#include "printing/SharedShaping.h"
 #include "printing/TextBlockPrinter.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -95,6 +96,17 @@ bool PainterSurface::begin()
     applyFont();
     applyPen();
     return true;
+}
+
+void PainterSurface::resetDrawingState()
+{
+    flush();
+    m_font = QFont(defaultFontFamily());
+    m_font.setPointSizeF(12);
+    applyFont();
+    m_colour = Qt::black;
+    m_pen = kDefaultPen;
+    applyPen();
 }
 
 void PainterSurface::applyFit()
@@ -309,9 +321,20 @@ qreal PainterSurface::advance(const QString &text)
 {
     if (const auto it = m_cache->advances.constFind(text); it != m_cache->advances.constEnd())
         return *it;
-    if (!m_metrics)
-        m_metrics.emplace(m_font, m_device);
-    const qreal width = m_metrics->horizontalAdvance(text);
+    // Another job of the same run may have measured it.
+    SharedShaping::Texts *shared = SharedShaping::textsOf(m_font, m_device);
+    const auto known =
+        shared ? shared->advances.constFind(text) : QHash<QString, qreal>::const_iterator();
+    qreal width = 0;
+    if (shared && known != shared->advances.constEnd()) {
+        width = *known;
+    } else {
+        if (!m_metrics)
+            m_metrics.emplace(m_font, m_device);
+        width = m_metrics->horizontalAdvance(text);
+        if (shared)
+            shared->advances.insert(text, width);
+    }
     if (m_cache->advances.size() < 4096)
         m_cache->advances.insert(text, width);
     return width;

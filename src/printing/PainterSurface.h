@@ -65,6 +65,9 @@ public:
 
     // Ends the job now; later calls draw nothing.
     void end();
+    // Back to the font, size, colour and pen a new surface draws in, for the pages of
+    // another job drawn on the same device.
+    void resetDrawingState();
 
     // The surface's font when no other is set.
     static QString defaultFontFamily() { return QStringLiteral("Helvetica"); }

@@ -46,7 +46,6 @@ void PdfFilePrinter::drop()
     m_drew = m_ended = m_ok = m_staged = m_refused = false;
 }
 
-namespace {
 QPageSize pageSizeOf(const Paper &paper)
 {
     // A size within a few points of one Qt knows is that size, as Qt's writer would put
@@ -54,7 +53,6 @@ QPageSize pageSizeOf(const Paper &paper)
     return QPageSize(QSizeF(paper.width, paper.height), QPageSize::Point, paperLabel(paper.name),
                      QPageSize::FuzzyMatch);
 }
-} // namespace
 
 void PdfFilePrinter::setPaper(const Paper &paper)
 {

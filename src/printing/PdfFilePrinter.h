@@ -18,6 +18,9 @@ class QSaveFile;
 
 namespace quillory {
 
+// The page size of a paper, as Qt's PDF writer takes it.
+QPageSize pageSizeOf(const Paper &paper);
+
 // A print dialog that asks nothing: each job goes to one PDF file, in points on the
 // full page. The pages are kept in memory; commit() writes them, finished, to a
 // temporary file beside the target and only then puts that in its place, so a failed

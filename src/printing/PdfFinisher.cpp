@@ -13,6 +13,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -372,6 +373,43 @@ public:
         return write();
     }
 
+    // Each part's pages as a file of its own, everything they share (the fonts, read,
+    // mended and packed once) written into each.
+    std::optional<QList<QByteArray>> runParts(const QList<PdfPart> &parts,
+                                              const QList<PageRepeat> &repeats,
+                                              const QList<FontText> &glyphTexts)
+    {
+        if (parts.isEmpty() || !findPageTree())
+            return std::nullopt;
+        merge();
+        if (!mendTextMaps(glyphTexts) || !markReordered() || !repeatPages(repeats))
+            return std::nullopt;
+        // The pages as drawn, each with its copies, by where they stand in m_kids.
+        const std::vector<uint32_t> all = m_kids.empty() ? treePages() : m_kids;
+        std::vector<size_t> drawnAt; // each drawn page's place in `all`
+        for (size_t k = 0; k < all.size(); ++k) {
+            if (all[k] < m_firstCopy)
+                drawnAt.push_back(k);
+        }
+        drawnAt.push_back(all.size());
+        QList<QByteArray> files;
+        for (qsizetype p = 0; p < parts.size(); ++p) {
+            const int from = parts[p].firstPage;
+            const int to = p + 1 < parts.size() ? parts[p + 1].firstPage : int(drawnAt.size() - 1);
+            if (from < 0 || to <= from || size_t(to) >= drawnAt.size())
+                return std::nullopt; // a part of no page is no file
+            m_kids.assign(all.begin() + qsizetype(drawnAt[size_t(from)]),
+                          all.begin() + qsizetype(drawnAt[size_t(to)]));
+            m_title = parts[p].title;
+            number();
+            std::optional<QByteArray> file = write();
+            if (!file)
+                return std::nullopt;
+            files.append(std::move(*file));
+        }
+        return files;
+    }
+
 private:
     enum class EditKind : uint8_t { Drop, Kids, Count };
     struct Edit
@@ -662,18 +700,7 @@ private:
     {
         if (repeats.isEmpty())
             return true;
-        const Object &tree = m_doc.objects[m_tree];
-        if (tree.kidsValue.empty() || tree.countValue.empty())
-            return false;
-        std::vector<uint32_t> pages;
-        for (uint32_t r = tree.firstRef; r < tree.firstRef + tree.refCount; ++r) {
-            const Ref &ref = m_doc.refs[r];
-            if (ref.at >= tree.kidsValue.begin && ref.at < tree.kidsValue.end) {
-                if (m_doc.objects[ref.target].kind != Kind::Page)
-                    return false; // not the flat tree we write
-                pages.push_back(ref.target);
-            }
-        }
+        const std::vector<uint32_t> pages = treePages();
         if (pages.empty())
             return false;
         QHash<int, int> copiesOf;
@@ -686,6 +713,7 @@ private:
             extra += size_t(copies - 1);
         m_kids.reserve(pages.size() + extra);
         m_doc.objects.reserve(m_doc.objects.size() + extra);
+        m_firstCopy = uint32_t(m_doc.objects.size());
         for (size_t i = 0; i < pages.size(); ++i) {
             m_kids.push_back(pages[i]);
             for (int c = 1; c < copiesOf.value(int(i), 1); ++c) {
@@ -699,11 +727,30 @@ private:
         return true;
     }
 
+    // The pages of our writer's flat page tree, in order; none when the tree is not that.
+    std::vector<uint32_t> treePages() const
+    {
+        const Object &tree = m_doc.objects[m_tree];
+        if (tree.kidsValue.empty() || tree.countValue.empty())
+            return {};
+        std::vector<uint32_t> pages;
+        for (uint32_t r = tree.firstRef; r < tree.firstRef + tree.refCount; ++r) {
+            const Ref &ref = m_doc.refs[r];
+            if (ref.at >= tree.kidsValue.begin && ref.at < tree.kidsValue.end) {
+                if (m_doc.objects[ref.target].kind != Kind::Page)
+                    return {}; // not the flat tree we write
+                pages.push_back(ref.target);
+            }
+        }
+        return pages;
+    }
+
     // Numbers the objects reachable from the catalog and the document information
     // densely, depth first in the order their references are written.
     void number()
     {
         m_newNumber.assign(m_doc.objects.size(), 0);
+        m_order.clear();
         m_order.reserve(m_doc.objects.size());
         std::vector<uint32_t> stack;
         std::vector<uint32_t> children;
@@ -734,6 +781,39 @@ private:
         walk(
             index, textEnd(m_doc.objects[index]), [&](QByteArrayView t) { out.append(t); },
             [&](uint32_t target) { appendRef(out, m_newNumber[m_canonical[target]]); });
+    }
+
+    // The document information with the part's title in place of the writer's: Qt's writer
+    // gives it as "/Title (...)", a string of its own that refers to nothing.
+    void appendInfo(QByteArray &out, uint32_t index) const
+    {
+        QByteArray info;
+        appendText(info, index);
+        const qsizetype key = info.indexOf("/Title");
+        qsizetype at = key < 0 ? -1 : key + 6;
+        while (at >= 0 && at < info.size() && std::isspace(static_cast<unsigned char>(info[at])))
+            ++at;
+        qsizetype end = -1;
+        if (at >= 0 && at < info.size() && info[at] == '(') {
+            int depth = 0;
+            for (qsizetype i = at; i < info.size() && end < 0; ++i) {
+                if (info[i] == '\\')
+                    ++i;
+                else if (info[i] == '(')
+                    ++depth;
+                else if (info[i] == ')' && --depth == 0)
+                    end = i + 1;
+            }
+        } else if (at >= 0 && at < info.size() && info[at] == '<') {
+            end = info.indexOf('>', at);
+            end = end < 0 ? -1 : end + 1;
+        }
+        const QByteArray title = "<FEFF" + QByteArray(toHex(*m_title).c_str()) + '>';
+        if (end < 0)
+            info.insert(info.indexOf("<<") + 2, " /Title " + title + ' ');
+        else
+            info.replace(at, end - at, title);
+        out.append(info);
     }
 
     struct XrefEntry
@@ -792,7 +872,10 @@ private:
                 header.append(' ');
                 appendNumber(header, uint64_t(body.size()));
                 header.append(' ');
-                appendText(body, index);
+                if (m_title && m_doc.info > 0 && index == m_canonical[size_t(m_doc.info)])
+                    appendInfo(body, index);
+                else
+                    appendText(body, index);
                 body.append('\n');
                 xref[number] = {2, uint64_t(streamNumber), uint16_t(inStream)};
                 if (++inStream == kPerObjectStream)
@@ -901,7 +984,9 @@ private:
     std::unordered_map<uint32_t, QByteArray> m_plain; // mended streams, not yet compressed
     // The fonts whose reordered rows are to be marked, by object.
     std::unordered_map<uint32_t, const FontText *> m_reorderedIn;
-    std::vector<uint32_t> m_kids; // a repeated tree's pages
+    std::vector<uint32_t> m_kids; // a repeated tree's pages, or a part's
+    uint32_t m_firstCopy = std::numeric_limits<uint32_t>::max(); // the first page copy made
+    std::optional<QString> m_title; // the title of the part being written
     std::vector<uint32_t> m_newNumber;
     std::vector<uint32_t> m_order; // what is written, by new number from 1
 };
@@ -917,6 +1002,18 @@ std::optional<QByteArray> finishPdf(const QByteArray &pdf, const QList<PageRepea
     if (!doc)
         return std::nullopt;
     return Finisher(*doc).run(repeats, glyphTexts);
+}
+
+std::optional<QList<QByteArray>> finishPdfParts(const QByteArray &pdf, const QList<PdfPart> &parts,
+                                                const QList<PageRepeat> &repeats,
+                                                const QList<FontText> &glyphTexts)
+{
+    if (pdf.isEmpty())
+        return std::nullopt;
+    std::optional<Document> doc = Document::parse(pdf);
+    if (!doc)
+        return std::nullopt;
+    return Finisher(*doc).runParts(parts, repeats, glyphTexts);
 }
 
 QByteArray finishPdfOrKeep(const QByteArray &pdf, const QList<FontText> &glyphTexts)

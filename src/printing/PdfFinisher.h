@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <QString>
 #include <QStringList>
 #include <optional>
 
@@ -40,6 +41,22 @@ struct FontText
 // give those back, and each reordered row of glyphs is marked with the text it reads as.
 std::optional<QByteArray> finishPdf(const QByteArray &pdf, const QList<PageRepeat> &repeats = {},
                                     const QList<FontText> &glyphTexts = {});
+
+// One file of a document drawn as several files' pages in a row: where its pages begin
+// (from 0, in the pages as drawn; they go on up to the next part's) and its title.
+struct PdfPart
+{
+    int firstPage = 0;
+    QString title;
+};
+
+// Finishes a document drawn as the pages of several files in a row as those files, each
+// with its own pages (and their copies) and title, and all they share: the fonts, whose
+// subsets Qt's writer then builds once for all of them. Nothing when it cannot read the
+// file cleanly or a part has no page.
+std::optional<QList<QByteArray>> finishPdfParts(const QByteArray &pdf, const QList<PdfPart> &parts,
+                                                const QList<PageRepeat> &repeats = {},
+                                                const QList<FontText> &glyphTexts = {});
 
 // The same with no page repeated; anything it cannot read cleanly comes back unchanged.
 QByteArray finishPdfOrKeep(const QByteArray &pdf, const QList<FontText> &glyphTexts = {});

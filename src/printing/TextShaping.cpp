@@ -4,6 +4,8 @@
 
 #include "printing/PainterSurface.h"
 #include "printing/PrintingTexts.h"
+#include "printing/SharedShaping.h"
+#include "printing/TextWidth.h"
 
 #include <QFontInfo>
 #include <QHash>
@@ -102,7 +104,9 @@ qint64 placeKey(quint32 glyph, const QPointF &p)
 
 } // namespace
 
-PrintedLine shapeForPrint(const QString &text, const QFont &font, QPaintDevice *device)
+namespace {
+
+PrintedLine shapeLine(const QString &text, const QFont &font, QPaintDevice *device)
 {
     PrintedLine out;
     Shaped s = shape(text, font, device);
@@ -445,6 +449,18 @@ PrintedLine shapeForPrint(const QString &text, const QFont &font, QPaintDevice *
     return out;
 }
 
+} // namespace
+
+PrintedLine shapeForPrint(const QString &text, const QFont &font, QPaintDevice *device)
+{
+    SharedShaping::Texts *shared = SharedShaping::textsOf(font, device);
+    if (!shared)
+        return shapeLine(text, font, device);
+    if (const auto it = shared->shaped.constFind(text); it != shared->shaped.constEnd())
+        return *it;
+    return *shared->shaped.insert(text, shapeLine(text, font, device));
+}
+
 QList<QTextLayout::FormatRange> markFonts(const QString &text, const QFont &font)
 {
     QList<QTextLayout::FormatRange> ranges;
@@ -498,12 +514,14 @@ QList<QTextLayout::FormatRange> markFonts(const QString &text, const QFont &font
 
 QString missingGlyphs(const QStringList &texts)
 {
+    // As the pages shape them: their font at their resolution, so that a print run
+    // drawing the same texts shapes them once (see SharedShaping).
     QFont font(PainterSurface::defaultFontFamily());
-    font.setPointSize(12);
+    font.setPointSizeF(12);
     QString missing;
     QSet<char32_t> seen;
     for (const QString &text : texts) {
-        for (char32_t c : shapeForPrint(text, font, nullptr).missing.toUcs4()) {
+        for (char32_t c : shapeForPrint(text, font, pointsDevice()).missing.toUcs4()) {
             if (!seen.contains(c)) {
                 seen.insert(c);
                 missing += QString::fromUcs4(&c, 1);

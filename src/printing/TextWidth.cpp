@@ -7,17 +7,22 @@
 
 namespace quillory {
 
-qreal textWidthInPoints(const QFont &font, const QString &text)
+QPaintDevice *pointsDevice()
 {
     // An image at 72 dots per inch: one pixel is one point, as on our pages.
-    static const QImage page = [] {
+    static QImage page = [] {
         QImage image(1, 1, QImage::Format_Mono);
         const int dotsPerMetre = qRound(72 / 0.0254);
         image.setDotsPerMeterX(dotsPerMetre);
         image.setDotsPerMeterY(dotsPerMetre);
         return image;
     }();
-    return QFontMetricsF(font, &page).horizontalAdvance(text);
+    return &page;
+}
+
+qreal textWidthInPoints(const QFont &font, const QString &text)
+{
+    return QFontMetricsF(font, pointsDevice()).horizontalAdvance(text);
 }
 
 } // namespace quillory

@@ -88,6 +88,10 @@ void TestRecordedGames::fileHoldsTheCribAsPrinted()
     QVERIFY(back);
     QCOMPARE(*back, game);
     QCOMPARE(back->printed, kNoon);
+    // Another way of writing the same time is the same time.
+    QStringList offset = lines;
+    offset[3] = QStringLiteral("printed\t2026-03-09T13:00:00+01:00");
+    QCOMPARE(parseGame(offset)->printed, kNoon);
 
     // A tab or line end in a text (no test has one) cannot split the file.
     RecordedGame odd = game;
@@ -128,6 +132,8 @@ void TestRecordedGames::damagedLinesAreNoGame_data()
     QTest::newRow("number beyond 32 bits") << 1 << QStringLiteral("test number\t4294967297");
     QTest::newRow("key missing") << 2 << QStringLiteral("Inventions");
     QTest::newRow("no time") << 3 << QStringLiteral("printed\tyesterday");
+    QTest::newRow("no such day") << 3 << QStringLiteral("printed\t2026-02-30T12:00:00Z");
+    QTest::newRow("hour 25") << 3 << QStringLiteral("printed\t2026-03-09T25:00:00Z");
     QTest::newRow("row out of order") << 5 << QStringLiteral("3\t1\tQ\tA");
     QTest::newRow("answer number 26") << 4 << QStringLiteral("1\t26\tQ\tA");
     QTest::newRow("answer number 0") << 4 << QStringLiteral("1\t0\tQ\tA");
@@ -154,6 +160,12 @@ void TestRecordedGames::damagedLinesAreNoGame()
     else
         lines[line] = text;
     QVERIFY(!parseGame(lines));
+    // A listing, which keeps no rows, checks them all the same, whatever the line ends.
+    for (const char *end : {"\n", "\r\n"}) {
+        const QByteArray file = lines.join(QString::fromLatin1(end)).toUtf8() + end;
+        QVERIFY(!parseGameFile(file, false));
+        QVERIFY(!parseGameFile(file, true));
+    }
 }
 
 void TestRecordedGames::listsNewestFirst()
@@ -168,6 +180,14 @@ void TestRecordedGames::listsNewestFirst()
     // Two games of the same second: the higher number is the later.
     QVERIFY(recordGame(lib.folder(), inventionsGame(8, kNoon.addSecs(60))));
     QCOMPARE(numbersOf(listGames(lib.folder())), (QList<qint32>{2, 9, 8, 7}));
+    // What a listing shows, without the rows.
+    for (const RecordedGame &heading : listGames(lib.folder(), false)) {
+        QVERIFY(heading.rows.isEmpty());
+        const auto whole = readGame(lib.folder(), heading.testNo);
+        QVERIFY(whole);
+        QCOMPARE(heading.testName, whole->testName);
+        QCOMPARE(heading.printed, whole->printed);
+    }
 
     const auto nine = readGame(lib.folder(), 9);
     QVERIFY(nine);

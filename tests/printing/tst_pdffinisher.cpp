@@ -9,6 +9,7 @@
 #include "printing/PdfFilePrinter.h"
 #include "printing/PdfFinisher.h"
 #include "printing/PdfObjects.h"
+#include "printing/PdfPairPrinter.h"
 #include "printing/PrintRoutines.h"
 
 #include <QFile>
@@ -437,6 +438,79 @@ private Q_SLOTS:
             QCOMPARE(pdftools::layoutText(path, page), first);
     }
 
+    // A Teacher's Crib and its Student's Cribs drawn as one document come out as the two
+    // files each would be on its own, page for page and word for word, with their own
+    // titles, and the font embedded in both is the one subset built once.
+    void aPairDrawnAsOneIsTwoFilesSharingTheirFont()
+    {
+        const QPageSize a4(QPageSize::A4);
+        const CribTable table = cribShuffle(DefaultTest());
+        PdfPairPrinter pair(a4);
+        printKind(pair.first(), QStringLiteral("teacher"), 1, table);
+        printKind(pair.second(), QStringLiteral("students"), 3, table);
+        QString error;
+        int which = -1;
+        const auto files = pair.finishedPdfs(&error, &which);
+        QVERIFY2(files, qPrintable(error));
+        const QString teacher = save(files->at(0));
+        const QString students = save(files->at(1));
+
+        const std::array<std::pair<QString, int>, 2> alone{
+            std::pair{QStringLiteral("teacher"), 1}, std::pair{QStringLiteral("students"), 3}};
+        for (int f = 0; f < 2; ++f) {
+            const QString path = f == 0 ? teacher : students;
+            QVERIFY(pdftools::checks(path));
+            QCOMPARE(pdftools::pageCount(path), alone[f].second);
+            const QString title = f == 0 ? QStringLiteral("Teacher Crib: ") + kDefaultTestName
+                                         : QStringLiteral("Student Crib: ") + kDefaultTestName;
+            const QStringList info = pdftools::run(QStringLiteral("pdfinfo"), {path}).split(u'\n');
+            const auto titleLine = std::find_if(info.cbegin(), info.cend(), [](const QString &l) {
+                return l.startsWith(QStringLiteral("Title:"));
+            });
+            QVERIFY(titleLine != info.cend());
+            QCOMPARE(titleLine->mid(6).trimmed(), title);
+            // The same job on its own, with the same shuffle.
+            const QString single = m_dir.filePath(alone[f].first + QStringLiteral("-alone.pdf"));
+            PdfFilePrinter dialog(single);
+            dialog.setPaper(QPageSize::A4);
+            printKind(dialog, alone[f].first, alone[f].second, table);
+            QVERIFY2(dialog.commit(&error), qPrintable(error));
+            const QList<pdftools::Word> ours = pdftools::words(path);
+            const QList<pdftools::Word> theirs = pdftools::words(single);
+            QCOMPARE(ours.size(), theirs.size());
+            for (qsizetype w = 0; w < ours.size(); ++w) {
+                QCOMPARE(ours[w].text, theirs[w].text);
+                QCOMPARE(ours[w].page, theirs[w].page);
+                QCOMPARE(ours[w].xMin, theirs[w].xMin);
+                QCOMPARE(ours[w].yMin, theirs[w].yMin);
+                QCOMPARE(ours[w].xMax, theirs[w].xMax);
+            }
+        }
+        // One font file, the same bytes in both.
+        const auto fontFiles = [this](const QByteArray &pdf) {
+            const ReadBack doc = read(pdf);
+            QList<QByteArray> data;
+            for (auto it = doc.objects.begin(); it != doc.objects.end(); ++it) {
+                const QJsonObject dict =
+                    it.value().toObject()["stream"].toObject()["dict"].toObject();
+                if (dict.contains("/Length1") || dict.contains("/Subtype"))
+                    data.append(doc.data(it.key().mid(4)));
+            }
+            return data;
+        };
+        const QList<QByteArray> fonts = fontFiles(files->at(0));
+        QCOMPARE(fonts.size(), 1);
+        QCOMPARE(fontFiles(files->at(1)), fonts);
+
+        // A job that drew nothing is named.
+        PdfPairPrinter empty(a4);
+        printKind(empty.first(), QStringLiteral("teacher"), 1);
+        printKind(empty.second(), QStringLiteral("students"), 0);
+        QVERIFY(!empty.finishedPdfs(&error, &which));
+        QCOMPARE(which, 1);
+        QCOMPARE(error, QStringLiteral("no page was printed"));
+    }
+
     void leavesWhatItCannotReadCleanly_data()
     {
         QTest::addColumn<QByteArray>("pdf");
@@ -552,11 +626,11 @@ private:
     }
 
     // Prints one kind of job as the program does; cards and cribs in `pages` pages.
-    static void printKind(PrintDialog &dialog, const QString &kind, int pages)
+    static void printKind(PrintDialog &dialog, const QString &kind, int pages,
+                          const CribTable &table = cribShuffle(DefaultTest()))
     {
         Module1::BatchSize = pages;
         Module1::CurrentTest = kDefaultTestName;
-        const CribTable table = cribShuffle(DefaultTest());
         if (kind == u"cards") {
             Module1::PrintGameCards(dialog);
         } else if (kind == u"teacher") {

@@ -7,13 +7,15 @@
 #include "library/FilePair.h"
 #include "printing/CribRun.h"
 #include "printing/PdfFilePrinter.h"
+#include "printing/PdfPairPrinter.h"
 
 #include <QPageSize>
 
 namespace quillory {
 
-// A crib print run's two PDF files, the Teacher's Crib and the Student's Cribs, put in
-// place as a pair: both or neither.
+// A crib print run's two PDF files, the Teacher's Crib and the Student's Cribs, drawn as
+// one document (each font embedded once for both) and put in place as a pair: both or
+// neither.
 class CribFiles final : public CribJobs
 {
 public:
@@ -23,7 +25,7 @@ public:
     // Settles what a run killed part-way left at these two paths.
     void settleLeftovers() { m_pair.settleLeftovers(); }
 
-    PrintDialog &teacherJob() override { return m_teacher; }
+    PrintDialog &teacherJob() override { return m_pages.first(); }
     PrintDialog &studentsJob() override { return m_shownStudents; }
     bool sentAsDrawn() const override { return false; }
     // Errors name the file: "path: reason".
@@ -33,8 +35,7 @@ public:
 private:
     QString m_teacherPath;
     QString m_studentsPath;
-    PdfFilePrinter m_teacher;
-    PdfFilePrinter m_students;
+    PdfPairPrinter m_pages;
     PrintProgress m_progress;
     ProgressPrintDialog m_shownStudents;
     FilePair m_pair;

@@ -23,6 +23,7 @@
 #include "printing/HelpText.h"
 #include "printing/PdfFilePrinter.h"
 #include "printing/PrintRoutines.h"
+#include "printing/SharedShaping.h"
 #include "printing/TextShaping.h"
 #include "settings/CountLimits.h"
 #include "settings/Translations.h"
@@ -161,6 +162,8 @@ int printCribs(const CommandArguments &args)
     prefModule::loadPrefs();
     Module1::CurrentTest = entry.name;
     const CribTable SelTest = cribShuffle(pairs);
+    // The check and both cribs draw the same texts: each is shaped once.
+    const SharedShaping shaping;
     // Characters no font has print blank; the pages still go out.
     if (const QString missing = missingGlyphWarning(entry.name, SelTest); !missing.isEmpty())
         printLine(stderr, QStringLiteral("quillory: ") + CliTexts::tr("warning: %1").arg(missing));
