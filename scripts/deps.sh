@@ -7,13 +7,14 @@
 # has sudo, it says what to install and how, and stops.
 #   scripts/deps.sh [--test]
 set -euo pipefail
-# The compiler, Qt, Hunspell with a dictionary, zlib, and the fonts the printed pages use
+# The compiler, Qt, Hunspell with a dictionary, zlib, libzip (spreadsheets are zip
+# packages), and the fonts the printed pages use
 # (beyond Latin: Chinese, Japanese and Korean, symbols, the scripts of the Indian
 # subcontinent, Thai, Khmer and Sinhala).
 run_packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-  libhunspell-dev hunspell-en-us zlib1g-dev
+  libhunspell-dev hunspell-en-us zlib1g-dev libzip-dev
   fontconfig fonts-urw-base35 fonts-liberation2
   fonts-wqy-microhei fonts-symbola fonts-dejavu-core
   fonts-lohit-deva fonts-lohit-beng-bengali fonts-lohit-taml fonts-lohit-gujr

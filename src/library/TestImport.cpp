@@ -6,6 +6,8 @@
 #include "library/LibraryFolder.h"
 #include "library/Module1.h"
 #include "library/PairText.h"
+#include "library/Workbook.h"
+#include "library/WorkbookImport.h"
 
 #include <QFileInfo>
 
@@ -17,12 +19,66 @@ QString notSavedMessage(const QString &name, const QString &error)
         .arg(name, error);
 }
 
+namespace {
+
+bool nameUsed(const TestIndex &entries, const QString &name)
+{
+    for (const TestIndexEntry &entry : entries) {
+        if (entry.name.compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::optional<SafeTestFile> checkImportName(const QString &name, const TestIndex &index,
+                                            QString *error)
+{
+    QString message;
+    if (isDefaultTestName(name))
+        message = kImportDefaultName;
+    else if (nameUsed(index, name))
+        message = kImportNameUsed;
+    if (!message.isEmpty()) {
+        if (error)
+            *error = message;
+        return std::nullopt;
+    }
+    return safeTestFile(libraryFolder(), name, error);
+}
+
+bool saveImportedTest(const SafeTestFile &file, const QAPairs &pairs, TestIndex &index,
+                      QString *error)
+{
+    bool nameTaken = false;
+    QString saveError;
+    const auto save = [&](TestIndex &current, QString *changeError) {
+        // Looked at again: another copy may have taken the name meanwhile.
+        if (nameUsed(current, file.name())) {
+            nameTaken = true;
+            if (changeError)
+                *changeError = kImportNameUsed;
+            return false;
+        }
+        return Module1::saveFileData(file, pairs, current, changeError);
+    };
+    if (Module1::changeIndex(index, save, &saveError))
+        return true;
+    // The name taken meanwhile is refused as it would have been at the start.
+    if (error)
+        *error = nameTaken ? kImportNameUsed : notSavedMessage(file.name(), saveError);
+    return false;
+}
+
 bool importTestFile(const QString &path, TestIndex &index, ImportDetails *details, QString *error)
 {
+    if (isWorkbookFileName(path))
+        return importWorkbookFile(path, index, details, error);
     const QString fileName = QFileInfo(path).fileName();
     const QString name = importTestName(fileName);
     if (details)
-        *details = {name, false};
+        *details = {name, false, {}, {}, false};
     auto refuse = [error](const QString &message) {
         if (error)
             *error = message;
@@ -33,18 +89,7 @@ bool importTestFile(const QString &path, TestIndex &index, ImportDetails *detail
                                      "file's name without its last four characters (\".txt\"). "
                                      "Rename the file and try again.")
                           .arg(fileName));
-    if (isDefaultTestName(name))
-        return refuse(kImportDefaultName);
-    auto nameUsed = [&name](const TestIndex &entries) {
-        for (const TestIndexEntry &entry : entries) {
-            if (entry.name.compare(name, Qt::CaseInsensitive) == 0)
-                return true;
-        }
-        return false;
-    };
-    if (nameUsed(index))
-        return refuse(kImportNameUsed);
-    const auto file = safeTestFile(libraryFolder(), name, error);
+    const auto file = checkImportName(name, index, error);
     if (!file)
         return false;
     QString readError;
@@ -56,22 +101,7 @@ bool importTestFile(const QString &path, TestIndex &index, ImportDetails *detail
         return refuse(
             QStringLiteral("The file \"%1\" could not be imported: %2.").arg(fileName, readError));
     }
-    bool nameTaken = false;
-    QString saveError;
-    const auto save = [&](TestIndex &current, QString *changeError) {
-        // Looked at again: another copy may have taken the name meanwhile.
-        if (nameUsed(current)) {
-            nameTaken = true;
-            if (changeError)
-                *changeError = kImportNameUsed;
-            return false;
-        }
-        return Module1::saveFileData(*file, *pairs, current, changeError);
-    };
-    if (Module1::changeIndex(index, save, &saveError))
-        return true;
-    // The name taken meanwhile is refused as it would have been at the start.
-    return refuse(nameTaken ? kImportNameUsed : notSavedMessage(name, saveError));
+    return saveImportedTest(*file, *pairs, index, error);
 }
 
 } // namespace quillory

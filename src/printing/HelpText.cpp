@@ -60,6 +60,12 @@ const char *const kLines[] = {
     "the file name without the suffix becomes the test name, at most 15 characters. Load it "
     "with the button \"Load Test File\" at the top right of the Maintenance window.",
     "",
+    "A spreadsheet loads the same way: save it as \".xlsx\" (Excel, LibreOffice, Google "
+    "Sheets) or \".ods\", with each question in column A and its answer in column B from the "
+    "first row; a heading row such as Question and Answer is skipped. A workbook with one sheet "
+    "of questions becomes a test named after the file; with several, each sheet becomes a test "
+    "named after the sheet. Quillory then says which tests it made and what it left out.",
+    "",
     "To delete any test but the built-in one, select it and press the button \"Delete Test\" "
     "at the upper right of the Maintenance window.",
     "",
