@@ -159,7 +159,6 @@ private Q_SLOTS:
         QTest::newRow("several sheets, ods")
             << "sheets-libreoffice.ods" << QStringList{"Rivers", "Mountains of th"} << sheets
             << sheetNotes;
-        // LibreOffice keeps no boolean type in .xlsx: its TRUE is the number 1 there.
         const QStringList cells{"Rich text\tbold and plain",
                                 "Two lines\tfirst second",
                                 "Decimal\t3.25",
@@ -172,14 +171,12 @@ private Q_SLOTS:
                                 "Joined\tMont Blanc",
                                 "Percent\t0.5",
                                 "Spaces\ta  b"};
-        QStringList cellsXlsx = cells;
-        cellsXlsx[6] = QStringLiteral("Boolean\t1");
         QTest::newRow("each kind of cell, ods")
             << "cells-libreoffice.ods" << QStringList{"cells-libreoffi"}
             << QList<QStringList>{cells} << QStringList();
         QTest::newRow("each kind of cell, xlsx from LibreOffice")
             << "cells-libreoffice.xlsx" << QStringList{"cells-libreoffi"}
-            << QList<QStringList>{cellsXlsx} << QStringList();
+            << QList<QStringList>{cells} << QStringList();
         // openpyxl writes inline strings, and no value for a formula it cannot work out.
         QTest::newRow("each kind of cell, xlsx from openpyxl")
             << "cells-openpyxl.xlsx" << QStringList{"cells-openpyxl"}
