@@ -84,8 +84,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${QUILLORY_HOMEPAGE})
-# The libraries come from the binary; the window system plug-in and the fonts the
-# printed pages are drawn in do not.
+# The libraries come from the binary (Qt, zlib, Hunspell, libzip for the spreadsheets'
+# zip packages); the window system plug-in and the fonts the printed pages are drawn in
+# do not.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's own translations give the standard dialogs and buttons the teacher's language.
 # The fonts, beyond Latin: Chinese, Japanese and Korean, symbols and emoji in outline,

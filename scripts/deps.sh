@@ -8,14 +8,15 @@
 #   scripts/deps.sh [--test]
 set -euo pipefail
 # The compiler, Qt with Qt Linguist's tools (lupdate and lrelease, and their CMake
-# functions) and Qt's own translations, Hunspell with a dictionary, zlib, and the fonts the
-# printed pages use (beyond Latin: Chinese, Japanese and Korean, symbols, the scripts of the
-# Indian subcontinent, Thai, Khmer and Sinhala).
+# functions) and Qt's own translations, Hunspell with a dictionary, zlib, libzip
+# (spreadsheets are zip packages), and the fonts the printed pages use (beyond Latin:
+# Chinese, Japanese and Korean, symbols, the scripts of the Indian subcontinent, Thai,
+# Khmer and Sinhala).
 run_packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
-  libhunspell-dev hunspell-en-us zlib1g-dev
+  libhunspell-dev hunspell-en-us zlib1g-dev libzip-dev
   fontconfig fonts-urw-base35 fonts-liberation2
   fonts-wqy-microhei fonts-symbola fonts-dejavu-core
   fonts-lohit-deva fonts-lohit-beng-bengali fonts-lohit-taml fonts-lohit-gujr

@@ -52,6 +52,18 @@ int runList(const CommandArguments &)
     return StatusDone;
 }
 
+// A workbook's tests, one a line as a text file's, and on standard error what was cut,
+// skipped or refused; a sheet refused fails the command.
+void reportWorkbookImport(const QString &file, const ImportDetails &details, int &status)
+{
+    for (const QString &name : details.names)
+        printLine(stdout, CliTexts::tr("Imported \"%1\" from %2").arg(shownSafely(name), file));
+    for (const QString &note : details.notes)
+        printLine(stderr, QStringLiteral("quillory: %1: %2").arg(file, shownSafely(note)));
+    if (details.someRefused)
+        status = StatusFailed;
+}
+
 int runImport(const CommandArguments &args)
 {
     const QStringList files = args.positional();
@@ -66,7 +78,10 @@ int runImport(const CommandArguments &args)
         ImportDetails details;
         QString error;
         if (importTestFile(file, *index, &details, &error)) {
-            printLine(stdout, CliTexts::tr("Imported \"%1\" from %2").arg(details.name, file));
+            reportWorkbookImport(file, details, status);
+            if (details.names.isEmpty())
+                printLine(stdout,
+                          CliTexts::tr("Imported \"%1\" from %2").arg(details.name, file));
         } else {
             reportFailure(QStringLiteral("%1: %2").arg(file, error));
             status = StatusFailed;
@@ -97,8 +112,9 @@ Command importCommand()
                          "1\nwhen any file was refused)."),
             {},
             QStringLiteral("FILE..."),
-            CliTexts::tr("A text file of question, tab, answer lines, or a .csv file of "
-                         "question, answer rows."),
+            CliTexts::tr("A text file of question, tab, answer lines, a .csv file of "
+                         "question, answer rows, or a spreadsheet (.xlsx, .ods): column A the "
+                         "question, column B the answer, each sheet a test."),
             runImport};
 }
 

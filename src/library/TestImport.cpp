@@ -7,6 +7,8 @@
 #include "library/LibraryTexts.h"
 #include "library/Module1.h"
 #include "library/PairText.h"
+#include "library/Workbook.h"
+#include "library/WorkbookImport.h"
 
 #include <QFileInfo>
 
@@ -19,12 +21,66 @@ QString notSavedMessage(const QString &name, const QString &error)
         .arg(name, error);
 }
 
+namespace {
+
+bool nameUsed(const TestIndex &entries, const QString &name)
+{
+    for (const TestIndexEntry &entry : entries) {
+        if (entry.name.compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::optional<SafeTestFile> checkImportName(const QString &name, const TestIndex &index,
+                                            QString *error)
+{
+    QString message;
+    if (isDefaultTestName(name))
+        message = LibraryTexts::shown(kImportDefaultName);
+    else if (nameUsed(index, name))
+        message = LibraryTexts::shown(kImportNameUsed);
+    if (!message.isEmpty()) {
+        if (error)
+            *error = message;
+        return std::nullopt;
+    }
+    return safeTestFile(libraryFolder(), name, error);
+}
+
+bool saveImportedTest(const SafeTestFile &file, const QAPairs &pairs, TestIndex &index,
+                      QString *error)
+{
+    bool nameTaken = false;
+    QString saveError;
+    const auto save = [&](TestIndex &current, QString *changeError) {
+        // Looked at again: another copy may have taken the name meanwhile.
+        if (nameUsed(current, file.name())) {
+            nameTaken = true;
+            if (changeError)
+                *changeError = LibraryTexts::shown(kImportNameUsed);
+            return false;
+        }
+        return Module1::saveFileData(file, pairs, current, changeError);
+    };
+    if (Module1::changeIndex(index, save, &saveError))
+        return true;
+    // The name taken meanwhile is refused as it would have been at the start.
+    if (error)
+        *error = nameTaken ? LibraryTexts::shown(kImportNameUsed) : notSavedMessage(file.name(), saveError);
+    return false;
+}
+
 bool importTestFile(const QString &path, TestIndex &index, ImportDetails *details, QString *error)
 {
+    if (isWorkbookFileName(path))
+        return importWorkbookFile(path, index, details, error);
     const QString fileName = QFileInfo(path).fileName();
     const QString name = importTestName(fileName);
     if (details)
-        *details = {name, false};
+        *details = {name, false, {}, {}, false};
     auto refuse = [error](const QString &message) {
         if (error)
             *error = message;
@@ -35,18 +91,7 @@ bool importTestFile(const QString &path, TestIndex &index, ImportDetails *detail
                                        "file's name without its last four characters (\".txt\"). "
                                        "Rename the file and try again.")
                           .arg(fileName));
-    if (isDefaultTestName(name))
-        return refuse(LibraryTexts::shown(kImportDefaultName));
-    auto nameUsed = [&name](const TestIndex &entries) {
-        for (const TestIndexEntry &entry : entries) {
-            if (entry.name.compare(name, Qt::CaseInsensitive) == 0)
-                return true;
-        }
-        return false;
-    };
-    if (nameUsed(index))
-        return refuse(LibraryTexts::shown(kImportNameUsed));
-    const auto file = safeTestFile(libraryFolder(), name, error);
+    const auto file = checkImportName(name, index, error);
     if (!file)
         return false;
     QString readError;
@@ -58,23 +103,7 @@ bool importTestFile(const QString &path, TestIndex &index, ImportDetails *detail
         return refuse(LibraryTexts::tr("The file \"%1\" could not be imported: %2.")
                           .arg(fileName, readError));
     }
-    bool nameTaken = false;
-    QString saveError;
-    const auto save = [&](TestIndex &current, QString *changeError) {
-        // Looked at again: another copy may have taken the name meanwhile.
-        if (nameUsed(current)) {
-            nameTaken = true;
-            if (changeError)
-                *changeError = LibraryTexts::shown(kImportNameUsed);
-            return false;
-        }
-        return Module1::saveFileData(*file, *pairs, current, changeError);
-    };
-    if (Module1::changeIndex(index, save, &saveError))
-        return true;
-    // The name taken meanwhile is refused as it would have been at the start.
-    return refuse(nameTaken ? LibraryTexts::shown(kImportNameUsed)
-                            : notSavedMessage(name, saveError));
+    return saveImportedTest(*file, *pairs, index, error);
 }
 
 } // namespace quillory

@@ -3,9 +3,11 @@
 #pragma once
 
 #include "library/LibraryTexts.h"
+#include "library/TestFile.h"
 #include "library/TestIndex.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace quillory {
 
@@ -23,7 +25,23 @@ struct ImportDetails
 {
     QString name;          // the test's name, as derived from the file's name
     bool vanished = false; // the file was gone when it came to be read: nothing was written
+    // A workbook's import: the tests made, in order; what was cut, skipped or refused, a
+    // sentence each naming its test or sheet; whether a sheet that holds pairs was refused.
+    QStringList names;
+    QStringList notes;
+    bool someRefused = false;
 };
+
+// The checks of a new test's name, as an import makes them: the default test's name, a name
+// already in index (any letter case) and a name that cannot be a test's file are refused,
+// with error (if given) the message.
+std::optional<SafeTestFile> checkImportName(const QString &name, const TestIndex &index,
+                                            QString *error);
+// Saves pairs as the new test file names and appends its entry to the index as it is on
+// disk, under the library lock; index then holds what the library lists. A name taken
+// meanwhile by another copy is refused as checkImportName refuses it.
+bool saveImportedTest(const SafeTestFile &file, const QAPairs &pairs, TestIndex &index,
+                      QString *error);
 
 // Imports a plain-text (or .csv) file as a new test of the library, as Load Test File does: the
 // name is the file's name less its last four characters, cut to 15; the default test's name, a name
@@ -32,7 +50,7 @@ struct ImportDetails
 // on disk, under the library lock (Module1::changeIndex); index then holds what the library
 // lists. On any refusal or failure the library is as it was, and error (if given) holds the
 // message for the user. details (if given) gets the name and whether the file had vanished,
-// whatever the outcome.
+// whatever the outcome. A workbook (.xlsx, .ods) is imported by importWorkbookFile.
 bool importTestFile(const QString &path, TestIndex &index, ImportDetails *details = nullptr,
                     QString *error = nullptr);
 

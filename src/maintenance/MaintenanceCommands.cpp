@@ -8,6 +8,7 @@
 #include "library/Module1.h"
 #include "library/PairText.h"
 #include "library/TestImport.h"
+#include "library/WorkbookImport.h"
 #include "seams/Dialogs.h"
 #include "widgets/LimitedTextEdit.h"
 #include "widgets/TwoColumnList.h"
@@ -169,6 +170,9 @@ void Maintenance::getNewFileData()
     // A file that has vanished since it was chosen gives no test, silently.
     if (!imported && !details.vanished)
         m_dialogs.message(this, error);
+    // A workbook may make several tests and leave rows, texts or sheets out: say which.
+    if (imported && !details.names.isEmpty())
+        m_dialogs.message(this, workbookImportReport(QFileInfo(path).fileName(), details));
 }
 
 void Maintenance::LoadTestFile_Action()

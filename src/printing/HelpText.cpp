@@ -91,6 +91,14 @@ const char *const kLines[] = {
     "",
     QT_TRANSLATE_NOOP(
         "HelpText",
+        "A spreadsheet loads the same way: save it as \".xlsx\" (Excel, LibreOffice, Google "
+        "Sheets) or \".ods\", with each question in column A and its answer in column B from the "
+        "first row; a heading row such as Question and Answer is skipped. A workbook with one sheet "
+        "of questions becomes a test named after the file; with several, each sheet becomes a test "
+        "named after the sheet. Quillory then says which tests it made and what it left out."),
+    "",
+    QT_TRANSLATE_NOOP(
+        "HelpText",
         "To delete any test but the built-in one, select it and press the button \"Delete Test\" "
         "at the upper right of the Maintenance window."),
     "",

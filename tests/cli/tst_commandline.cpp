@@ -858,6 +858,30 @@ private Q_SLOTS:
         QCOMPARE(quillory({"import"}).status, 2);
         QCOMPARE(quillory({"import", "Planets.txt"}).status, 1);
     }
+
+    // A workbook's tests on standard output, one a line; what was left out, skipped or
+    // refused on standard error, naming the file; a refused sheet fails the command.
+    void importsWorkbooks()
+    {
+        m_lib->make("Yes,Inventions\nNo,Rivers\n");
+        for (const auto &[from, to] : {std::pair{"sheets-libreoffice.ods", "Sheets.ods"},
+                                       std::pair{"pairs-openpyxl.xlsx", "Numbers.xlsx"}})
+            QVERIFY(QFile::copy(QStringLiteral(QUILLORY_WORKBOOKS "/") + QLatin1String(from),
+                                out(QLatin1String(to))));
+        const Result r = quillory({"import", "Sheets.ods", "Numbers.xlsx"});
+        QCOMPARE(r.status, 1);
+        QCOMPARE(r.out, QStringLiteral("Imported \"Mountains of th\" from Sheets.ods\n"
+                                       "Imported \"Numbers\" from Numbers.xlsx\n"));
+        QCOMPARE(r.err.split(u'\n', Qt::SkipEmptyParts),
+                 (QStringList{"quillory: Sheets.ods: The sheet \"Notes\" holds no pairs and was "
+                              "skipped.",
+                              "quillory: Sheets.ods: The sheet \"Rivers\" was not imported: That "
+                              "name has already been used.  Try another name.",
+                              "quillory: Numbers.xlsx: \"Numbers\": the rows past the 25th were "
+                              "left out."}));
+        QCOMPARE(m_lib->read(QStringLiteral("testindex.txt")),
+                 QByteArray("Yes,Inventions\nNo,Rivers\nNo,Mountains of th\nYes,Numbers\n"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -23,6 +23,10 @@ private Q_SLOTS:
         QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << false;
         QTest::newRow("list") << QStringList{QStringLiteral("list")} << false;
         QTest::newRow("games") << QStringList{QStringLiteral("games")} << false;
+        QTest::newRow("import a spreadsheet")
+            << QStringList{QStringLiteral("import"),
+                           QStringLiteral(QUILLORY_WORKBOOKS "/pairs-libreoffice.xlsx")}
+            << false;
         QTest::newRow("print cards")
             << QStringList{QStringLiteral("print"),    QStringLiteral("cards"),
                            QStringLiteral("--count"),  QStringLiteral("3"),

@@ -457,6 +457,24 @@ private Q_SLOTS:
         QVERIFY(h.text("QACount").isEmpty());
     }
 
+    // A workbook of several sheets: a test for each, listed at once, and one message that
+    // names them and what was skipped.
+    void importsAWorkbook()
+    {
+        MaintenanceHarness h;
+        h.lib.make("Yes,Inventions\n");
+        h.open();
+        h.dialogs.nextFile = QStringLiteral(QUILLORY_WORKBOOKS "/sheets-openpyxl.xlsx");
+        h.click("LoadTestFile");
+        QCOMPARE(h.dialogs.messages,
+                 QStringList{"Imported from \"sheets-openpyxl.xlsx\": \"Rivers\", "
+                             "\"Mountains of th\".\nThe sheet \"Notes\" holds no pairs and was "
+                             "skipped."});
+        QCOMPARE(h.index(), QByteArray("Yes,Inventions\nNo,Rivers\nNo,Mountains of th\n"));
+        QCOMPARE(h.tests()->rowCount(), 3);
+        verifyIndexMatchesFiles(h);
+    }
+
     void importCancelledOrVanished()
     {
         MaintenanceHarness h;
