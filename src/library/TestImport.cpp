@@ -2,11 +2,13 @@
 // SPDX-FileCopyrightText: 2026 The Quillory developers
 #include "library/TestImport.h"
 
+#include "library/BankImport.h"
 #include "library/DefaultTest.h"
 #include "library/LibraryFolder.h"
 #include "library/Module1.h"
 #include "library/PairText.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace quillory {
@@ -17,12 +19,19 @@ QString notSavedMessage(const QString &name, const QString &error)
         .arg(name, error);
 }
 
+QString importedMessage(const ImportDetails &details)
+{
+    const QString made =
+        QCoreApplication::translate("TestImport", "The test \"%1\" was imported.").arg(details.name);
+    return (QStringList{made} + importNoteLines(details.notes)).join(u'\n');
+}
+
 bool importTestFile(const QString &path, TestIndex &index, ImportDetails *details, QString *error)
 {
     const QString fileName = QFileInfo(path).fileName();
     const QString name = importTestName(fileName);
     if (details)
-        *details = {name, false};
+        *details = {name, false, {}};
     auto refuse = [error](const QString &message) {
         if (error)
             *error = message;
@@ -49,7 +58,7 @@ bool importTestFile(const QString &path, TestIndex &index, ImportDetails *detail
         return false;
     QString readError;
     // Read before the library is locked: a slow file keeps no other copy waiting.
-    const auto pairs = readImportFile(path, &readError);
+    const auto pairs = readBankFile(path, details ? &details->notes : nullptr, &readError);
     if (!pairs) {
         if (details)
             details->vanished = !QFileInfo::exists(path);

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Quillory developers
 #pragma once
 
+#include "library/ImportNotes.h"
 #include "library/TestIndex.h"
 
 #include <QString>
@@ -22,9 +23,15 @@ struct ImportDetails
 {
     QString name;          // the test's name, as derived from the file's name
     bool vanished = false; // the file was gone when it came to be read: nothing was written
+    ImportNotes notes;     // what the reading cut, skipped or left out
 };
 
-// Imports a plain-text (or .csv) file as a new test of the library, as Load Test File does: the
+// What an import that made a test tells the teacher: the test's name, then what was cut,
+// skipped or left out (importNoteLines), a line each.
+QString importedMessage(const ImportDetails &details);
+
+// Imports a file of pairs (any that readBankFile reads) as a new test of the library, as Load
+// Test File does: the
 // name is the file's name less its last four characters, cut to 15; the default test's name, a name
 // already in index (any letter case) and a name that cannot be a test's file are refused; the
 // file's first 25 pairs are saved as the test and its entry is appended to the index as it is
