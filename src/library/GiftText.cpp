@@ -71,17 +71,22 @@ std::optional<QString> answerOf(QString block)
     block = block.trimmed();
     if (block.isEmpty())
         return std::nullopt; // an essay
-    if (block.startsWith(u'#')) {
-        // A number, with a tolerance after a colon; ranges and several numbers are skipped.
-        QString number = block.mid(1).section(u'#', 0, 0).section(u':', 0, 0).trimmed();
-        if (number.isEmpty() || number.contains(QStringLiteral("..")) || number.contains(u'=') ||
-            number.contains(u'~'))
-            return std::nullopt;
-        return number;
+    const bool numerical = block.startsWith(u'#');
+    if (numerical) {
+        // A number, with a tolerance after a colon, alone or as answers (={weight}4:0);
+        // a range is no single answer.
+        block = block.mid(1).trimmed();
+        if (!block.startsWith(u'=')) {
+            const QString number = block.section(u'#', 0, 0).section(u':', 0, 0).trimmed();
+            if (number.isEmpty() || number.contains(QStringLiteral("..")) ||
+                number.contains(u'~'))
+                return std::nullopt;
+            return number;
+        }
     }
     static const QStringList kTrueFalse = {QStringLiteral("T"), QStringLiteral("F"),
                                            QStringLiteral("TRUE"), QStringLiteral("FALSE")};
-    if (kTrueFalse.contains(block.section(u'#', 0, 0).trimmed().toUpper()))
+    if (!numerical && kTrueFalse.contains(block.section(u'#', 0, 0).trimmed().toUpper()))
         return std::nullopt;
     QList<Choice> choices;
     for (const QChar c : block) {
@@ -114,6 +119,12 @@ std::optional<QString> answerOf(QString block)
     // Short answer: its first answer; multiple choice: its one correct choice.
     if (correct.isEmpty() || (!allEqual && correct.size() > 1))
         return std::nullopt;
+    if (numerical) {
+        const QString number = correct.constFirst().text.section(u':', 0, 0).trimmed();
+        if (number.isEmpty() || number.contains(QStringLiteral("..")))
+            return std::nullopt;
+        return number;
+    }
     return correct.constFirst().text;
 }
 
@@ -196,8 +207,13 @@ QAPairs giftPairs(const QString &text, ImportNotes *notes)
 
 bool looksLikeGift(const QString &text)
 {
+    // Tabs that indent a line (as answers are indented) part no question from its answer.
+    for (const QString &line : textLines(text)) {
+        if (line.trimmed().contains(u'\t'))
+            return false;
+    }
     static const QRegularExpression answerBlock(QStringLiteral(R"(\{[^{}]*[=~][^{}]*\})"));
-    return !text.contains(u'\t') && answerBlock.match(hideEscapes(text)).hasMatch();
+    return answerBlock.match(hideEscapes(text)).hasMatch();
 }
 
 } // namespace quillory

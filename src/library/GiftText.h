@@ -17,8 +17,8 @@ struct ImportNotes;
 // most 25 pairs; notes (if given) says what was cut, skipped or left out.
 QAPairs giftPairs(const QString &text, ImportNotes *notes = nullptr);
 
-// Whether text is plainly GIFT rather than lines of question, tab, answer: it holds no
-// tab, and a question in it has an answer block ({=...} or {~...}).
+// Whether text is plainly GIFT rather than lines of question, tab, answer: no line has a
+// tab after its first word, and a question in it has an answer block ({=...} or {~...}).
 bool looksLikeGift(const QString &text);
 
 } // namespace quillory

@@ -17,6 +17,8 @@ namespace quillory {
 namespace {
 
 constexpr qint64 kChunkBytes = qint64(64) * 1024;
+// The most of a file read: pictures are kept in the file with their questions.
+constexpr qint64 kMaxXmlBytes = 4 * kMaxBankTextBytes;
 // The longest text kept of one element: far beyond what a question shows.
 constexpr qsizetype kMaxElementText = qsizetype(64) * 1024;
 
@@ -82,11 +84,10 @@ std::optional<QAPairs> readMoodleXml(const QString &path, ImportNotes *notes, QS
             if (token != QXmlStreamReader::Invalid ||
                 xml.error() != QXmlStreamReader::PrematureEndOfDocumentError)
                 return token;
-            const QByteArray chunk = read < kMaxBankTextBytes * 4
-                                         ? file.read(qMin(kChunkBytes, kMaxBankTextBytes * 4 - read))
-                                         : QByteArray();
+            const QByteArray chunk =
+                read < kMaxXmlBytes ? file.read(qMin(kChunkBytes, kMaxXmlBytes - read)) : QByteArray();
             if (chunk.isEmpty()) {
-                cut = read >= kMaxBankTextBytes * 4 && !file.atEnd();
+                cut = read >= kMaxXmlBytes && !file.atEnd();
                 return token;
             }
             read += chunk.size();
@@ -147,13 +148,12 @@ std::optional<QAPairs> readMoodleXml(const QString &path, ImportNotes *notes, QS
         }
     }
     if (!moreAfter && xml.hasError()) {
-        // A file cut short, or too large to read whole, keeps the questions read before.
-        const bool truncated = xml.error() == QXmlStreamReader::PrematureEndOfDocumentError;
-        if (!truncated || pairs.isEmpty()) {
+        // A file too large to read whole keeps the questions read before the bound.
+        if (!cut || pairs.isEmpty()) {
             if (cut)
                 return fail(tr("it is larger than %1 MB before its first question")
-                                .arg(kMaxBankTextBytes * 4 / (1024 * 1024)));
-            if (truncated && read == 0)
+                                .arg(kMaxXmlBytes / (1024 * 1024)));
+            if (read == 0)
                 return fail(tr("the file is empty"));
             return fail(tr("it is not readable XML (line %1: %2)")
                             .arg(xml.lineNumber())

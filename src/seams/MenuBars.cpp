@@ -25,6 +25,7 @@ namespace {
 const QStringList kCommandItems = {QStringLiteral("FilePrintHelp"),
                                    QStringLiteral("FilePlayGame"),
                                    QStringLiteral("MaintenanceShowMaintenance"),
+                                   QStringLiteral("MaintenanceExportTest"),
                                    QStringLiteral("CheckforUpdateCheckNow"),
                                    QStringLiteral("HelpShow"),
                                    QStringLiteral("HelpAbout"),
@@ -217,6 +218,8 @@ MenuActions::MenuActions()
     make(QStringLiteral("EditClear"), QStringLiteral("&Delete"));
     make(QStringLiteral("EditSelectAll"), QStringLiteral("Select &All"), Qt::Key_A);
     make(QStringLiteral("MaintenanceShowMaintenance"), QStringLiteral("Show Maintenance"));
+    make(QStringLiteral("MaintenanceExportTest"),
+         QCoreApplication::translate("MenuBars", "Export Test..."), Qt::Key_E);
     // Where there is an application menu, Check Now belongs in it.
     make(QStringLiteral("CheckforUpdateCheckNow"), QStringLiteral("Check Now"))
         ->setMenuRole(QAction::ApplicationSpecificRole);
@@ -301,6 +304,14 @@ QMenuBar *makeMenuBar1(QWidget *parent)
     QMenu *help = addMenu(bar, QStringLiteral("HelpMenu"), QStringLiteral("Help "));
     help->addAction(a.action(QStringLiteral("HelpShow")));
     help->addAction(a.action(QStringLiteral("HelpAbout")));
+    return bar;
+}
+
+QMenuBar *makeMaintenanceMenuBar(QWidget *parent)
+{
+    QMenuBar *bar = makeMenuBar1(parent);
+    bar->findChild<QMenu *>(QStringLiteral("MaintenanceMenu"))
+        ->addAction(MenuActions::instance().action(QStringLiteral("MaintenanceExportTest")));
     return bar;
 }
 
