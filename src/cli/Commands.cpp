@@ -58,8 +58,7 @@ Command printHelpCommand()
 QList<Command> commands()
 {
     return {printCardsCommand(), printCribsCommand(), printHelpCommand(), listCommand(),
-            importCommand(),     exportCommand(),     gamesCommand(),
-            gameCommand()};
+            importCommand(),     exportCommand(),     gamesCommand(),     gameCommand()};
 }
 
 // The overall help: each command's usage line and what it does.

@@ -33,13 +33,13 @@ std::optional<QAPairs> readTextBank(const QString &path, TextFormat format, Impo
     // The last question may be cut off where reading stopped: it is not taken.
     if (cut) {
         static const QRegularExpression lastEnd(QStringLiteral("\\n\\s*\\n"));
-        const qsizetype end = format == TextFormat::Gift ? whole.lastIndexOf(lastEnd)
-                                                         : whole.lastIndexOf(u'\n');
+        const qsizetype end =
+            format == TextFormat::Gift ? whole.lastIndexOf(lastEnd) : whole.lastIndexOf(u'\n');
         whole.truncate(qMax(end, qsizetype(0)));
     }
     ImportNotes found;
-    QAPairs pairs = format == TextFormat::Gift ? giftPairs(whole, &found)
-                                               : flashCardPairs(whole, &found);
+    QAPairs pairs =
+        format == TextFormat::Gift ? giftPairs(whole, &found) : flashCardPairs(whole, &found);
     found.restUnread = cut && !found.pairsLeftOut;
     if (notes)
         *notes = found;

@@ -24,9 +24,9 @@ const QRegularExpression &knownHeader()
 QChar separatorNamed(const QString &value)
 {
     static const QList<std::pair<QString, QChar>> kNames = {
-        {QStringLiteral("tab"), u'\t'},   {QStringLiteral("comma"), u','},
+        {QStringLiteral("tab"), u'\t'},      {QStringLiteral("comma"), u','},
         {QStringLiteral("semicolon"), u';'}, {QStringLiteral("space"), u' '},
-        {QStringLiteral("pipe"), u'|'},   {QStringLiteral("colon"), u':'}};
+        {QStringLiteral("pipe"), u'|'},      {QStringLiteral("colon"), u':'}};
     for (const auto &[name, separator] : kNames) {
         if (value.compare(name, Qt::CaseInsensitive) == 0)
             return separator;

@@ -78,8 +78,7 @@ std::optional<QString> answerOf(QString block)
         block = block.mid(1).trimmed();
         if (!block.startsWith(u'=')) {
             const QString number = block.section(u'#', 0, 0).section(u':', 0, 0).trimmed();
-            if (number.isEmpty() || number.contains(QStringLiteral("..")) ||
-                number.contains(u'~'))
+            if (number.isEmpty() || number.contains(QStringLiteral("..")) || number.contains(u'~'))
                 return std::nullopt;
             return number;
         }

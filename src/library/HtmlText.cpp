@@ -40,13 +40,14 @@ constexpr NamedRun kNamedRuns[] = {
 };
 
 constexpr std::pair<const char *, char32_t> kNamedOthers[] = {
-    {"quot", 0x22}, {"amp", 0x26},      {"apos", 0x27},   {"lt", 0x3C},     {"gt", 0x3E},
-    {"OElig", 0x152}, {"oelig", 0x153}, {"Scaron", 0x160}, {"scaron", 0x161}, {"Yuml", 0x178},
-    {"fnof", 0x192}, {"circ", 0x2C6},   {"tilde", 0x2DC}, {"ensp", 0x2002}, {"emsp", 0x2003},
-    {"thinsp", 0x2009}, {"hellip", 0x2026}, {"permil", 0x2030}, {"prime", 0x2032},
-    {"lsaquo", 0x2039}, {"rsaquo", 0x203A}, {"euro", 0x20AC}, {"trade", 0x2122},
-    {"minus", 0x2212}, {"radic", 0x221A}, {"infin", 0x221E}, {"asymp", 0x2248}, {"ne", 0x2260},
-    {"sum", 0x2211}, {"prod", 0x220F}, {"part", 0x2202}};
+    {"quot", 0x22},     {"amp", 0x26},      {"apos", 0x27},    {"lt", 0x3C},
+    {"gt", 0x3E},       {"OElig", 0x152},   {"oelig", 0x153},  {"Scaron", 0x160},
+    {"scaron", 0x161},  {"Yuml", 0x178},    {"fnof", 0x192},   {"circ", 0x2C6},
+    {"tilde", 0x2DC},   {"ensp", 0x2002},   {"emsp", 0x2003},  {"thinsp", 0x2009},
+    {"hellip", 0x2026}, {"permil", 0x2030}, {"prime", 0x2032}, {"lsaquo", 0x2039},
+    {"rsaquo", 0x203A}, {"euro", 0x20AC},   {"trade", 0x2122}, {"minus", 0x2212},
+    {"radic", 0x221A},  {"infin", 0x221E},  {"asymp", 0x2248}, {"ne", 0x2260},
+    {"sum", 0x2211},    {"prod", 0x220F},   {"part", 0x2202}};
 
 const QHash<QString, char32_t> &namedReferences()
 {
@@ -83,11 +84,13 @@ char32_t referenceValue(QStringView body)
 bool breaksWords(QStringView tag)
 {
     static const QStringList kBlocks = {
-        QStringLiteral("br"), QStringLiteral("p"),  QStringLiteral("div"), QStringLiteral("li"),
-        QStringLiteral("ul"), QStringLiteral("ol"), QStringLiteral("tr"),  QStringLiteral("td"),
-        QStringLiteral("th"), QStringLiteral("table"), QStringLiteral("h1"), QStringLiteral("h2"),
-        QStringLiteral("h3"), QStringLiteral("h4"), QStringLiteral("h5"), QStringLiteral("h6"),
-        QStringLiteral("hr"), QStringLiteral("blockquote"), QStringLiteral("pre")};
+        QStringLiteral("br"),    QStringLiteral("p"),  QStringLiteral("div"),
+        QStringLiteral("li"),    QStringLiteral("ul"), QStringLiteral("ol"),
+        QStringLiteral("tr"),    QStringLiteral("td"), QStringLiteral("th"),
+        QStringLiteral("table"), QStringLiteral("h1"), QStringLiteral("h2"),
+        QStringLiteral("h3"),    QStringLiteral("h4"), QStringLiteral("h5"),
+        QStringLiteral("h6"),    QStringLiteral("hr"), QStringLiteral("blockquote"),
+        QStringLiteral("pre")};
     return kBlocks.contains(tag.toString().toLower());
 }
 
@@ -143,8 +146,7 @@ QString plainTextOfHtml(const QString &html)
         i = close + 1;
         if ((name == u"script" || name == u"style") && next != u'/') {
             // What they hold is no text: skip to their end tag.
-            const qsizetype end =
-                html.indexOf(QStringLiteral("</") + name, i, Qt::CaseInsensitive);
+            const qsizetype end = html.indexOf(QStringLiteral("</") + name, i, Qt::CaseInsensitive);
             const qsizetype endClose = end < 0 ? -1 : html.indexOf(u'>', end);
             i = endClose < 0 ? html.size() : endClose + 1;
             continue;

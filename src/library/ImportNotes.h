@@ -11,10 +11,10 @@ namespace quillory {
 // What an import left out or changed on the way, for the message that reports it.
 struct ImportNotes
 {
-    bool pairsLeftOut = false;  // the file held pairs past the test's 25
-    bool restUnread = false;    // the file went on past what an import reads
-    int cutTexts = 0;           // questions and answers cut to 39 characters
-    int skippedQuestions = 0;   // questions of a kind that has no single answer
+    bool pairsLeftOut = false; // the file held pairs past the test's 25
+    bool restUnread = false;   // the file went on past what an import reads
+    int cutTexts = 0;          // questions and answers cut to 39 characters
+    int skippedQuestions = 0;  // questions of a kind that has no single answer
     bool operator==(const ImportNotes &) const = default;
 };
 

@@ -84,8 +84,9 @@ std::optional<QAPairs> readMoodleXml(const QString &path, ImportNotes *notes, QS
             if (token != QXmlStreamReader::Invalid ||
                 xml.error() != QXmlStreamReader::PrematureEndOfDocumentError)
                 return token;
-            const QByteArray chunk =
-                read < kMaxXmlBytes ? file.read(qMin(kChunkBytes, kMaxXmlBytes - read)) : QByteArray();
+            const QByteArray chunk = read < kMaxXmlBytes
+                                         ? file.read(qMin(kChunkBytes, kMaxXmlBytes - read))
+                                         : QByteArray();
             if (chunk.isEmpty()) {
                 cut = read >= kMaxXmlBytes && !file.atEnd();
                 return token;
@@ -138,8 +139,8 @@ std::optional<QAPairs> readMoodleXml(const QString &path, ImportNotes *notes, QS
                 if (answer && pairs.size() == kMaxImportLines)
                     moreAfter = true;
                 else if (answer)
-                    pairs.append(importedPair(plainText(question.text, question.format),
-                                              *answer, notes));
+                    pairs.append(
+                        importedPair(plainText(question.text, question.format), *answer, notes));
                 else if (notes && pairs.size() < kMaxImportLines)
                     ++notes->skippedQuestions;
             }

@@ -21,8 +21,8 @@ QString notSavedMessage(const QString &name, const QString &error)
 
 QString importedMessage(const ImportDetails &details)
 {
-    const QString made =
-        QCoreApplication::translate("TestImport", "The test \"%1\" was imported.").arg(details.name);
+    const QString made = QCoreApplication::translate("TestImport", "The test \"%1\" was imported.")
+                             .arg(details.name);
     return (QStringList{made} + importNoteLines(details.notes)).join(u'\n');
 }
 

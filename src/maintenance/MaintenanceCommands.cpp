@@ -16,9 +16,9 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QMimeData>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QStandardPaths>
 
@@ -269,9 +269,8 @@ void Maintenance::ExportTest_Action()
         m_dialogs.message(this, error);
         return;
     }
-    const QString path = m_dialogs.saveFile(
-        this, tr("Export Test"),
-        QDir(importFolder()).filePath(testFileName(name)));
+    const QString path = m_dialogs.saveFile(this, tr("Export Test"),
+                                            QDir(importFolder()).filePath(testFileName(name)));
     if (path.isEmpty())
         return;
     if (!exportTestFile(path, *pairs, &error)) {

@@ -52,9 +52,8 @@ private Q_SLOTS:
         TempLibrary lib;
         lib.make("Yes,Inventions\nNo,World\n");
         lib.write(QStringLiteral("World.txt"), m_scripts);
-        const ProgramRun written =
-            quillory(lib, {QStringLiteral("export"), QStringLiteral("WORLD"),
-                           QStringLiteral("--output"), out(output)});
+        const ProgramRun written = quillory(lib, {QStringLiteral("export"), QStringLiteral("WORLD"),
+                                                  QStringLiteral("--output"), out(output)});
         QCOMPARE(written.status, 0);
         QVERIFY(written.out.isEmpty());
         QVERIFY(written.err.isEmpty());

@@ -33,10 +33,11 @@ private Q_SLOTS:
             << QStringList{QStringLiteral("print"), QStringLiteral("cards"),
                            QStringLiteral("--output"), QStringLiteral("-")}
             << false;
-        QTest::newRow("export")
-            << QStringList{QStringLiteral("export"), QStringLiteral("Inventions"),
-                           QStringLiteral("--output"), m_dir.filePath(QStringLiteral("e.csv"))}
-            << false;
+        QTest::newRow("export") << QStringList{QStringLiteral("export"),
+                                               QStringLiteral("Inventions"),
+                                               QStringLiteral("--output"),
+                                               m_dir.filePath(QStringLiteral("e.csv"))}
+                                << false;
         QFile bank(m_dir.filePath(QStringLiteral("Bank.xml")));
         if (!bank.open(QIODevice::WriteOnly) ||
             bank.write("<quiz><question type=\"shortanswer\"><questiontext format=\"html\">"

@@ -71,7 +71,8 @@ private Q_SLOTS:
         QTest::newRow("Moodle XML") << "moodle.xml" << QString() << notesOf(true, 3);
         QTest::newRow("GIFT") << "quiz.gift" << QString() << notesOf(true, 3);
         // Moodle names its GIFT export .txt.
-        QTest::newRow("GIFT as .txt") << "quiz.gift" << "quiz-gift.txt" << notesOf(true, 3);
+        QTest::newRow("GIFT as .txt") << "quiz.gift"
+                                      << "quiz-gift.txt" << notesOf(true, 3);
         QTest::newRow("Anki with headers") << "deck.txt" << QString() << notesOf(true);
     }
     void banks()
@@ -128,20 +129,24 @@ private Q_SLOTS:
             << "What is the capital of France?";
         QTest::newRow("blocks part words") << "<div>one</div><div>two</div>line<br/>break"
                                            << "one two line break";
-        QTest::newRow("inline tags do not") << "H<sub>2</sub>O" << "H2O";
+        QTest::newRow("inline tags do not") << "H<sub>2</sub>O"
+                                            << "H2O";
         QTest::newRow("references") << "Tom &amp; Jerry &#8211; &#x263A; &eacute;t&Eacute; &alpha;"
                                     << "Tom & Jerry – ☺ étÉ α";
-        QTest::newRow("no-break spaces and runs of white space")
-            << "  10&nbsp;km \n\t away " << "10 km away";
-        QTest::newRow("less-than that opens no tag") << "a < b and c > d" << "a < b and c > d";
-        QTest::newRow("escaped markup is text") << "&lt;b&gt;bold&lt;/b&gt;" << "<b>bold</b>";
+        QTest::newRow("no-break spaces and runs of white space") << "  10&nbsp;km \n\t away "
+                                                                 << "10 km away";
+        QTest::newRow("less-than that opens no tag") << "a < b and c > d"
+                                                     << "a < b and c > d";
+        QTest::newRow("escaped markup is text") << "&lt;b&gt;bold&lt;/b&gt;"
+                                                << "<b>bold</b>";
         QTest::newRow("unknown and broken references kept")
             << "&unknown; AT&T &#0; &#xD800; &#1114112;"
             << "&unknown; AT&T &#0; &#xD800; &#1114112;";
         QTest::newRow("scripts, styles and comments hold no text")
             << "x<script>alert('<b>')</script>y<style>p{}</style>z<!-- <p>note</p> -->!"
             << "xyz!";
-        QTest::newRow("a tag cut off at the end") << "text<span class=" << "text";
+        QTest::newRow("a tag cut off at the end") << "text<span class="
+                                                  << "text";
     }
     void htmlReduced()
     {
@@ -157,9 +162,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("skipped");
         QTest::newRow("escapes") << R"(Is 1 \= 1\: \{true\} \~ \#1 \\?{=yes})"
                                  << QStringList{R"(Is 1 = 1: {true} ~ #1 \?	yes)"} << 0;
-        QTest::newRow("short answer: the first")
-            << "::Capital::Capital of France?{=Paris =paris}"
-            << QStringList{"Capital of France?\tParis"} << 0;
+        QTest::newRow("short answer: the first") << "::Capital::Capital of France?{=Paris =paris}"
+                                                 << QStringList{"Capital of France?\tParis"} << 0;
         QTest::newRow("short answer: the first with full credit")
             << "Capital?{=%50%Pari =%100%Paris#Right! =%100%paris}"
             << QStringList{"Capital?\tParis"} << 0;
@@ -167,13 +171,12 @@ private Q_SLOTS:
             << "Q?{\n\t=A#Right!\n\t=B\n####General}" << QStringList{"Q?\tA"} << 0;
         QTest::newRow("multiple choice: the correct one")
             << "Q?{~x =y ~%-50%z}" << QStringList{"Q?\ty"} << 0;
-        QTest::newRow("missing word") << "The {=Sun} is a star."
-                                      << QStringList{"The _____ is a star.\tSun"} << 0;
+        QTest::newRow("missing word")
+            << "The {=Sun} is a star." << QStringList{"The _____ is a star.\tSun"} << 0;
         QTest::newRow("numbers") << "A?{#42}\n\nB?{#3.14:0.01}\n\nC?{#\n\t= 7:0#\n}"
                                  << QStringList{"A?\t42", "B?\t3.14", "C?\t7"} << 0;
-        QTest::newRow("[html] reduced")
-            << "[html]<p>A &amp; B\\: which?</p>{=<b>C</b>}" << QStringList{"A & B: which?\tC"}
-            << 0;
+        QTest::newRow("[html] reduced") << "[html]<p>A &amp; B\\: which?</p>{=<b>C</b>}"
+                                        << QStringList{"A & B: which?\tC"} << 0;
         QTest::newRow("title when there is no text")
             << "::Capital of France::{=Paris}" << QStringList{"Capital of France\tParis"} << 0;
         QTest::newRow("comments, categories and blank lines")
@@ -216,8 +219,8 @@ private Q_SLOTS:
             << "fans.txt" << QByteArray("#1 fan?\tyes\n#separator is no header here\tno\n")
             << QStringList{"#1 fan?\tyes", "#separator is no header here\tno"} << notesOf(false);
         QTest::newRow(".txt with braces and tabs")
-            << "sets.txt" << QByteArray("The set {=x}?\tyes\n")
-            << QStringList{"The set {=x}?\tyes"} << notesOf(false);
+            << "sets.txt" << QByteArray("The set {=x}?\tyes\n") << QStringList{"The set {=x}?\tyes"}
+            << notesOf(false);
         QTest::newRow(".txt of GIFT") << "gift.txt" << QByteArray("// Moodle\nQ?{=A}\n")
                                       << QStringList{"Q?\tA"} << notesOf(false);
         QTest::newRow("flash cards: columns that are no fields, named separator")
@@ -245,7 +248,8 @@ private Q_SLOTS:
         QTest::newRow("Moodle XML too large to read whole keeps what came before")
             << "pictures.xml"
             << QByteArray(oneQuestion + "<question type=\"shortanswer\"><questiontext><text>" +
-                          QByteArray(9 * 1024 * 1024, 'x') + "</text></questiontext></question>"
+                          QByteArray(9 * 1024 * 1024, 'x') +
+                          "</text></questiontext></question>"
                           "</quiz>")
             << QStringList{"Q?\tA"} << notesOf(false, 0, 0, true);
         QTest::newRow("Moodle multiple choice with several answers is skipped")
@@ -403,7 +407,8 @@ private Q_SLOTS:
             {"Caf\u00e9 na\u00efve \u00a0", "#separator:tab"},
         };
         for (int i = pairs.size() + 1; i <= 25; ++i)
-            pairs.append({QStringLiteral("Question %1").arg(i), QStringLiteral("Answer %1").arg(i)});
+            pairs.append(
+                {QStringLiteral("Question %1").arg(i), QStringLiteral("Answer %1").arg(i)});
         const QString path = m_dir.filePath(fileName);
         QFile::remove(path);
         QString error;

@@ -63,8 +63,8 @@ private Q_SLOTS:
         h.choose(QStringLiteral("Rivers"));
         QByteArray sheet;
         for (int i = 1; i <= 30; ++i)
-            sheet += "Question " + QByteArray::number(i) + ";Answer " + QByteArray::number(i) +
-                     "\r\n";
+            sheet +=
+                "Question " + QByteArray::number(i) + ";Answer " + QByteArray::number(i) + "\r\n";
         const QStringList files = {
             document(QStringLiteral("Planets.csv"), sheet),
             document(QStringLiteral("rivers.txt"), "Q\tA\n"),
@@ -157,7 +157,8 @@ private Q_SLOTS:
         other.open();
         other.dialogs.nextFile = m_documents.filePath(chosen);
         other.click("LoadTestFile");
-        QCOMPARE(other.lib.read(QStringLiteral("Rivers.txt")), h.lib.read(QStringLiteral("Rivers.txt")));
+        QCOMPARE(other.lib.read(QStringLiteral("Rivers.txt")),
+                 h.lib.read(QStringLiteral("Rivers.txt")));
     }
 
     // The default test is exported as any other; a test whose file is gone, or a name the

@@ -82,8 +82,9 @@ private Q_SLOTS:
         }
         // Only the import says what it made.
         QCOMPARE(h.dialogs.messages,
-                 action == u"import" ? QStringList{QStringLiteral("The test \"Lakes\" was imported.")}
-                                     : QStringList());
+                 action == u"import"
+                     ? QStringList{QStringLiteral("The test \"Lakes\" was imported.")}
+                     : QStringList());
         QVERIFY(indexNames(h).contains(QStringLiteral("Seas")));
         // After a change of its own, the window lists what the library lists.
         if (action != u"close")
