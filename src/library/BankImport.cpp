@@ -54,6 +54,15 @@ std::optional<QAPairs> readTextBank(const QString &path, TextFormat format, Impo
 
 } // namespace
 
+QString bankTestName(const QString &fileName)
+{
+    static const QString kGift = QStringLiteral(".gift");
+    // Its one letter more goes first, so that the usual rule leaves the name.
+    if (fileName.endsWith(kGift, Qt::CaseInsensitive) && fileName.size() > kGift.size())
+        return importTestName(fileName.chopped(1));
+    return importTestName(fileName);
+}
+
 std::optional<QAPairs> readBankFile(const QString &path, ImportNotes *notes, QString *error)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();

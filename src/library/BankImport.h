@@ -21,4 +21,8 @@ struct ImportNotes;
 std::optional<QAPairs> readBankFile(const QString &path, ImportNotes *notes = nullptr,
                                     QString *error = nullptr);
 
+// The test name a file to import gives: as importTestName, the file's name less its last four
+// characters, but less all of ".gift" for a GIFT file.
+QString bankTestName(const QString &fileName);
+
 } // namespace quillory

@@ -21,6 +21,12 @@ const QRegularExpression &knownHeader()
     return header;
 }
 
+// A header line: '#' first, and no tab, which a line of a test's own file always has.
+bool isHeader(const QString &line)
+{
+    return line.startsWith(u'#') && !line.contains(u'\t');
+}
+
 QChar separatorNamed(const QString &value)
 {
     static const QList<std::pair<QString, QChar>> kNames = {
@@ -39,7 +45,7 @@ QChar separatorNamed(const QString &value)
 bool isFlashCardExport(const QString &text)
 {
     for (const QString &line : textLines(text.left(4096))) {
-        if (!line.startsWith(u'#'))
+        if (!isHeader(line))
             return false;
         if (knownHeader().match(line).hasMatch())
             return true;
@@ -57,7 +63,7 @@ QAPairs flashCardPairs(const QString &text, ImportNotes *notes)
         QStringLiteral("^#(guid|notetype|deck|tags) column:\\s*(\\d+)\\s*$"),
         QRegularExpression::CaseInsensitiveOption);
     qsizetype headers = 0;
-    for (; headers < lines.size() && lines.at(headers).startsWith(u'#'); ++headers) {
+    for (; headers < lines.size() && isHeader(lines.at(headers)); ++headers) {
         const QString line = lines.at(headers);
         const QString value = line.section(u':', 1).trimmed();
         if (line.startsWith(QStringLiteral("#separator:"), Qt::CaseInsensitive))

@@ -9,7 +9,7 @@ namespace quillory {
 struct ImportNotes;
 
 // Whether text is a plain-text export of flash cards with its header lines: it begins
-// with lines that start with '#', one of them "#separator:" or "#html:".
+// with lines that start with '#' and hold no tab, one of them "#separator:" or "#html:".
 bool isFlashCardExport(const QString &text);
 
 // The pairs of such an export: the first field of each note the question, the second the

@@ -29,7 +29,7 @@ QString importedMessage(const ImportDetails &details)
 bool importTestFile(const QString &path, TestIndex &index, ImportDetails *details, QString *error)
 {
     const QString fileName = QFileInfo(path).fileName();
-    const QString name = importTestName(fileName);
+    const QString name = bankTestName(fileName);
     if (details)
         *details = {name, false, {}};
     auto refuse = [error](const QString &message) {

@@ -97,6 +97,23 @@ private Q_SLOTS:
         QCOMPARE(got, notes);
     }
 
+    void testNames_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("name");
+        QTest::newRow(".txt") << "Planets.txt" << "Planets";
+        QTest::newRow(".xml") << "moodle.xml" << "moodle";
+        QTest::newRow(".gift") << "Science.gift" << "Science";
+        QTest::newRow(".GIFT") << "a.GIFT" << "a";
+        QTest::newRow(".gift, cut to 15") << "Year 7 science bank.gift" << "Year 7 science ";
+    }
+    void testNames()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QString, name);
+        QCOMPARE(bankTestName(fileName), name);
+    }
+
     void csvSeparator_data()
     {
         QTest::addColumn<QStringList>("records");
@@ -229,7 +246,7 @@ private Q_SLOTS:
                           "#guid column:5\nBasic,Science,<b>Q?</b>,\"A, B\",x1y2\n")
             << QStringList{"<b>Q?</b>\tA, B"} << notesOf(false);
         QTest::newRow("flash cards: a field over two lines, separator as itself")
-            << "lines.txt" << QByteArray("#html:true\n#separator:;\n\"two\nlines\";A&amp;B\n")
+            << "lines.txt" << QByteArray("#html:true\n#separator:;\n\"two\nlines\";\"A&amp;B\"\n")
             << QStringList{"two lines\tA&B"} << notesOf(false);
         QTest::newRow("flash cards: texts cut and counted")
             << "long.txt"
@@ -393,6 +410,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, fileName);
         QAPairs pairs = {
+            {"#html:true", "#separator:,"},
             {"Capital of Ελλάδα?", "Αθήνα"},
             {"Столица России?", "Москва"},
             {"عاصمة مصر؟", "القاهرة"},
@@ -404,7 +422,7 @@ private Q_SLOTS:
             {"\"", "'"},
             {QString(39, u'x'), QString(39, u'€')},
             {"", "an empty question"},
-            {"Caf\u00e9 na\u00efve \u00a0", "#separator:tab"},
+            {"Caf\u00e9 na\u00efve \u00a0", "{=GIFT}"},
         };
         for (int i = pairs.size() + 1; i <= 25; ++i)
             pairs.append(
