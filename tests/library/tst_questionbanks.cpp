@@ -101,11 +101,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QString>("name");
-        QTest::newRow(".txt") << "Planets.txt" << "Planets";
-        QTest::newRow(".xml") << "moodle.xml" << "moodle";
-        QTest::newRow(".gift") << "Science.gift" << "Science";
-        QTest::newRow(".GIFT") << "a.GIFT" << "a";
-        QTest::newRow(".gift, cut to 15") << "Year 7 science bank.gift" << "Year 7 science ";
+        QTest::newRow(".txt") << "Planets.txt"
+                              << "Planets";
+        QTest::newRow(".xml") << "moodle.xml"
+                              << "moodle";
+        QTest::newRow(".gift") << "Science.gift"
+                               << "Science";
+        QTest::newRow(".GIFT") << "a.GIFT"
+                               << "a";
+        QTest::newRow(".gift, cut to 15") << "Year 7 science bank.gift"
+                                          << "Year 7 science ";
     }
     void testNames()
     {

@@ -80,7 +80,8 @@ private Q_SLOTS:
                              "of a kind that has no single answer (such as essay, matching or "
                              "true/false) was skipped."});
         QCOMPARE(h.index(), QByteArray("Yes,Inventions\nNo,Rivers\nYes,Planets\nNo,Science\n"));
-        QCOMPARE(column(h.tests(), 1), (QStringList{"Inventions", "Rivers", "Planets", "Science"}));
+        QCOMPARE(WindowDriver::column(h.tests(), 1),
+                 (QStringList{"Inventions", "Rivers", "Planets", "Science"}));
         QCOMPARE(readTestPairs(h.lib.path(QStringLiteral("Planets.txt"))).constLast(),
                  (QAPair{"Question 25", "Answer 25"}));
         QCOMPARE(h.lib.read(QStringLiteral("Science.txt")),
@@ -124,7 +125,9 @@ private Q_SLOTS:
         h.lib.write(QStringLiteral("Rivers.txt"),
                     "Longest, by far?\tNile\n\"Wet\" river?\t\u00C9bre\n");
         h.open();
+        // Its menu bar, shown as it is when the program gives it before the window is.
         h.window->setMenuBar(makeMaintenanceMenuBar(h.window));
+        h.window->menuBar()->show();
         QAction *item = h.window->menuBar()
                             ->findChild<QMenu *>(QStringLiteral("MaintenanceMenu"))
                             ->actions()
@@ -133,14 +136,17 @@ private Q_SLOTS:
         QCOMPARE(item->text(), QStringLiteral("Export Test..."));
 
         // Nothing chosen: the teacher is told what to do first.
-        QTest::keySequence(h.window, item->shortcut());
+        // A click in the window brings it to the front, as the teacher's would.
+        WindowDriver::clickBelowRows(h.tests());
+        QTRY_COMPARE(QApplication::activeWindow(), h.window.data());
+        QTest::keySequence(QApplication::focusWidget(), item->shortcut());
         QCOMPARE(h.dialogs.messages, QStringList{QStringLiteral("First, select a Test!")});
         QVERIFY(h.dialogs.saveFileTitles.isEmpty());
 
         h.dialogs.messages.clear();
         h.choose(QStringLiteral("Rivers"));
         h.dialogs.nextSaveFile = m_documents.filePath(chosen);
-        QTest::keySequence(h.window, item->shortcut());
+        QTest::keySequence(QApplication::focusWidget(), item->shortcut());
         QCOMPARE(h.dialogs.saveFileTitles, QStringList{QStringLiteral("Export Test")});
         QCOMPARE(QFileInfo(h.dialogs.saveFilePaths.constFirst()).fileName(),
                  QStringLiteral("Rivers.txt"));
