@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quillory developers
+#include "FixtureFile.h"
 #include "library/BankImport.h"
 #include "library/CsvText.h"
 #include "library/GiftText.h"
@@ -49,10 +50,7 @@ private:
     QTemporaryDir m_dir;
     QString write(const QString &name, const QByteArray &bytes)
     {
-        QFile f(m_dir.filePath(name));
-        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-            qFatal("cannot write the fixture");
-        return f.fileName();
+        return writeFixture(m_dir.filePath(name), bytes);
     }
 
 private Q_SLOTS:

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quillory developers
+#include "FixtureFile.h"
 #include "MaintenanceHarness.h"
 #include "library/PairText.h"
 #include "seams/MenuBars.h"
@@ -24,10 +25,7 @@ private:
     QTemporaryDir m_documents;
     QString document(const QString &name, const QByteArray &bytes)
     {
-        QFile f(m_documents.filePath(name));
-        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-            qFatal("cannot write the fixture");
-        return f.fileName();
+        return writeFixture(m_documents.filePath(name), bytes);
     }
 
     // Drags files onto the window and lets go, as from a file manager; whether the window
