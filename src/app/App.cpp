@@ -267,7 +267,7 @@ QWidget *App::createMaintenance()
         if (m_window1)
             m_window1->takeTests(tests);
     });
-    window->setMenuBar(quillory::makeMenuBar1(window));
+    window->setMenuBar(quillory::makeMaintenanceMenuBar(window));
     return window;
 }
 

@@ -60,7 +60,7 @@ Command printHelpCommand()
 QList<Command> commands()
 {
     return {printCardsCommand(), printCribsCommand(), printHelpCommand(), listCommand(),
-            importCommand(),     gamesCommand(),      gameCommand()};
+            importCommand(),     exportCommand(),     gamesCommand(),     gameCommand()};
 }
 
 // The overall help: each command's usage line and what it does.

@@ -3,13 +3,21 @@
 #include "cli/LibraryCommands.h"
 
 #include "cli/CliTexts.h"
+}
+
+#include "cli/PrintOptions.h"
 #include "library/LibraryFolder.h"
 #include "library/Module1.h"
+#include "library/TestExport.h"
 #include "library/TestImport.h"
 #include "library/TestIndex.h"
+#include "library/TextFiles.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <cstdio>
 #include <optional>
+#include <unistd.h>
 
 namespace quillory {
 
@@ -52,16 +60,11 @@ int runList(const CommandArguments &)
     return StatusDone;
 }
 
-// A workbook's tests, one a line as a text file's, and on standard error what was cut,
-// skipped or refused; a sheet refused fails the command.
-void reportWorkbookImport(const QString &file, const ImportDetails &details, int &status)
-{
-    for (const QString &name : details.names)
-        printLine(stdout, CliTexts::tr("Imported \"%1\" from %2").arg(shownSafely(name), file));
-    for (const QString &note : details.notes)
-        printLine(stderr, QStringLiteral("quillory: %1: %2").arg(file, shownSafely(note)));
-    if (details.someRefused)
-        status = StatusFailed;
+            reportWorkbookImport(file, details, status);
+            if (details.names.isEmpty())
+                printLine(stdout,
+                          CliTexts::tr("Imported \"%1\" from %2").arg(details.name, file));
+            reportImportNotes(file, details);
 }
 
 int runImport(const CommandArguments &args)
@@ -78,10 +81,12 @@ int runImport(const CommandArguments &args)
         ImportDetails details;
         QString error;
         if (importTestFile(file, *index, &details, &error)) {
-            reportWorkbookImport(file, details, status);
-            if (details.names.isEmpty())
-                printLine(stdout,
-                          CliTexts::tr("Imported \"%1\" from %2").arg(details.name, file));
+            CliTexts::tr("A text file of question, tab, answer lines; a .csv file of "
+                         "question, answer rows (separated by commas, semicolons or tabs); "
+                         "a question bank in Moodle XML (.xml) or GIFT (.gift, or a .txt "
+                         "that is plainly GIFT); a flash-card export with its #separator: "
+                         "or #html: header lines (.txt); or a spreadsheet (.xlsx, .ods): "
+                         "column A the question, column B the answer, each sheet a test."),
         } else {
             reportFailure(QStringLiteral("%1: %2").arg(file, error));
             status = StatusFailed;
@@ -90,7 +95,66 @@ int runImport(const CommandArguments &args)
     return status;
 }
 
+// Writes bytes to standard output, past the C library's buffer, so that a failed write
+// shows here.
+bool writeStandardOutput(const QByteArray &bytes, QString *error)
+{
+    std::fflush(stdout);
+    QFile out;
+    if (!out.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered,
+                  QFileDevice::DontCloseHandle)) {
+        *error = out.errorString();
+        return false;
+    }
+    return writeAll(out, bytes, error);
+}
+
+int runExport(const CommandArguments &args)
+{
+    const QStringList names = args.positional();
+    if (names.size() != 1)
+        return args.usageError(QStringLiteral("export needs one NAME"));
+    const QString output = args.value(kOutput).value_or(QString());
+    if (output.isEmpty())
+        return args.usageError(QStringLiteral("export needs --output FILE"));
+    if (output != u"-" && !exportFormatFor(output))
+        return args.usageError(exportNameMessage(output));
+    const auto index = libraryIndex();
+    if (!index)
+        return StatusFailed;
+    const qsizetype row = testRow(*index, names.constFirst());
+    if (row < 0)
+        return reportFailure(QStringLiteral("there is no test named \"%1\" in the test library")
+                                 .arg(shownSafely(names.constFirst())));
+    QString error;
+    const std::optional<QAPairs> pairs = testPairs(libraryFolder(), *index, row, &error);
+    if (!pairs)
+        return reportFailure(error);
+    const bool written = output == u"-"
+                             ? writeStandardOutput(exportBytes(*pairs, ExportFormat::Text), &error)
+                             : exportTestFile(output, *pairs, &error);
+    if (!written)
+        return cannotWrite(output, error);
+    return StatusDone;
+}
+
 } // namespace
+
+Command exportCommand()
+{
+    return {QStringLiteral("export"),
+            QStringLiteral("NAME --output FILE"),
+            QStringLiteral("Writes the test NAME to FILE, to share or to keep: a .txt file in the\n"
+                           "import's own form (question, tab, answer; UTF-8) or a .csv file of\n"
+                           "question, answer rows, as FILE's name ends; - writes the .txt form\n"
+                           "to standard output. Either imports back as the same test."),
+            {valueOption(kOutput, QStringLiteral("FILE"),
+                         QStringLiteral("The .txt or .csv file, replaced whole or not at all; - "
+                                        "for standard output."))},
+            QStringLiteral("NAME"),
+            QStringLiteral("The test of the test library, in any letter case."),
+            runExport};
+}
 
 Command listCommand()
 {
@@ -112,9 +176,12 @@ Command importCommand()
                          "1\nwhen any file was refused)."),
             {},
             QStringLiteral("FILE..."),
-            CliTexts::tr("A text file of question, tab, answer lines, a .csv file of "
-                         "question, answer rows, or a spreadsheet (.xlsx, .ods): column A the "
-                         "question, column B the answer, each sheet a test."),
+            CliTexts::tr("A text file of question, tab, answer lines; a .csv file of "
+                         "question, answer rows (separated by commas, semicolons or tabs); "
+                         "a question bank in Moodle XML (.xml) or GIFT (.gift, or a .txt "
+                         "that is plainly GIFT); a flash-card export with its #separator: "
+                         "or #html: header lines (.txt); or a spreadsheet (.xlsx, .ods): "
+                         "column A the question, column B the answer, each sheet a test."),
             runImport};
 }
 

@@ -13,4 +13,8 @@ Command listCommand();
 // refusal on standard error; exit status 1 when any file was refused.
 Command importCommand();
 
+// `quillory export NAME --output FILE`: writes a test as a .txt or .csv file (by FILE's
+// extension), or its .txt form to standard output for "-".
+Command exportCommand();
+
 } // namespace quillory

@@ -3,6 +3,8 @@
 #include "library/PairText.h"
 
 #include "library/LibraryTexts.h"
+#include "library/CsvText.h"
+#include "library/ImportNotes.h"
 #include "library/TextFiles.h"
 
 #include <QFile>
@@ -129,7 +131,9 @@ constexpr qint64 kMaxUtf16ImportBytes = qint64(2) * kMaxImportLines * kImportLin
 
 // Takes the lines that hold the first 25 records, stopping at an empty line between
 // records or at the end. In a .csv file a record goes on while a quote is open.
-template <typename Line, typename Next> QList<Line> takeRecordLines(Next next, bool csv)
+// more (if given) tells whether a record follows the 25th.
+template <typename Line, typename Next>
+QList<Line> takeRecordLines(Next next, bool csv, bool *more = nullptr)
 {
     QList<Line> lines;
     qsizetype records = 0;
@@ -144,12 +148,16 @@ template <typename Line, typename Next> QList<Line> takeRecordLines(Next next, b
         if (!quoted)
             ++records;
     }
+    if (more && records == kMaxImportLines) {
+        const std::optional<Line> line = next();
+        *more = line && !line->isEmpty();
+    }
     return lines;
 }
 
 // The lines of a UTF-16 text after its byte order mark, each cut to the line limit.
 std::optional<QStringList> readUtf16Lines(QFile &file, QStringConverter::Encoding encoding,
-                                          bool csv)
+                                          bool csv, bool *more)
 {
     file.seek(2);
     QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
@@ -171,52 +179,14 @@ std::optional<QStringList> readUtf16Lines(QFile &file, QStringConverter::Encodin
             ++pos;
         return line;
     };
-    return takeRecordLines<QString>(next, csv);
-}
-
-// One record of a .csv file: fields split at commas, a field in double quotes may hold
-// commas, line ends and doubled quotes.
-QStringList csvFields(const QString &record)
-{
-    QStringList fields;
-    QString field;
-    bool quoted = false;
-    for (qsizetype i = 0; i < record.size(); ++i) {
-        const QChar c = record.at(i);
-        if (quoted) {
-            if (c == u'"' && i + 1 < record.size() && record.at(i + 1) == u'"') {
-                field += c;
-                ++i;
-            } else if (c == u'"') {
-                quoted = false;
-            } else {
-                field += c;
-            }
-        } else if (c == u'"') {
-            quoted = true;
-        } else if (c == u',') {
-            fields.append(field);
-            field.clear();
-        } else {
-            field += c;
-        }
-    }
-    fields.append(field);
-    return fields;
-}
-
-QAPair pairOfRecord(const QString &record, bool csv)
-{
-    if (!csv)
-        return splitPair(record);
-    const QStringList fields = csvFields(record);
-    return {fields.value(0), fields.value(1)};
+    return takeRecordLines<QString>(next, csv, more);
 }
 
 } // namespace
 
-std::optional<QAPairs> readImportFile(const QString &path, QString *error)
+std::optional<QAPairs> readImportFile(const QString &path, QString *error, ImportNotes *notes)
 {
+    bool more = false;
     QFile file(path);
     if (!openRegularFile(file, error))
         return std::nullopt;
@@ -225,7 +195,8 @@ std::optional<QAPairs> readImportFile(const QString &path, QString *error)
     QStringList lines;
     if (start == "\xFF\xFE" || start == "\xFE\xFF") {
         const auto decoded = readUtf16Lines(
-            file, start == "\xFF\xFE" ? QStringConverter::Utf16LE : QStringConverter::Utf16BE, csv);
+            file, start == "\xFF\xFE" ? QStringConverter::Utf16LE : QStringConverter::Utf16BE, csv,
+            &more);
         if (!decoded) {
             if (error)
                 *error = LibraryTexts::shown(kNotTextFile);
@@ -244,7 +215,7 @@ std::optional<QAPairs> readImportFile(const QString &path, QString *error)
                 lostTab.append(reader.cutPartHeldTab());
                 return line;
             },
-            csv);
+            csv, &more);
         QList<bool> cut;
         for (const QByteArray &line : raw) {
             // Text has no NUL: this is a program, a picture or UTF-16 without its mark.
@@ -275,22 +246,16 @@ std::optional<QAPairs> readImportFile(const QString &path, QString *error)
         }
         lines = decodeImportLines(raw, cut);
     }
-    QStringList records;
-    bool quoted = false;
-    for (const QString &line : lines) {
-        if (quoted)
-            records.last() += u'\n' + line;
-        else
-            records.append(line);
-        if (csv && line.count(u'"') % 2 == 1)
-            quoted = !quoted;
-    }
+    const QStringList records = csv ? csvRecords(lines) : lines;
+    const QChar separator = csv ? csvSeparator(records) : QChar(u'\t');
     QAPairs pairs;
     for (const QString &record : records) {
-        const QAPair pair = pairOfRecord(record, csv);
-        pairs.append({cutText(flattenPairText(pair.question), kMaxPairText),
-                      cutText(flattenPairText(pair.answer), kMaxPairText)});
+        const QStringList fields = csv ? csvFields(record, separator) : QStringList();
+        const QAPair pair = csv ? QAPair{fields.value(0), fields.value(1)} : splitPair(record);
+        pairs.append(importedPair(pair.question, pair.answer, notes));
     }
+    if (notes)
+        notes->pairsLeftOut = more;
     return pairs;
 }
 

@@ -42,13 +42,17 @@ QStringList decodeImportLines(const QList<QByteArray> &lines, const QList<bool> 
 
 inline const QString kNotTextFile = QStringLiteral(QT_TRANSLATE_NOOP("Library", "not a text file"));
 
+struct ImportNotes;
+
 // Reads an import file: at most its first 25 lines, up to the first empty one, each split
 // into question and answer, flattened and cut to 39 characters. A .csv file gives one
-// pair a row, from its first two comma-separated fields, quoted as spreadsheets quote
-// them. UTF-8 (with or without a byte order mark), Windows-1252 and UTF-16 with a byte
-// order mark are read. nullopt when the file cannot be opened or is not a text file (it
-// holds NUL bytes); error (if given) then holds the reason. Never holds more than a few
-// lines of the file in memory.
-std::optional<QAPairs> readImportFile(const QString &path, QString *error = nullptr);
+// pair a row, from its first two fields, quoted as spreadsheets quote them and separated
+// by the semicolons, commas or tabs the file uses (csvSeparator). UTF-8 (with or without a byte
+// order mark), Windows-1252 and UTF-16 with a byte order mark are read. nullopt when the file
+// cannot be opened or is not a text file (it holds NUL bytes); error (if given) then holds the
+// reason. Never holds more than a few lines of the file in memory. notes (if given) gets what was
+// cut and whether pairs were left out.
+std::optional<QAPairs> readImportFile(const QString &path, QString *error = nullptr,
+                                      ImportNotes *notes = nullptr);
 
 } // namespace quillory

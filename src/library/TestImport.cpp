@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Quillory developers
 #include "library/TestImport.h"
 
+#include "library/BankImport.h"
 #include "library/DefaultTest.h"
 #include "library/LibraryFolder.h"
 #include "library/LibraryTexts.h"
@@ -10,6 +11,7 @@
 #include "library/Workbook.h"
 #include "library/WorkbookImport.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace quillory {
@@ -71,6 +73,12 @@ bool saveImportedTest(const SafeTestFile &file, const QAPairs &pairs, TestIndex 
     if (error)
         *error = nameTaken ? LibraryTexts::shown(kImportNameUsed) : notSavedMessage(file.name(), saveError);
     return false;
+
+QString importedMessage(const ImportDetails &details)
+{
+    const QString made = QCoreApplication::translate("TestImport", "The test \"%1\" was imported.")
+                             .arg(details.name);
+    return (QStringList{made} + importNoteLines(details.notes)).join(u'\n');
 }
 
 bool importTestFile(const QString &path, TestIndex &index, ImportDetails *details, QString *error)
@@ -78,9 +86,9 @@ bool importTestFile(const QString &path, TestIndex &index, ImportDetails *detail
     if (isWorkbookFileName(path))
         return importWorkbookFile(path, index, details, error);
     const QString fileName = QFileInfo(path).fileName();
-    const QString name = importTestName(fileName);
+    const QString name = bankTestName(fileName);
     if (details)
-        *details = {name, false, {}, {}, false};
+        *details = {name, false, {}, {}, false, {}};
     auto refuse = [error](const QString &message) {
         if (error)
             *error = message;
@@ -96,7 +104,7 @@ bool importTestFile(const QString &path, TestIndex &index, ImportDetails *detail
         return false;
     QString readError;
     // Read before the library is locked: a slow file keeps no other copy waiting.
-    const auto pairs = readImportFile(path, &readError);
+    const auto pairs = readBankFile(path, details ? &details->notes : nullptr, &readError);
     if (!pairs) {
         if (details)
             details->vanished = !QFileInfo::exists(path);

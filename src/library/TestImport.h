@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Quillory developers
 #pragma once
 
+#include "library/ImportNotes.h"
 #include "library/LibraryTexts.h"
 #include "library/TestFile.h"
 #include "library/TestIndex.h"
@@ -28,9 +29,14 @@ struct ImportDetails
     // A workbook's import: the tests made, in order; what was cut, skipped or refused, a
     // sentence each naming its test or sheet; whether a sheet that holds pairs was refused.
     QStringList names;
-    QStringList notes;
+    QStringList sheetNotes;
     bool someRefused = false;
+    ImportNotes notes; // what the reading of a file of pairs cut, skipped or left out
 };
+
+// What an import that made a test tells the teacher: the test's name, then what was cut,
+// skipped or left out (importNoteLines), a line each.
+QString importedMessage(const ImportDetails &details);
 
 // The checks of a new test's name, as an import makes them: the default test's name, a name
 // already in index (any letter case) and a name that cannot be a test's file are refused,
@@ -43,7 +49,8 @@ std::optional<SafeTestFile> checkImportName(const QString &name, const TestIndex
 bool saveImportedTest(const SafeTestFile &file, const QAPairs &pairs, TestIndex &index,
                       QString *error);
 
-// Imports a plain-text (or .csv) file as a new test of the library, as Load Test File does: the
+// Imports a file of pairs (any that readBankFile reads) or a workbook as a new test of the
+// library, as Load Test File does: the
 // name is the file's name less its last four characters, cut to 15; the default test's name, a name
 // already in index (any letter case) and a name that cannot be a test's file are refused; the
 // file's first 25 pairs are saved as the test and its entry is appended to the index as it is

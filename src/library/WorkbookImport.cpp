@@ -67,7 +67,7 @@ bool importWorkbookFile(const QString &path, TestIndex &index, ImportDetails *de
     const QString fileName = QFileInfo(path).fileName();
     const qsizetype dot = fileName.lastIndexOf(u'.');
     const QString fileTestName = cutText(fileName.left(dot), kMaxTestName);
-    ImportDetails done{fileTestName, false, {}, {}, false};
+    ImportDetails done{fileTestName, false, {}, {}, false, {}};
     auto finish = [&](bool imported, const QString &message = QString()) {
         if (details)
             *details = done;
@@ -87,7 +87,7 @@ bool importWorkbookFile(const QString &path, TestIndex &index, ImportDetails *de
     for (const WorkbookSheet &sheet : *sheets) {
         SheetPairs pairs = sheetPairs(sheet.rows);
         if (pairs.pairs.isEmpty())
-            done.notes.append(
+            done.sheetNotes.append(
                 Text::tr("The sheet \"%1\" holds no pairs and was skipped.").arg(sheet.name));
         else
             tests.append({sheet.name, pairs});
@@ -114,20 +114,20 @@ bool importWorkbookFile(const QString &path, TestIndex &index, ImportDetails *de
             if (tests.size() == 1)
                 return finish(false, refusal);
             done.someRefused = true;
-            done.notes.append(
+            done.sheetNotes.append(
                 Text::tr("The sheet \"%1\" was not imported: %2").arg(sheetName, refusal));
             continue;
         }
         done.names.append(name);
         if (sheet.rowsLeftOut)
-            done.notes.append(Text::tr("\"%1\": the rows past the 25th were left out.").arg(name));
+            done.sheetNotes.append(Text::tr("\"%1\": the rows past the 25th were left out.").arg(name));
         if (sheet.textsCut > 0)
-            done.notes.append(Text::tr("\"%1\": texts longer than 39 characters, cut to 39: %2.")
+            done.sheetNotes.append(Text::tr("\"%1\": texts longer than 39 characters, cut to 39: %2.")
                                   .arg(name)
                                   .arg(sheet.textsCut));
     }
     if (done.names.isEmpty())
-        return finish(false, done.notes.join(u'\n'));
+        return finish(false, done.sheetNotes.join(u'\n'));
     return finish(true);
 }
 
@@ -138,7 +138,7 @@ QString workbookImportReport(const QString &fileName, const ImportDetails &detai
         quoted.append(u'"' + name + u'"');
     QStringList lines{
         Text::tr("Imported from \"%1\": %2.").arg(fileName, quoted.join(QStringLiteral(", ")))};
-    lines += details.notes;
+    lines += details.sheetNotes;
     return lines.join(u'\n');
 }
 

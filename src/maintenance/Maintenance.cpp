@@ -66,6 +66,7 @@ Maintenance::Maintenance(Dialogs &dialogs, std::function<void(const TestIndex &)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::CustomizeWindowHint);
     setAttribute(Qt::WA_DeleteOnClose);
+    setAcceptDrops(true);
     // The window is exactly its client area (plus a menu bar, when one is set).
     buildControls();
     layout()->activate();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "library/TestFile.h"
+#include "seams/MenuBars.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -23,8 +24,9 @@ class Dialogs;
 // and import tests. The controls hold the editor's whole state. Every change is made to the
 // index as it is on disk, so the list follows what other copies of the program change
 // meanwhile. Closing the window writes the index once more and hands the list of tests to
-// onClosed.
-class Maintenance final : public QMainWindow
+// onClosed. Files dropped on it are imported as Load Test File imports one; its menu bar's
+// Export Test... writes the selected test to a file.
+class Maintenance final : public QMainWindow, public quillory::WindowCommands
 {
     Q_OBJECT
 public:
@@ -50,6 +52,10 @@ public:
     bool saveFileData(const quillory::SafeTestFile &file, const QStringList &replacedNames = {});
     // The import: asks for a file, checks its name, reads it and saves it as a test.
     void getNewFileData();
+    // Imports each file as the import does, then tells what became of each, in one message.
+    void importDroppedFiles(const QStringList &paths);
+
+    bool menuCommand(const QString &itemName) override;
 
     void SaveTest_Action();
     void DeleteTest_Action();
@@ -58,10 +64,15 @@ public:
     void UpdateQA_Action();
     void DeleteQA_Action();
     void ClearInfo_Action();
+    // Export Test...: writes the test selected in Tests to a .txt or .csv file.
+    void ExportTest_Action();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void buildControls();
@@ -79,6 +90,11 @@ private:
     int chosenPair();
     void setDeleteTestDefault(bool on);
     void emptyEditorAfterSave();
+    // Imports path as a new test and lists it; what to tell the teacher (empty for a file
+    // that vanished since it was chosen).
+    QString importFile(const QString &path);
+    // The editor emptied after an import, as Load Test File leaves it.
+    void emptyEditorAfterImport();
     // Tells the user that the index could not be written: failure followed by the reason.
     void sayIndexFailure(const QString &failure, const QString &error);
 

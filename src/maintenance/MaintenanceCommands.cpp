@@ -7,16 +7,20 @@
 #include "library/LibraryTexts.h"
 #include "library/Module1.h"
 #include "library/PairText.h"
+#include "library/TestExport.h"
 #include "library/TestImport.h"
 #include "library/WorkbookImport.h"
 #include "seams/Dialogs.h"
 #include "widgets/LimitedTextEdit.h"
 #include "widgets/TwoColumnList.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QStandardPaths>
 
@@ -157,28 +161,129 @@ void Maintenance::DeleteTest_Action()
     RowNo->clear();
 }
 
-void Maintenance::getNewFileData()
+QString Maintenance::importFile(const QString &path)
 {
-    const QString path = m_dialogs.openFile(this, tr(kImportTitle), importFolder());
-    if (path.isEmpty())
-        return;
     TestIndex index = testList();
     ImportDetails details;
     QString error;
     const bool imported = importTestFile(path, index, &details, &error);
     showList(index);
-    // A file that has vanished since it was chosen gives no test, silently.
-    if (!imported && !details.vanished)
-        m_dialogs.message(this, error);
     // A workbook may make several tests and leave rows, texts or sheets out: say which.
-    if (imported && !details.names.isEmpty())
-        m_dialogs.message(this, workbookImportReport(QFileInfo(path).fileName(), details));
+    if (imported)
+        return details.names.isEmpty()
+                   ? importedMessage(details)
+                   : workbookImportReport(QFileInfo(path).fileName(), details);
+    // A file that has vanished since it was chosen gives no test, silently.
+    return details.vanished ? QString() : error;
+}
+
+void Maintenance::emptyEditorAfterImport()
+{
+    TestName->clear();
+    TestLB->setRowCount(0);
+    QACount->clear();
+}
+
+void Maintenance::getNewFileData()
+{
+    const QString path = m_dialogs.openFile(this, tr(kImportTitle), importFolder());
+    if (path.isEmpty())
+        return;
+    const QString said = importFile(path);
+    if (!said.isEmpty())
+        m_dialogs.message(this, said);
 }
 
 void Maintenance::LoadTestFile_Action()
 {
     getNewFileData();
-    TestName->clear();
-    TestLB->setRowCount(0);
-    QACount->clear();
+    emptyEditorAfterImport();
+}
+
+void Maintenance::importDroppedFiles(const QStringList &paths)
+{
+    QStringList said;
+    for (const QString &path : paths) {
+        const QString one = importFile(path);
+        if (!one.isEmpty())
+            said.append(QFileInfo(path).fileName() + QStringLiteral(":\n") + one);
+    }
+    emptyEditorAfterImport();
+    if (!said.isEmpty())
+        m_dialogs.message(this, said.join(QStringLiteral("\n\n")));
+}
+
+namespace {
+
+// The files a drag brings, as paths; none when it brings anything else as well.
+QStringList droppedFiles(const QMimeData *data)
+{
+    QStringList paths;
+    if (!data || !data->hasUrls())
+        return paths;
+    for (const QUrl &url : data->urls()) {
+        if (!url.isLocalFile())
+            return {};
+        paths.append(url.toLocalFile());
+    }
+    return paths;
+}
+
+} // namespace
+
+void Maintenance::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!droppedFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void Maintenance::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (!droppedFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void Maintenance::dropEvent(QDropEvent *event)
+{
+    const QStringList paths = droppedFiles(event->mimeData());
+    if (paths.isEmpty())
+        return;
+    event->acceptProposedAction();
+    importDroppedFiles(paths);
+}
+
+bool Maintenance::menuCommand(const QString &itemName)
+{
+    if (itemName != u"MaintenanceExportTest")
+        return false;
+    ExportTest_Action();
+    return true;
+}
+
+void Maintenance::ExportTest_Action()
+{
+    const int r = Tests->selectedRow();
+    if (r < 0) {
+        m_dialogs.message(this, tr(kSelectTest));
+        return;
+    }
+    const TestIndex index = testList();
+    const QString name = index.at(r).name;
+    QString error;
+    const std::optional<QAPairs> pairs = testPairs(libraryFolder(), index, r, &error);
+    if (!pairs) {
+        m_dialogs.message(this, error);
+        return;
+    }
+    const QString path = m_dialogs.saveFile(this, tr("Export Test"),
+                                            QDir(importFolder()).filePath(testFileName(name)));
+    if (path.isEmpty())
+        return;
+    if (!exportTestFile(path, *pairs, &error)) {
+        m_dialogs.message(this,
+                          tr("The test \"%1\" was not exported.\n\nReason: %2").arg(name, error));
+        return;
+    }
+    m_dialogs.message(
+        this, tr("The test \"%1\" was exported to %2.").arg(name, QDir::toNativeSeparators(path)));
 }

@@ -87,7 +87,11 @@ const char *const kLines[] = {
         "You can also prepare a test in a text editor: one question, a tab and its answer on each "
         "line, each at most 39 characters. Save it as plain UTF-8 text with the suffix \".txt\"; "
         "the file name without the suffix becomes the test name, at most 15 characters. Load it "
-        "with the button \"Load Test File\" at the top right of the Maintenance window."),
+        "with the button \"Load Test File\" at the top right of the Maintenance window, or drop "
+        "the file on that window. It also reads a spreadsheet's .csv file (cells separated by "
+        "commas, semicolons or tabs), a question bank exported from Moodle (Moodle XML or GIFT) "
+        "and flash cards exported as plain text, and tells you what it cut or left out: the "
+        "questions past the 25th, and those without a single answer."),
     "",
     QT_TRANSLATE_NOOP(
         "HelpText",
@@ -96,6 +100,12 @@ const char *const kLines[] = {
         "first row; a heading row such as Question and Answer is skipped. A workbook with one sheet "
         "of questions becomes a test named after the file; with several, each sheet becomes a test "
         "named after the sheet. Quillory then says which tests it made and what it left out."),
+    "",
+    QT_TRANSLATE_NOOP(
+        "HelpText",
+        "To share a test, select it in the Maintenance window and choose the menu "
+        "\"Maintenance\", item \"Export Test...\": it is saved as a .txt or .csv file that "
+        "\"Load Test File\" reads back as the same test."),
     "",
     QT_TRANSLATE_NOOP(
         "HelpText",

@@ -48,6 +48,19 @@ QString QtDialogs::openFile(QWidget *parent, const QString &title, const QString
     return QFileDialog::getOpenFileName(parent, title, folder);
 }
 
+QString QtDialogs::saveFile(QWidget *parent, const QString &title, const QString &path)
+{
+    QFileDialog dialog(parent, title);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters({QCoreApplication::translate("Dialogs", "Text files (*.txt)"),
+                           QCoreApplication::translate("Dialogs", "CSV files (*.csv)")});
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    dialog.selectFile(path);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
 void QtDialogs::beep()
 {
     QApplication::beep();

@@ -25,6 +25,10 @@ public:
     virtual bool confirm(QWidget *parent, const QString &text) = 0;
     // An open-file dialog; the chosen file's path, or empty on Cancel.
     virtual QString openFile(QWidget *parent, const QString &title, const QString &folder) = 0;
+    // A save-file dialog for a .txt or .csv file, starting at path (a folder and a name);
+    // the chosen file's path (".txt" added to a name without an extension), or empty on
+    // Cancel.
+    virtual QString saveFile(QWidget *parent, const QString &title, const QString &path) = 0;
     virtual void beep() = 0;
     // A question dialog: a title, a message, an explanation in smaller text below it (in a
     // box that scrolls where it is long), and three buttons: the action button (the default),
@@ -39,6 +43,7 @@ public:
     void message(QWidget *parent, const QString &text) override;
     bool confirm(QWidget *parent, const QString &text) override;
     QString openFile(QWidget *parent, const QString &title, const QString &folder) override;
+    QString saveFile(QWidget *parent, const QString &title, const QString &path) override;
     void beep() override;
     DialogButton ask(QWidget *parent, const QString &title, const QString &message,
                      const QString &explanation, const QString &alternate) override;

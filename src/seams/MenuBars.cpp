@@ -26,6 +26,7 @@ namespace {
 const QStringList kCommandItems = {QStringLiteral("FilePrintHelp"),
                                    QStringLiteral("FilePlayGame"),
                                    QStringLiteral("MaintenanceShowMaintenance"),
+                                   QStringLiteral("MaintenanceExportTest"),
                                    QStringLiteral("CheckforUpdateCheckNow"),
                                    QStringLiteral("HelpShow"),
                                    QStringLiteral("HelpAbout"),
@@ -219,6 +220,7 @@ MenuActions::MenuActions()
     make(QStringLiteral("EditClear"), tr("&Delete"));
     make(QStringLiteral("EditSelectAll"), tr("Select &All"), Qt::Key_A);
     make(QStringLiteral("MaintenanceShowMaintenance"), tr("Show Maintenance"));
+    make(QStringLiteral("MaintenanceExportTest"), tr("Export Test..."), Qt::Key_E);
     // Where there is an application menu, Check Now belongs in it.
     make(QStringLiteral("CheckforUpdateCheckNow"), tr("Check Now"))
         ->setMenuRole(QAction::ApplicationSpecificRole);
@@ -307,6 +309,14 @@ QMenuBar *makeMenuBar1(QWidget *parent)
                           QCoreApplication::translate("quillory::MenuActions", "Help "));
     help->addAction(a.action(QStringLiteral("HelpShow")));
     help->addAction(a.action(QStringLiteral("HelpAbout")));
+    return bar;
+}
+
+QMenuBar *makeMaintenanceMenuBar(QWidget *parent)
+{
+    QMenuBar *bar = makeMenuBar1(parent);
+    bar->findChild<QMenu *>(QStringLiteral("MaintenanceMenu"))
+        ->addAction(MenuActions::instance().action(QStringLiteral("MaintenanceExportTest")));
     return bar;
 }
 

@@ -54,6 +54,9 @@ private:
 // The application's menu bar, for a window that shows it (set it with
 // QMainWindow::setMenuBar so the client area keeps its size).
 QMenuBar *makeMenuBar1(QWidget *parent);
+// The Maintenance window's MenuBar1: its Maintenance menu holds Export Test... as well,
+// which the window carries out (WindowCommands).
+QMenuBar *makeMaintenanceMenuBar(QWidget *parent);
 // The Help window's menu bar: File (Print Help, Quit) and Edit.
 QMenuBar *makeMenuBar2(QWidget *parent);
 

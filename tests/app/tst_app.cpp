@@ -244,6 +244,8 @@ void TestApp::captionsAndShortcuts_data()
                                    << "Select &All" << cmd(Qt::Key_A) << none;
     QTest::newRow("MaintenanceShowMaintenance") << "MaintenanceShowMaintenance"
                                                 << "Show Maintenance" << QKeySequence() << none;
+    QTest::newRow("MaintenanceExportTest") << "MaintenanceExportTest"
+                                           << "Export Test..." << cmd(Qt::Key_E) << none;
     QTest::newRow("CheckforUpdateCheckNow")
         << "CheckforUpdateCheckNow"
         << "Check Now" << QKeySequence() << int(QAction::ApplicationSpecificRole);
@@ -403,6 +405,10 @@ void TestApp::maintenanceRefillsControlPanel()
     QVERIFY(maintenance);
     QCOMPARE(maintenance->menuBar()->objectName(), QStringLiteral("MenuBar1"));
     QCOMPARE(maintenance->centralWidget()->size(), QSize(465, 486));
+    // Its Maintenance menu, alone of all, also exports a test.
+    QCOMPARE(outline(maintenance->menuBar()).at(2),
+             QStringLiteral("MaintenanceMenu|Maintenance|MaintenanceShowMaintenance "
+                            "MaintenanceExportTest"));
 
     // A test saved in the Maintenance window reaches the Control Panel when it closes.
     auto *name = maintenance->findChild<QLineEdit *>(QStringLiteral("TestName"));

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Quillory developers
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -36,6 +37,20 @@ private Q_SLOTS:
             << QStringList{QStringLiteral("print"), QStringLiteral("cards"),
                            QStringLiteral("--output"), QStringLiteral("-")}
             << false;
+        QTest::newRow("export") << QStringList{QStringLiteral("export"),
+                                               QStringLiteral("Inventions"),
+                                               QStringLiteral("--output"),
+                                               m_dir.filePath(QStringLiteral("e.csv"))}
+                                << false;
+        QFile bank(m_dir.filePath(QStringLiteral("Bank.xml")));
+        if (!bank.open(QIODevice::WriteOnly) ||
+            bank.write("<quiz><question type=\"shortanswer\"><questiontext format=\"html\">"
+                       "<text>&lt;p&gt;Q?&lt;/p&gt;</text></questiontext><answer fraction=\"100\">"
+                       "<text>A</text></answer></question></quiz>") < 0)
+            qFatal("cannot write the question bank");
+        bank.close();
+        QTest::newRow("import a question bank")
+            << QStringList{QStringLiteral("import"), bank.fileName()} << false;
         QTest::newRow("print help")
             << QStringList{QStringLiteral("print"), QStringLiteral("help"),
                            QStringLiteral("--output"), m_dir.filePath(QStringLiteral("h.pdf"))}

@@ -197,7 +197,7 @@ private Q_SLOTS:
         QString error;
         QVERIFY2(importTestFile(workbook(file), index, &details, &error), qPrintable(error));
         QCOMPARE(details.names, names);
-        QCOMPARE(details.notes, notes);
+        QCOMPARE(details.sheetNotes, notes);
         QVERIFY(!details.someRefused);
         for (qsizetype i = 0; i < names.size(); ++i) {
             QCOMPARE(storedPairs(names.at(i)), pairs.at(i));
@@ -220,7 +220,7 @@ private Q_SLOTS:
         QCOMPARE(details.names, QStringList{"Mountains of th"});
         QVERIFY(details.someRefused);
         QVERIFY(
-            details.notes.contains("The sheet \"Rivers\" was not imported: " + kImportNameUsed));
+            details.sheetNotes.contains("The sheet \"Rivers\" was not imported: " + kImportNameUsed));
         QCOMPARE(lib.read(QStringLiteral("RIVERS.txt")), "a\tb\n");
         QCOMPARE(workbookImportReport(QStringLiteral("sheets.ods"), details).section(u'\n', 0, 0),
                  "Imported from \"sheets.ods\": \"Mountains of th\".");
@@ -372,7 +372,7 @@ private Q_SLOTS:
         const QStringList pairs = storedPairs(QStringLiteral("long"));
         QCOMPARE(pairs.size(), 25);
         QCOMPARE(pairs.last(), "Question 25\tAnswer 25");
-        QCOMPARE(details.notes, QStringList{"\"long\": the rows past the 25th were left out."});
+        QCOMPARE(details.sheetNotes, QStringList{"\"long\": the rows past the 25th were left out."});
     }
 
     // A long text is cut as a text file's is, and the import counts what it cut.
@@ -391,7 +391,7 @@ private Q_SLOTS:
         QVERIFY(importTestFile(path("Long texts.xlsx"), index, &details));
         QCOMPARE(storedPairs(QStringLiteral("Long texts")),
                  (QStringList{QString(39, u'x') + u'\t' + QString(39, u'x'), "Short\t1e+21"}));
-        QCOMPARE(details.notes,
+        QCOMPARE(details.sheetNotes,
                  QStringList{"\"Long texts\": texts longer than 39 characters, cut to 39: 2."});
     }
 

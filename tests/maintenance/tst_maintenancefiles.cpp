@@ -435,7 +435,11 @@ private Q_SLOTS:
         h.click("LoadTestFile");
         QCOMPARE(h.dialogs.openFileTitles, QStringList{QStringLiteral("Select a Text file")});
         if (message.isEmpty()) {
-            QVERIFY(h.dialogs.messages.isEmpty());
+            // The teacher is told the test made, and what was cut or left out.
+            QCOMPARE(h.dialogs.messages.size(), 1);
+            QVERIFY2(h.dialogs.messages.first().startsWith(
+                         QStringLiteral("The test \"%1\" was imported.").arg(name)),
+                     qPrintable(h.dialogs.messages.first()));
             const QByteArray flag = questions.size() == 25 ? "Yes" : "No";
             QCOMPARE(h.index(), "Yes,Inventions\nNo,Rivers\n" + flag + ',' + name.toUtf8() + '\n');
             const QAPairs pairs = readTestPairs(testFilePath(h.lib.folder(), name));

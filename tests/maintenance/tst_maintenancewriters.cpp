@@ -80,7 +80,11 @@ private Q_SLOTS:
             h.dialogs.nextFile = lakes;
             h.click("LoadTestFile");
         }
-        QVERIFY2(h.dialogs.messages.isEmpty(), qPrintable(h.dialogs.messages.join(u'\n')));
+        // Only the import says what it made.
+        QCOMPARE(h.dialogs.messages,
+                 action == u"import"
+                     ? QStringList{QStringLiteral("The test \"Lakes\" was imported.")}
+                     : QStringList());
         QVERIFY(indexNames(h).contains(QStringLiteral("Seas")));
         // After a change of its own, the window lists what the library lists.
         if (action != u"close")

@@ -23,6 +23,12 @@ public:
         openFileFolders.append(folder);
         return nextFile;
     }
+    QString saveFile(QWidget *, const QString &title, const QString &path) override
+    {
+        saveFileTitles.append(title);
+        saveFilePaths.append(path);
+        return nextSaveFile;
+    }
     void beep() override { ++beeps; }
     quillory::DialogButton ask(QWidget *, const QString &title, const QString &message,
                                const QString &explanation, const QString &alternate) override
@@ -37,6 +43,9 @@ public:
     QString nextFile;           // the open-file dialog's answer; empty means Cancel
     QStringList openFileTitles;
     QStringList openFileFolders;
+    QString nextSaveFile; // the save-file dialog's answer; empty means Cancel
+    QStringList saveFileTitles;
+    QStringList saveFilePaths; // where each save-file dialog started
     int beeps = 0;
 
     struct Question
