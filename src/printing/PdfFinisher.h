@@ -27,6 +27,9 @@ struct FontText
     // written (a vowel sign drawn before its consonant), by their numbers (from 1, as in
     // `glyphs`), and the text each row reads as.
     QHash<QList<quint32>, QString> reordered;
+    // What each glyph of such a row reads as on its own, in the order drawn (empty: what
+    // `glyphs` says). A glyph drawn for other text than its number's gets a code of its own.
+    QHash<QList<quint32>, QStringList> readAs;
 };
 
 // Finishes a PDF as Qt's writer makes it: keeps one copy of objects that are the same

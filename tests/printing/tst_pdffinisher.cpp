@@ -312,8 +312,9 @@ private Q_SLOTS:
                 << stream("", cmap) << stream("", cmap);
         // "दि" drawn as its vowel sign, then its consonant.
         FontText reordered{{QStringLiteral("ि"), QStringLiteral("द"), QStringLiteral("न")},
-                           {{{1, 2}, QStringLiteral("दि")}}};
-        FontText plain{reordered.glyphs, {}};
+                           {{{1, 2}, QStringLiteral("दि")}},
+                           {}};
+        FontText plain{reordered.glyphs, {}, {}};
         QList<FontText> fonts{reordered, plain};
         if (!matched)
             fonts.removeLast();
