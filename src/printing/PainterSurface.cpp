@@ -261,6 +261,7 @@ void PainterSurface::drawLine(const QString &text, const QPointF &at)
             for (quint32 glyph : glyphs)
                 numbers.append(face->numbers.value(glyph));
             face->reordered.insert(numbers, runText);
+            face->readAs.insert(numbers, it->readTexts.value(r));
             flush();
         }
     }
@@ -282,7 +283,7 @@ PainterSurface::FaceGlyphs *PainterSurface::logGlyphs(const QGlyphRun &run,
         }
     }
     if (!face) {
-        m_glyphLog.append(FaceGlyphs{family, style, {}, {}, {}, {}});
+        m_glyphLog.append(FaceGlyphs{family, style, {}, {}, {}, {}, {}});
         face = &m_glyphLog.last();
     }
     const QList<quint32> glyphs = run.glyphIndexes();

@@ -85,6 +85,8 @@ public:
         // Rows of glyphs drawn on their own because they are drawn in another order than
         // their text's, by those numbers, and the text each row reads as.
         QHash<QList<quint32>, QString> reordered;
+        // What each glyph of such a row reads as on its own, in the order drawn.
+        QHash<QList<quint32>, QStringList> readAs;
     };
     const QList<FaceGlyphs> &glyphLog() const { return m_glyphLog; }
     // The texts of the log alone, face by face: what the PDF finisher takes.
@@ -92,7 +94,7 @@ public:
     {
         QList<FontText> texts;
         for (const FaceGlyphs &face : m_glyphLog)
-            texts.append(FontText{face.texts, face.reordered});
+            texts.append(FontText{face.texts, face.reordered, face.readAs});
         return texts;
     }
     // The characters drawn texts had that came out blank, each once.

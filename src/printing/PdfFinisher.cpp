@@ -11,13 +11,16 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -269,18 +272,126 @@ QByteArray nameBefore(QByteArrayView text)
     return text.sliced(start - 1, end - start + 1).toByteArray();
 }
 
+// A code's text in pieces that every reader takes whole: a character beyond U+FFFF on its
+// own, or a run of characters below it. Some readers take a longer text that holds a
+// character beyond U+FFFF (an emoji and its joiner) as that character's two halves.
+QStringList readablePieces(const QString &text)
+{
+    QStringList pieces;
+    bool wide = false; // the last piece is a character beyond U+FFFF
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool pair =
+            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        if (pair) {
+            pieces.append(text.sliced(i, 2));
+            ++i;
+        } else if (pieces.isEmpty() || wide) {
+            pieces.append(QString(text[i]));
+        } else {
+            pieces.last().append(text[i]);
+        }
+        wide = pair;
+    }
+    return pieces;
+}
+
+// The codes a font gets past its own glyphs', each drawing one of them: for a glyph drawn
+// for other text than its own code reads as (a vowel sign read after its consonant), and
+// for text a glyph's code cannot carry for every reader, drawn after it invisibly and
+// without width (the joiner after an emoji).
+struct ExtraCodes
+{
+    const FontText *text = nullptr;
+    bool open = false;       // its descendant font takes codes of ours
+    uint32_t first = 0;      // the first code past the font's own glyphs
+    std::vector<int> widths; // the font's own, by code
+    struct Code
+    {
+        uint32_t glyph = 0; // the font's own code for the glyph it draws
+        bool blank = false;
+        QString text;
+    };
+    std::vector<Code> codes;
+    std::map<std::tuple<uint32_t, bool, QString>, uint32_t> known;
+
+    QString textOf(uint32_t code) const { return text->glyphs.value(qsizetype(code) - 1); }
+    int widthOf(uint32_t code) const { return code < widths.size() ? widths[code] : 0; }
+
+    // The code that draws `glyph` and reads as `text`; the glyph's own when there is none.
+    uint32_t code(uint32_t glyph, const QString &t, bool blank)
+    {
+        if (!blank && t == textOf(glyph))
+            return glyph;
+        const auto [it, added] = known.try_emplace({glyph, blank, t}, 0);
+        if (added) {
+            if (first + codes.size() > 0xFFFF)
+                return glyph;
+            it->second = first + uint32_t(codes.size());
+            codes.push_back({glyph, blank, t});
+        }
+        return it->second;
+    }
+};
+
+// A row of glyph lines ("x y Td <code> Tj") with each glyph's code for what it reads as:
+// `readAs` in the order drawn, or else each code's own text.
+QByteArray recodeRow(QByteArrayView lines, const QList<quint32> &row, const QStringList &readAs,
+                     ExtraCodes &font, bool canHide)
+{
+    if (!font.open)
+        return lines.toByteArray();
+    QByteArray out;
+    char buf[16];
+    qsizetype at = 0;
+    for (qsizetype k = 0; k < row.size() && at < lines.size(); ++k) {
+        qsizetype end = lines.indexOf('\n', at);
+        end = end < 0 ? lines.size() : end + 1;
+        const QByteArrayView line = lines.sliced(at, end - at);
+        at = end;
+        const QString text = readAs.size() == row.size() ? readAs[k] : font.textOf(row[k]);
+        QStringList pieces = canHide ? readablePieces(text) : QStringList{text};
+        if (pieces.isEmpty())
+            pieces.append(QString());
+        const uint32_t code = font.code(row[k], pieces.first(), false);
+        const qsizetype open = line.lastIndexOf('<');
+        if (code == row[k] && pieces.size() == 1) {
+            out.append(line);
+            continue;
+        }
+        out.append(line.first(open));
+        std::snprintf(buf, sizeof buf, "<%04X>", unsigned(code));
+        out.append(buf);
+        out.append(line.sliced(line.indexOf('>', open) + 1));
+        // The rest drawn invisibly after the glyph, next to nothing wide: a reader that
+        // places text by the glyphs' own advances, not the font's widths, then finds the
+        // next glyph where it expects it.
+        if (pieces.size() > 1) {
+            out.append("3 Tr 1 Tz");
+            for (qsizetype p = 1; p < pieces.size(); ++p) {
+                std::snprintf(buf, sizeof buf, " <%04X> Tj",
+                              unsigned(font.code(row[k], pieces[p], true)));
+                out.append(buf);
+            }
+            out.append(" 100 Tz 0 Tr\n");
+        }
+    }
+    out.append(lines.sliced(at));
+    return out;
+}
+
 // Marks the reordered rows of glyphs in a page's content with the text each reads as, or
 // nothing when there is none. Qt's writer puts each row it is given in a text object of
 // its own: "BT", "/F7 12 Tf ... Tm", one "x y Td <code> Tj" line a glyph, "ET"; a face it
 // makes bold draws the glyphs again after them, in a marked span of their own.
 std::optional<QByteArray> markReorderedRows(QByteArrayView content,
-                                            const QHash<QByteArray, const FontText *> &fonts)
+                                            const QHash<QByteArray, ExtraCodes *> &fonts)
 {
     QByteArray out;
     qsizetype copied = 0;
     bool inText = false;
     bool glyphsDone = false;
-    const FontText *font = nullptr;
+    bool modeSet = false; // the text object sets its own rendering mode
+    ExtraCodes *font = nullptr;
     QList<quint32> codes;
     qsizetype glyphsFrom = 0;
     qsizetype glyphsTo = 0;
@@ -293,20 +404,30 @@ std::optional<QByteArray> markReorderedRows(QByteArrayView content,
         if (line == "BT") {
             inText = true;
             glyphsDone = false;
+            modeSet = false;
             font = nullptr;
             codes.clear();
         } else if (inText && line == "ET") {
             inText = false;
-            const auto row = font ? font->reordered.constFind(codes)
-                                  : QHash<QList<quint32>, QString>::const_iterator();
-            if (font && !codes.isEmpty() && row != font->reordered.constEnd()) {
-                out.append(content.sliced(copied, glyphsFrom - copied));
-                out.append("/Span <</ActualText <FEFF");
-                out.append(toHex(row.value()).c_str());
-                out.append(">>> BDC\n");
-                out.append(content.sliced(glyphsFrom, glyphsTo - glyphsFrom));
-                out.append("EMC\n");
-                copied = glyphsTo;
+            if (font && !codes.isEmpty()) {
+                const FontText &text = *font->text;
+                const auto row = text.reordered.constFind(codes);
+                const bool marked = row != text.reordered.constEnd();
+                const QByteArrayView glyphs = content.sliced(glyphsFrom, glyphsTo - glyphsFrom);
+                const QByteArray recoded =
+                    recodeRow(glyphs, codes, text.readAs.value(codes), *font, !modeSet);
+                if (marked || recoded != glyphs) {
+                    out.append(content.sliced(copied, glyphsFrom - copied));
+                    if (marked) {
+                        out.append("/Span <</ActualText <FEFF");
+                        out.append(toHex(row.value()).c_str());
+                        out.append(">>> BDC\n");
+                    }
+                    out.append(recoded);
+                    if (marked)
+                        out.append("EMC\n");
+                    copied = glyphsTo;
+                }
             }
         } else if (inText && !glyphsDone) {
             const qsizetype open = line.indexOf(" Td <");
@@ -329,6 +450,8 @@ std::optional<QByteArray> markReorderedRows(QByteArrayView content,
             } else if (line.startsWith('/') && line.indexOf(" Tf") > 0) {
                 const qsizetype space = line.indexOf(' ');
                 font = fonts.value(line.first(space).toByteArray(), nullptr);
+            } else if (line.endsWith(" Tr")) {
+                modeSet = true;
             }
         }
         at = next;
@@ -367,7 +490,8 @@ public:
         if (!findPageTree())
             return std::nullopt;
         merge();
-        if (!mendTextMaps(glyphTexts) || !markReordered() || !repeatPages(repeats))
+        if (!mendTextMaps(glyphTexts) || !markReordered() || !addExtraCodes() ||
+            !repeatPages(repeats))
             return std::nullopt;
         number();
         return write();
@@ -382,7 +506,8 @@ public:
         if (parts.isEmpty() || !findPageTree())
             return std::nullopt;
         merge();
-        if (!mendTextMaps(glyphTexts) || !markReordered() || !repeatPages(repeats))
+        if (!mendTextMaps(glyphTexts) || !markReordered() || !addExtraCodes() ||
+            !repeatPages(repeats))
             return std::nullopt;
         // The pages as drawn, each with its copies, by where they stand in m_kids.
         const std::vector<uint32_t> all = m_kids.empty() ? treePages() : m_kids;
@@ -411,11 +536,26 @@ public:
     }
 
 private:
-    enum class EditKind : uint8_t { Drop, Kids, Count };
+    // A value of an object's text written anew: as `text`, or as a reference to `object`.
+    struct Replacement
+    {
+        Span span;
+        QByteArray text;
+        uint32_t object = 0;
+    };
+    enum class EditKind : uint8_t { Drop, Kids, Count, Replace };
     struct Edit
     {
         Span span;
         EditKind kind = EditKind::Drop;
+        const Replacement *with = nullptr;
+    };
+    // A descendant font given extra codes, and its font's text map.
+    struct ExtraFont
+    {
+        uint32_t map = 0;
+        uint32_t cidFont = 0;
+        ExtraCodes codes;
     };
 
     bool keepsIdentity(const Object &o) const
@@ -439,16 +579,22 @@ private:
     void walk(uint32_t index, uint32_t to, Text &&text, Reference &&ref) const
     {
         const Object &o = m_doc.objects[index];
-        // At most three edits, kept in text order as they are added: a general sort of a
+        // At most five edits, kept in text order as they are added: a general sort of a
         // range the compiler cannot bound reads to it as if it could outgrow the array.
-        std::array<Edit, 3> edits;
+        std::array<Edit, 5> edits;
         size_t count = 0;
-        const auto add = [&](const Span &span, EditKind kind) {
+        const auto add = [&](const Span &span, EditKind kind, const Replacement *with = nullptr) {
+            if (count == edits.size())
+                return;
             size_t i = count++;
             for (; i > 0 && edits[i - 1].span.begin > span.begin; --i)
                 edits[i] = edits[i - 1];
-            edits[i] = {span, kind};
+            edits[i] = {span, kind, with};
         };
+        if (const auto it = m_replace.find(index); it != m_replace.end()) {
+            for (const Replacement &r : it->second)
+                add(r.span, EditKind::Replace, &r);
+        }
         if (o.isStream)
             add(o.lengthEntry, EditKind::Drop);
         if (index == m_tree && !m_kids.empty()) {
@@ -470,6 +616,11 @@ private:
                 QByteArray n;
                 appendNumber(n, m_kids.size());
                 text(n);
+            } else if (edit.kind == EditKind::Replace) {
+                if (edit.with->object != 0)
+                    ref(edit.with->object);
+                else
+                    text(edit.with->text);
             }
             at = edit.span.end;
         };
@@ -626,8 +777,170 @@ private:
             if (mended != text)
                 m_plain.emplace(index, QByteArray(mended.data(), qsizetype(mended.size())));
             // Only a font whose glyphs were matched up as drawn has its rows found by them.
-            if (taken && !glyphTexts[fontNo].reordered.isEmpty())
-                m_reorderedIn.emplace(i, &glyphTexts[fontNo]);
+            if (!taken)
+                continue;
+            const FontText &drawn = glyphTexts[fontNo];
+            const bool split =
+                std::any_of(drawn.glyphs.cbegin(), drawn.glyphs.cend(),
+                            [](const QString &t) { return readablePieces(t).size() > 1; });
+            if (!drawn.reordered.isEmpty() || split)
+                addFont(i, index, &drawn);
+        }
+        return true;
+    }
+
+    // Notes a font whose rows may get codes of their own, with what its extra codes need:
+    // its descendant font, drawing glyphs by their codes, and how many codes it has.
+    void addFont(uint32_t font, uint32_t map, const FontText *drawn)
+    {
+        ExtraFont &added = m_extraFor[font];
+        added.map = map;
+        added.codes.text = drawn;
+        const Object &o = m_doc.objects[font];
+        for (uint32_t r = o.firstRef; r < o.firstRef + o.refCount; ++r) {
+            const uint32_t target = m_canonical[m_doc.refs[r].target];
+            const Object &cid = m_doc.objects[target];
+            if (cid.cidToGidValue.empty() || m_doc.text(cid.cidToGidValue) != "/Identity")
+                continue;
+            ExtraCodes &extra = added.codes;
+            extra.open = true;
+            extra.widths = widthsOf(m_doc.text(cid.widthsValue));
+            // Qt's writer numbers the glyphs it embeds from 0, each drawn one after its
+            // missing glyph; more than it has only costs the map two bytes a code.
+            extra.first =
+                uint32_t(std::max<size_t>(extra.widths.size(), size_t(drawn->glyphs.size()) + 1));
+            added.cidFont = target;
+            return;
+        }
+    }
+
+    // The widths a descendant font's /W gives, by code ("0 [ 278 611 ] 5 9 500").
+    static std::vector<int> widthsOf(QByteArrayView w)
+    {
+        std::vector<int> widths;
+        std::vector<long> numbers;
+        bool inList = false;
+        long from = 0;
+        const auto set = [&](long code, long width) {
+            if (code < 0 || code > 0xFFFF)
+                return;
+            if (size_t(code) >= widths.size())
+                widths.resize(size_t(code) + 1, 0);
+            widths[size_t(code)] = int(width);
+        };
+        for (qsizetype i = 0; i < w.size();) {
+            const char c = w[i];
+            if (c == '[' && i > 0) {
+                inList = !numbers.empty();
+                from = numbers.empty() ? 0 : numbers.back();
+                numbers.clear();
+                ++i;
+            } else if (c == ']') {
+                inList = false;
+                numbers.clear();
+                ++i;
+            } else if (std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '.') {
+                qsizetype end = i + 1;
+                while (end < w.size() &&
+                       (std::isdigit(static_cast<unsigned char>(w[end])) || w[end] == '.'))
+                    ++end;
+                const long value =
+                    std::lround(std::atof(w.sliced(i, end - i).toByteArray().constData()));
+                i = end;
+                if (inList) {
+                    set(from++, value);
+                } else {
+                    numbers.push_back(value);
+                    if (numbers.size() == 3) {
+                        for (long code = numbers[0]; code <= numbers[1] && code <= 0xFFFF; ++code)
+                            set(code, numbers[2]);
+                        numbers.clear();
+                    }
+                }
+            } else {
+                ++i;
+            }
+        }
+        return widths;
+    }
+
+    // Gives each font's extra codes their text, their glyphs and their widths: the text
+    // map maps them back, the descendant font draws them by a map of codes to glyphs.
+    bool addExtraCodes()
+    {
+        for (auto &[font, extra] : m_extraFor) {
+            const ExtraCodes &codes = extra.codes;
+            if (codes.codes.empty())
+                continue;
+            // The text map, mended or as read.
+            QByteArray map;
+            if (const auto plain = m_plain.find(extra.map); plain != m_plain.end()) {
+                map = plain->second;
+            } else {
+                const Object &o = m_doc.objects[extra.map];
+                const std::optional<QByteArray> data =
+                    o.filterValue.empty()
+                        ? std::optional<QByteArray>(m_doc.text(o.data).toByteArray())
+                        : pdf::inflate(m_doc.text(o.data), kMaxTextMap);
+                if (!data)
+                    return false;
+                map = *data;
+            }
+            const qsizetype tail = map.lastIndexOf("endcmap");
+            if (tail < 0)
+                continue;
+            QByteArray entries;
+            char buf[16];
+            for (size_t i = 0; i < codes.codes.size(); i += 100) {
+                const size_t n = std::min<size_t>(100, codes.codes.size() - i);
+                entries.append(std::to_string(n).c_str());
+                entries.append(" beginbfchar\n");
+                for (size_t j = i; j < i + n; ++j) {
+                    std::snprintf(buf, sizeof buf, "<%04X> <", unsigned(codes.first + j));
+                    entries.append(buf);
+                    entries.append(toHex(codes.codes[j].text).c_str());
+                    entries.append(">\n");
+                }
+                entries.append("endbfchar\n");
+            }
+            map.insert(tail, entries);
+            m_plain.insert_or_assign(extra.map, std::move(map));
+
+            // Codes to glyphs: the font's own codes draw their own glyphs.
+            QByteArray glyphs;
+            const uint32_t count = codes.first + uint32_t(codes.codes.size());
+            glyphs.reserve(qsizetype(count) * 2);
+            for (uint32_t code = 0; code < count; ++code) {
+                const uint32_t glyph =
+                    code < codes.first ? code : codes.codes[code - codes.first].glyph;
+                glyphs.append(char(glyph >> 8));
+                glyphs.append(char(glyph & 0xFF));
+            }
+            const uint32_t number = uint32_t(m_doc.objects.size());
+            Object stream;
+            stream.number = number;
+            m_doc.objects.push_back(stream);
+            m_canonical.push_back(number);
+            m_made.emplace(number, std::move(glyphs));
+            const Object &cid = m_doc.objects[extra.cidFont];
+            std::vector<Replacement> &edits = m_replace[extra.cidFont];
+            edits.push_back({cid.cidToGidValue, QByteArray(), number});
+            if (!cid.widthsValue.empty()) {
+                QByteArray widths = m_doc.text(cid.widthsValue).toByteArray();
+                widths.chop(1); // its closing bracket
+                widths.append(' ');
+                widths.append(QByteArray::number(codes.first));
+                widths.append(" [");
+                for (const ExtraCodes::Code &c : codes.codes) {
+                    widths.append(' ');
+                    widths.append(QByteArray::number(c.blank ? 0 : codes.widthOf(c.glyph)));
+                }
+                widths.append(" ] ]");
+                edits.push_back({cid.widthsValue, widths, 0});
+            }
+            std::sort(edits.begin(), edits.end(), [](const Replacement &a, const Replacement &b) {
+                return a.span.begin < b.span.begin;
+            });
         }
         return true;
     }
@@ -638,11 +951,11 @@ private:
     // of a job that drew such rows are read.
     bool markReordered()
     {
-        if (m_reorderedIn.empty())
+        if (m_extraFor.empty())
             return true;
         // The fonts' names in the pages' resources ("/F7 7 0 R"); a name given to two
         // fonts is not used.
-        QHash<QByteArray, const FontText *> byName;
+        QHash<QByteArray, ExtraCodes *> byName;
         QSet<QByteArray> unclear;
         std::vector<uint32_t> contents;
         for (uint32_t i = 0; i < m_doc.objects.size(); ++i) {
@@ -654,17 +967,17 @@ private:
                 const uint32_t target = m_canonical[ref.target];
                 if (o.kind == Kind::Page && m_doc.objects[target].isStream)
                     contents.push_back(target);
-                const auto font = m_reorderedIn.find(target);
-                if (font == m_reorderedIn.end())
+                const auto font = m_extraFor.find(target);
+                if (font == m_extraFor.end())
                     continue;
                 const QByteArray name =
                     nameBefore(m_doc.text({o.value.begin, std::max(o.value.begin, ref.at)}));
                 if (name.isEmpty())
                     continue;
                 if (const auto known = byName.constFind(name);
-                    known != byName.constEnd() && known.value() != font->second)
+                    known != byName.constEnd() && known.value() != &font->second.codes)
                     unclear.insert(name);
-                byName.insert(name, font->second);
+                byName.insert(name, &font->second.codes);
             }
         }
         for (const QByteArray &name : std::as_const(unclear))
@@ -828,7 +1141,7 @@ private:
         const size_t objects = m_order.size();
         size_t plainObjects = 0;
         for (const uint32_t index : m_order)
-            plainObjects += m_doc.objects[index].isStream ? 0 : 1;
+            plainObjects += m_doc.objects[index].isStream || m_made.count(index) != 0 ? 0 : 1;
         const size_t objectStreams = (plainObjects + kPerObjectStream - 1) / kPerObjectStream;
         const size_t xrefNumber = objects + objectStreams + 1;
         std::vector<XrefEntry> xref(xrefNumber + 1);
@@ -867,6 +1180,13 @@ private:
             const uint32_t index = m_order[k];
             const Object &o = m_doc.objects[index];
             const uint64_t number = k + 1;
+            if (const auto made = m_made.find(index); made != m_made.end()) {
+                xref[number] = {1, uint64_t(out.size()), 0};
+                appendNumber(out, number);
+                out.append(" 0 obj\n<<");
+                appendFlateStream(out, pdf::deflate(made->second));
+                continue;
+            }
             if (!o.isStream) {
                 appendNumber(header, number);
                 header.append(' ');
@@ -982,8 +1302,10 @@ private:
     std::vector<uint32_t> m_canonical; // the copy kept of each object
     std::vector<Digest> m_digests;
     std::unordered_map<uint32_t, QByteArray> m_plain; // mended streams, not yet compressed
-    // The fonts whose reordered rows are to be marked, by object.
-    std::unordered_map<uint32_t, const FontText *> m_reorderedIn;
+    // The fonts whose rows are to be marked or given codes of their own, by object.
+    std::map<uint32_t, ExtraFont> m_extraFor;
+    std::unordered_map<uint32_t, std::vector<Replacement>> m_replace; // by object
+    std::unordered_map<uint32_t, QByteArray> m_made; // streams made here, by object
     std::vector<uint32_t> m_kids; // a repeated tree's pages, or a part's
     uint32_t m_firstCopy = std::numeric_limits<uint32_t>::max(); // the first page copy made
     std::optional<QString> m_title; // the title of the part being written

@@ -28,6 +28,9 @@ struct FontText
     // written (a vowel sign drawn before its consonant), by their numbers (from 1, as in
     // `glyphs`), and the text each row reads as.
     QHash<QList<quint32>, QString> reordered;
+    // What each glyph of such a row reads as on its own, in the order drawn (empty: what
+    // `glyphs` says). A glyph drawn for other text than its number's gets a code of its own.
+    QHash<QList<quint32>, QStringList> readAs;
 };
 
 // Finishes a PDF as Qt's writer makes it: keeps one copy of objects that are the same
@@ -38,7 +41,10 @@ struct FontText
 // read the file cleanly.
 // `glyphTexts`, when given, holds for each font in the order the job first drew them what
 // its glyphs stand for (what PainterSurface::glyphTexts() records): the text maps then
-// give those back, and each reordered row of glyphs is marked with the text it reads as.
+// give those back, and each reordered row of glyphs is marked with the text it reads as;
+// a glyph drawn for other text than its own (a vowel sign read after its consonant, an
+// emoji with its joiner) gets a code of its own in its font, which draws the same glyph,
+// so that readers that take no marked text read it as written too.
 std::optional<QByteArray> finishPdf(const QByteArray &pdf, const QList<PageRepeat> &repeats = {},
                                     const QList<FontText> &glyphTexts = {});
 

@@ -362,6 +362,10 @@ private:
             obj.kidsValue = val;
         } else if (is(key, "/Count")) {
             obj.countValue = val;
+        } else if (is(key, "/CIDToGIDMap")) {
+            obj.cidToGidValue = val;
+        } else if (is(key, "/W")) {
+            obj.widthsValue = val;
         } else if (is(key, "/ToUnicode")) {
             obj.toUnicode = named();
         } else if (is(key, "/Pages")) {

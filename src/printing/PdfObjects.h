@@ -47,6 +47,8 @@ struct Object
     Span filterValue;       // "/FlateDecode", "[...]" or nothing
     Span kidsValue;         // "[...]" of a page tree
     Span countValue;        // the number of a page tree
+    Span cidToGidValue;     // "/Identity" or a reference, of a descendant font
+    Span widthsValue;       // "[...]" of a descendant font's /W
     int64_t toUnicode = -1; // the object a font's /ToUnicode names
     int64_t pages = -1;     // the page tree a catalog names
 };

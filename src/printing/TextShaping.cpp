@@ -96,6 +96,23 @@ Shaped shape(const QString &text, const QFont &font, QPaintDevice *device)
     return s;
 }
 
+// Gives `count` glyphs from `at` the characters of `text` in order, one each and the rest
+// to the last; with fewer characters than glyphs, the first takes them all.
+void dealOut(const QString &text, QStringList &texts, qsizetype at, qsizetype count)
+{
+    const QList<uint> chars = text.toUcs4();
+    for (qsizetype j = 0; j < count; ++j) {
+        QString &t = texts[at + j];
+        if (chars.size() < count)
+            t = j == 0 ? text : QString();
+        else if (j < count - 1)
+            t = character(chars[j]);
+        else
+            t = QString::fromUcs4(reinterpret_cast<const char32_t *>(chars.constData() + j),
+                                  chars.size() - j);
+    }
+}
+
 // A glyph's place in the line, to find the glyphs of one cluster among the line's.
 qint64 placeKey(quint32 glyph, const QPointF &p)
 {
@@ -407,6 +424,9 @@ PrintedLine shapeLine(const QString &text, const QFont &font, QPaintDevice *devi
     const bool spacedLetters =
         words.size() > 1 && std::all_of(words.cbegin(), words.cend(),
                                         [](const QString &w) { return w.toUcs4().size() == 1; });
+    QHash<qsizetype, qsizetype> keptOf; // how many glyphs of each cluster print
+    for (const Kept &g : std::as_const(kept))
+        keptOf[g.cluster] += 1;
     QSet<qsizetype> read; // clusters whose text a run has taken
     for (qsizetype from = 0; from < kept.size();) {
         const qsizetype r = kept[from].run;
@@ -435,6 +455,24 @@ PrintedLine shapeLine(const QString &text, const QFont &font, QPaintDevice *devi
             keptPositions.append(positions[i] + QPointF(dx, dy));
             keptTexts.append(texts[r][i]);
         }
+        // What each glyph is to read as in the order drawn: a cluster whose glyphs one by
+        // one would read in another order than written (a vowel sign drawn before its
+        // consonant) has its characters dealt out to them in that order instead.
+        QStringList readTexts = keptTexts;
+        for (qsizetype k = from; k < to && marked;) {
+            const qsizetype c = kept[k].cluster;
+            qsizetype end = k + 1;
+            while (end < to && kept[end].cluster == c)
+                ++end;
+            if (c >= 0 && end - k > 1 && keptOf.value(c) == end - k) {
+                QString whole = clusters[c].text;
+                for (qsizetype h = c + 1; h < clusters.size() && hiddenCluster[h]; ++h)
+                    whole += clusters[h].text;
+                if (keptTexts.mid(k - from, end - k).join(QString()) != whole)
+                    dealOut(whole, readTexts, k - from, end - k);
+            }
+            k = end;
+        }
         QGlyphRun piece;
         piece.setRawFont(run.rawFont());
         piece.setGlyphIndexes(keptGlyphs);
@@ -444,6 +482,7 @@ PrintedLine shapeLine(const QString &text, const QFont &font, QPaintDevice *devi
         out.runs.append(piece);
         out.glyphTexts.append(keptTexts);
         out.runTexts.append(marked ? runText : QString());
+        out.readTexts.append(marked ? readTexts : QStringList());
         from = to;
     }
     return out;

@@ -33,6 +33,9 @@ struct PrintedLine
     // over its letter, an emoji sequence, letters spaced as words): the run is then to be
     // marked with this text. Empty for a run whose glyphs read right by themselves.
     QStringList runTexts;
+    // For each marked run, what each of its glyphs is to read as on its own, in the order
+    // drawn, so that they read as the run's text one by one too; empty for the others.
+    QList<QStringList> readTexts;
 };
 
 // Shapes `text` in `font` on `device` (nullptr: the screen's resolution) as one line.

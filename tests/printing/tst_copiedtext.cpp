@@ -69,12 +69,6 @@ private Q_SLOTS:
             QSKIP(qPrintable(pdftools::readerName(reader) + QStringLiteral(" is not installed")));
         const QString path = pageWith(line);
         QVERIFY(!path.isEmpty());
-        // MuPDF and pdfminer take no marked text: a vowel sign drawn before its consonant
-        // reads there, and MuPDF reads no glyph that stands for an emoji and a joiner.
-        const QByteArray tag = QTest::currentDataTag();
-        if ((tag.startsWith("Hindi") && (reader == Reader::MuPdf || reader == Reader::PdfMiner)) ||
-            (tag.startsWith("emoji sequences") && reader == Reader::MuPdf))
-            QEXPECT_FAIL("", "this reader takes the glyphs' own text only", Continue);
         QCOMPARE(asRead(pdftools::textOf(reader, path)), asRead(line));
     }
 

@@ -313,8 +313,9 @@ private Q_SLOTS:
                 << stream("", cmap) << stream("", cmap);
         // "दि" drawn as its vowel sign, then its consonant.
         FontText reordered{{QStringLiteral("ि"), QStringLiteral("द"), QStringLiteral("न")},
-                           {{{1, 2}, QStringLiteral("दि")}}};
-        FontText plain{reordered.glyphs, {}};
+                           {{{1, 2}, QStringLiteral("दि")}},
+                           {}};
+        FontText plain{reordered.glyphs, {}, {}};
         QList<FontText> fonts{reordered, plain};
         if (!matched)
             fonts.removeLast();
@@ -329,6 +330,55 @@ private Q_SLOTS:
                              "/Span <</ActualText <FEFF0926093F>>> BDC\n" + row + "EMC\n");
         }
         QCOMPARE(content, expected);
+    }
+
+    // A glyph drawn for other text than its code maps back to gets a code of its own that
+    // draws the same glyph: a vowel sign drawn before its consonant, dealt the consonant;
+    // an emoji with its joiner, whose joiner goes on a code drawn invisibly and unspaced.
+    void givesGlyphsDrawnForOtherTextCodesOfTheirOwn()
+    {
+        const QByteArray row = "80 -120 Td <0001> Tj\n3 0 Td <0002> Tj\n";
+        const QByteArray emoji = "90 -120 Td <0003> Tj\n";
+        const QByteArray tf = "/F1 12 Tf 1 0 0 -1 0 0 Tm\n";
+        const QByteArray text = "BT\n" + tf + row + "ET\nBT\n" + tf + emoji + "ET\n";
+        const QByteArray cmap = "/CIDInit /ProcSet findresource begin\n1 begincodespacerange\n"
+                                "<0000> <FFFF>\nendcodespacerange\n3 beginbfchar\n<0001> <093F>\n"
+                                "<0002> <0926>\n<0003> <D83DDC68200D>\nendbfchar\nendcmap\nend\n";
+        QList<QByteArray> objects = head({4});
+        objects << page(5, 6) << stream("/Filter /FlateDecode", pdf::deflate(text))
+                << "<< /Font << /F1 7 0 R >> >>"
+                << "<< /Type /Font /Subtype /Type0 /BaseFont /A /Encoding /Identity-H "
+                   "/DescendantFonts [8 0 R] /ToUnicode 9 0 R >>"
+                << "<< /Type /Font /Subtype /CIDFontType2 /BaseFont /A /CIDToGIDMap /Identity "
+                   "/W [0 [500 600 700 800]] >>"
+                << stream("", cmap);
+        // "दि" drawn as its vowel sign, then its consonant.
+        const FontText drawn{
+            {QStringLiteral("ि"), QStringLiteral("द"), QStringLiteral("\U0001F468\u200D")},
+            {{{1, 2}, QStringLiteral("दि")}},
+            {{{1, 2}, {QStringLiteral("द"), QStringLiteral("ि")}}}};
+        const std::optional<QByteArray> out = finishPdf(makePdf(objects), {}, {drawn});
+        QVERIFY(out);
+        const ReadBack doc = read(*out);
+        const QJsonObject fonts =
+            doc.dict(doc.dict(doc.kids()[0])["/Resources"].toString())["/Font"].toObject();
+        const QJsonObject font = doc.dict(fonts["/F1"].toString());
+        // The font's own codes stop at 3: 4 and 5 are the row's, 6 the emoji's, 7 its joiner.
+        QCOMPARE(doc.data(doc.dict(doc.kids()[0])["/Contents"].toString()),
+                 "BT\n" + tf + "/Span <</ActualText <FEFF0926093F>>> BDC\n" +
+                     "80 -120 Td <0004> Tj\n3 0 Td <0005> Tj\nEMC\nET\nBT\n" + tf +
+                     "90 -120 Td <0006> Tj\n3 Tr 1 Tz <0007> Tj 100 Tz 0 Tr\nET\n");
+        const QByteArray map = doc.data(font["/ToUnicode"].toString());
+        QVERIFY2(map.contains("4 beginbfchar\n<0004> <0926>\n<0005> <093F>\n<0006> <D83DDC68>\n"
+                              "<0007> <200D>\nendbfchar\nendcmap"),
+                 map.constData());
+        const QJsonObject cid = doc.dict(font["/DescendantFonts"].toArray()[0].toString());
+        QCOMPARE(doc.data(cid["/CIDToGIDMap"].toString()),
+                 QByteArray::fromHex("0000000100020003000100020003"
+                                     "0003"));
+        QCOMPARE(QJsonDocument(cid["/W"].toArray()).toJson(QJsonDocument::Compact),
+                 QByteArray("[0,[500,600,700,800],4,[600,700,800,0]]"));
+        QVERIFY(pdftools::checks(save(*out)));
     }
 
     void repeatsAPageOverItsOneContentStream()
