@@ -46,9 +46,39 @@ Pilotlehrkräfte</translation>
 <context>
     <name>App</name>
     <message>
-        <location filename="../src/app/App.cpp" line="+147"/>
+        <location filename="../src/app/App.cpp" line="+155"/>
         <source>Quillory is already running on this test library but does not answer. Close that copy, or end it, and start Quillory again.</source>
         <translation>Quillory läuft bereits mit dieser Testsammlung, antwortet aber nicht. Schließen oder beenden Sie das laufende Quillory und starten Sie es erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>BankImport</name>
+    <message>
+        <location filename="../src/library/BankImport.cpp" line="+48"/>
+        <source>it holds no question with a single answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CliTexts</name>
+    <message>
+        <location filename="../src/cli/LibraryCommands.cpp" line="+163"/>
+        <source>Lists the tests of the test library, one a line: its flag (Yes for a
+valid test), a tab and its name.</source>
+        <translation type="unfinished">Listet die Tests der Testsammlung, einen pro Zeile: seine Kennung (Yes für
+einen gültigen Test), ein Tabulator und sein Name.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Imports each file as a new test, as Load Test File does (exit status 1
+when any file was refused).</source>
+        <translation type="unfinished">Importiert jede Datei als neuen Test, wie „Testdatei laden“ (Rückgabewert 1,
+wenn eine Datei abgelehnt wurde).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A text file of question, tab, answer lines; a .csv file of question, answer rows (separated by commas, semicolons or tabs); a question bank in Moodle XML (.xml) or GIFT (.gift, or a .txt that is plainly GIFT); a flash-card export with its #separator: or #html: header lines (.txt); or a spreadsheet (.xlsx, .ods): column A the question, column B the answer, each sheet a test.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -56,14 +86,14 @@ Pilotlehrkräfte</translation>
     <message>
         <location filename="../src/cli/CardCommand.cpp" line="+56"/>
         <location line="+53"/>
-        <location filename="../src/cli/drawing/DrawnCommands.cpp" line="+88"/>
+        <location filename="../src/cli/drawing/DrawnCommands.cpp" line="+90"/>
         <location line="+3"/>
         <source>Game Cards</source>
         <translation>Bingokarten</translation>
     </message>
     <message>
         <location line="-50"/>
-        <location filename="../src/cli/drawing/CribFiles.cpp" line="+37"/>
+        <location filename="../src/cli/drawing/CribFiles.cpp" line="+29"/>
         <location filename="../src/cli/drawing/DrawnCommands.cpp" line="+2"/>
         <source>writing %1</source>
         <translation>%1 wird geschrieben</translation>
@@ -139,7 +169,7 @@ nicht geschrieben werden, 2 ein falsches Argument.
         <translation>Aufruf: %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/Commands.cpp" line="+27"/>
+        <location filename="../src/cli/Commands.cpp" line="+28"/>
         <source>Advances the test number and writes the test&apos;s Teacher&apos;s Crib to
 PREFIX-teacher.pdf and one Student&apos;s Crib (or N copies) to
 PREFIX-students.pdf, both from the same shuffle (a PREFIX ending in
@@ -239,7 +269,7 @@ beliebiger Groß- und Kleinschreibung.
         <translation>der Installationsort der Befehlszeile ist nicht feststellbar</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>cannot load the command line&apos;s drawing: %1</source>
         <translation>das Zeichenmodul der Befehlszeile kann nicht geladen werden: %1</translation>
     </message>
@@ -249,12 +279,12 @@ beliebiger Groß- und Kleinschreibung.
         <translation>%1: enthält kein Zeichenmodul</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>%1 cannot be run on this system</source>
         <translation>%1 kann auf diesem System nicht ausgeführt werden</translation>
     </message>
     <message>
-        <location filename="../src/cli/GameCommands.cpp" line="+32"/>
+        <location filename="../src/cli/GameCommands.cpp" line="+33"/>
         <source>game needs one test number N</source>
         <translation>game braucht genau eine Testnummer N</translation>
     </message>
@@ -297,9 +327,9 @@ anzukreuzende Zahl, die Frage und ihre Antwort, durch Tabulatoren getrennt.</tra
         <translation>Die Testnummer eines Spiels, wie quillory games sie auflistet.</translation>
     </message>
     <message>
-        <location filename="../src/cli/LibraryCommands.cpp" line="+37"/>
+        <location filename="../src/cli/LibraryCommands.cpp" line="-134"/>
         <location line="+14"/>
-        <location filename="../src/cli/drawing/DrawnCommands.cpp" line="+73"/>
+        <location filename="../src/cli/drawing/DrawnCommands.cpp" line="+74"/>
         <location line="+13"/>
         <source>warning: %1</source>
         <translation>Warnung: %1</translation>
@@ -310,33 +340,19 @@ anzukreuzende Zahl, die Frage und ihre Antwort, durch Tabulatoren getrennt.</tra
         <translation>der Test „%1“ war in der Testsammlung, aber nicht in ihrem Verzeichnis; er wird wieder aufgeführt</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+26"/>
         <source>import needs at least one FILE</source>
         <translation>import braucht mindestens eine Datei FILE</translation>
     </message>
     <message>
         <location line="+10"/>
+        <source>A text file of question, tab, answer lines; a .csv file of question, answer rows (separated by commas, semicolons or tabs); a question bank in Moodle XML (.xml) or GIFT (.gift, or a .txt that is plainly GIFT); a flash-card export with its #separator: or #html: header lines (.txt); or a spreadsheet (.xlsx, .ods): column A the question, column B the answer, each sheet a test.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-18"/>
         <source>Imported &quot;%1&quot; from %2</source>
         <translation>„%1“ aus %2 importiert</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>Lists the tests of the test library, one a line: its flag (Yes for a
-valid test), a tab and its name.</source>
-        <translation>Listet die Tests der Testsammlung, einen pro Zeile: seine Kennung (Yes für
-einen gültigen Test), ein Tabulator und sein Name.</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Imports each file as a new test, as Load Test File does (exit status 1
-when any file was refused).</source>
-        <translation>Importiert jede Datei als neuen Test, wie „Testdatei laden“ (Rückgabewert 1,
-wenn eine Datei abgelehnt wurde).</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>A text file of question, tab, answer lines, or a .csv file of question, answer rows.</source>
-        <translation>Eine Textdatei mit Zeilen aus Frage, Tabulator, Antwort oder eine .csv-Datei mit Zeilen aus Frage und Antwort.</translation>
     </message>
     <message>
         <location filename="../src/cli/PrintOptions.cpp" line="+22"/>
@@ -366,12 +382,12 @@ wenn eine Datei abgelehnt wurde).</translation>
     </message>
     <message>
         <location filename="../src/cli/Commands.cpp" line="-116"/>
-        <location filename="../src/cli/drawing/CribFiles.cpp" line="-22"/>
+        <location filename="../src/cli/drawing/CribFiles.cpp" line="-15"/>
         <source>Student&apos;s Cribs</source>
         <translation>Schülerblätter</translation>
     </message>
     <message>
-        <location filename="../src/cli/drawing/DrawnCommands.cpp" line="-73"/>
+        <location filename="../src/cli/drawing/DrawnCommands.cpp" line="-74"/>
         <source>print cribs needs --test NAME</source>
         <translation>print cribs braucht --test NAME</translation>
     </message>
@@ -396,7 +412,7 @@ wenn eine Datei abgelehnt wurde).</translation>
         <translation>in der Testsammlung gibt es keinen Test namens „%1“</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>could not save the test number: %1</source>
         <translation>die Testnummer konnte nicht gespeichert werden: %1</translation>
     </message>
@@ -411,7 +427,7 @@ wenn eine Datei abgelehnt wurde).</translation>
         <translation>print help braucht --output FILE.pdf</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+36"/>
         <source>no command %1 to draw</source>
         <translation>kein Befehl %1 zum Zeichnen</translation>
     </message>
@@ -455,9 +471,22 @@ wenn eine Datei abgelehnt wurde).</translation>
         <translation>Der Druckdialog kann nicht geöffnet werden: Quillory konnte seinen Druckteil nicht laden. %1</translation>
     </message>
     <message>
-        <location filename="../src/seams/Dialogs.cpp" line="+76"/>
+        <location filename="../src/seams/Dialogs.cpp" line="+89"/>
         <source>Explanation</source>
         <translation>Erläuterung</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <location line="-34"/>
+        <source>Text files (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -518,7 +547,7 @@ wenn eine Datei abgelehnt wurde).</translation>
         <translation> Nur die ersten %1 Eingaben wurden geprüft.</translation>
     </message>
     <message>
-        <location filename="../src/games/GamesFolder.cpp" line="+122"/>
+        <location filename="../src/games/GamesFolder.cpp" line="+124"/>
         <source>The game could not be recorded for playing on the screen: %1</source>
         <translation>Das Spiel konnte nicht zum Spielen am Bildschirm aufgezeichnet werden: %1</translation>
     </message>
@@ -529,7 +558,7 @@ wenn eine Datei abgelehnt wurde).</translation>
         <location filename="../src/app/Help.cpp" line="+72"/>
         <location line="+10"/>
         <location line="+46"/>
-        <location filename="../src/cli/drawing/DrawnCommands.cpp" line="-24"/>
+        <location filename="../src/cli/drawing/DrawnCommands.cpp" line="-28"/>
         <source>Quillory Help</source>
         <translation>Quillory-Hilfe</translation>
     </message>
@@ -625,11 +654,21 @@ wenn eine Datei abgelehnt wurde).</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>You can also prepare a test in a text editor: one question, a tab and its answer on each line, each at most 39 characters. Save it as plain UTF-8 text with the suffix &quot;.txt&quot;; the file name without the suffix becomes the test name, at most 15 characters. Load it with the button &quot;Load Test File&quot; at the top right of the Maintenance window.</source>
-        <translation>Sie können einen Test auch in einem Texteditor vorbereiten: in jeder Zeile eine Frage, ein Tabulator und ihre Antwort, jeweils höchstens 39 Zeichen. Speichern Sie ihn als reinen UTF-8-Text mit der Endung „.txt“; der Dateiname ohne Endung wird zum Testnamen, höchstens 15 Zeichen. Laden Sie ihn mit der Schaltfläche „Testdatei laden“ oben rechts im Verwaltungsfenster.</translation>
+        <source>You can also prepare a test in a text editor: one question, a tab and its answer on each line, each at most 39 characters. Save it as plain UTF-8 text with the suffix &quot;.txt&quot;; the file name without the suffix becomes the test name, at most 15 characters. Load it with the button &quot;Load Test File&quot; at the top right of the Maintenance window, or drop the file on that window. It also reads a spreadsheet&apos;s .csv file (cells separated by commas, semicolons or tabs), a question bank exported from Moodle (Moodle XML or GIFT) and flash cards exported as plain text, and tells you what it cut or left out: the questions past the 25th, and those without a single answer.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
+        <source>A spreadsheet loads the same way: save it as &quot;.xlsx&quot; (Excel, LibreOffice, Google Sheets) or &quot;.ods&quot;, with each question in column A and its answer in column B from the first row; a heading row such as Question and Answer is skipped. A workbook with one sheet of questions becomes a test named after the file; with several, each sheet becomes a test named after the sheet. Quillory then says which tests it made and what it left out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>To share a test, select it in the Maintenance window and choose the menu &quot;Maintenance&quot;, item &quot;Export Test...&quot;: it is saved as a .txt or .csv file that &quot;Load Test File&quot; reads back as the same test.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>To delete any test but the built-in one, select it and press the button &quot;Delete Test&quot; at the upper right of the Maintenance window.</source>
         <translation>Um einen Test außer dem eingebauten zu löschen, wählen Sie ihn aus und drücken Sie die Schaltfläche „Test löschen“ oben rechts im Verwaltungsfenster.</translation>
     </message>
@@ -653,6 +692,39 @@ wenn eine Datei abgelehnt wurde).</translation>
         <location line="+13"/>
         <source>You can print this text with the menu item File &gt; Print Help.</source>
         <translation>Sie können diesen Text mit dem Menüeintrag Datei &gt; Hilfe drucken ausdrucken.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportNotes</name>
+    <message>
+        <location filename="../src/library/ImportNotes.cpp" line="+27"/>
+        <source>Only the first %1 pairs were taken: the rest of the file was left out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The file is too large to be read to its end: only its beginning was read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>1 text longer than %1 characters was cut to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 texts longer than %2 characters were cut to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>1 question of a kind that has no single answer (such as essay, matching or true/false) was skipped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 questions of kinds that have no single answer (such as essay, matching or true/false) were skipped.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -814,7 +886,7 @@ Die Datei „%1“ konnte nicht wiederhergestellt werden.</translation>
         <translation>Der Test „%1“ wurde gelöscht, aber seine Datei konnte nicht entfernt werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/library/PairText.cpp" line="+260"/>
+        <location filename="../src/library/PairText.cpp" line="+231"/>
         <source>line %1 is longer than %2 bytes, so its answer cannot be read</source>
         <translation>Zeile %1 ist länger als %2 Bytes, daher kann ihre Antwort nicht gelesen werden</translation>
     </message>
@@ -859,7 +931,7 @@ Die Datei „%1“ konnte nicht wiederhergestellt werden.</translation>
         <translation>Leider lassen sich Blätter nur aus einem gültigen Test drucken!</translation>
     </message>
     <message>
-        <location filename="../src/library/TestImport.cpp" line="+17"/>
+        <location filename="../src/library/TestImport.cpp" line="+21"/>
         <source>The test &quot;%1&quot; was not saved; the library is as it was.
 
 Reason: %2</source>
@@ -868,17 +940,17 @@ Reason: %2</source>
 Grund: %2</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+77"/>
         <source>The file &quot;%1&quot; gives no test name: the test takes the file&apos;s name without its last four characters (&quot;.txt&quot;). Rename the file and try again.</source>
         <translation>Die Datei „%1“ ergibt keinen Testnamen: Der Test erhält den Dateinamen ohne seine letzten vier Zeichen („.txt“). Benennen Sie die Datei um und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+13"/>
         <source>The file &quot;%1&quot; could not be imported: %2.</source>
         <translation>Die Datei „%1“ konnte nicht importiert werden: %2.</translation>
     </message>
     <message>
-        <location filename="../src/library/TestImport.h" line="+13"/>
+        <location filename="../src/library/TestImport.h" line="+16"/>
         <source>That is the name of the default test.  Try another name.</source>
         <translation>Das ist der Name des Standardtests. Versuchen Sie einen anderen Namen.</translation>
     </message>
@@ -953,7 +1025,7 @@ Grund: %2</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/maintenance/MaintenanceCommands.cpp" line="+30"/>
+        <location filename="../src/maintenance/MaintenanceCommands.cpp" line="+35"/>
         <source>First, select a Test!</source>
         <translation>Wählen Sie zuerst einen Test!</translation>
     </message>
@@ -968,7 +1040,7 @@ Grund: %2</translation>
         <translation>Quillory-Verwaltung</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Valid</source>
         <extracomment>A column heading over the tests&apos; Yes/No flags: a narrow column.</extracomment>
         <translation>Gültig</translation>
@@ -1109,6 +1181,23 @@ Grund: %2</translation>
         <source>The test &quot;%1&quot; was not deleted: the test index could not be saved: </source>
         <translation>Der Test „%1“ wurde nicht gelöscht: Das Testverzeichnis konnte nicht gespeichert werden: </translation>
     </message>
+    <message>
+        <location line="+131"/>
+        <source>Export Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The test &quot;%1&quot; was not exported.
+
+Reason: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The test &quot;%1&quot; was exported to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>
@@ -1125,7 +1214,8 @@ Grund: %2</translation>
     </message>
     <message>
         <location line="-56"/>
-        <location filename="../src/printing/PdfFilePrinter.cpp" line="+178"/>
+        <location filename="../src/printing/PdfFilePrinter.cpp" line="+176"/>
+        <location filename="../src/printing/PdfPairPrinter.cpp" line="+155"/>
         <source>no page was printed</source>
         <translation>es wurde keine Seite gedruckt</translation>
     </message>
@@ -1212,6 +1302,7 @@ Grund: %2</translation>
     </message>
     <message>
         <location filename="../src/printing/PdfFilePrinter.cpp" line="-4"/>
+        <location filename="../src/printing/PdfPairPrinter.cpp" line="-2"/>
         <source>nothing was printed</source>
         <translation>es wurde nichts gedruckt</translation>
     </message>
@@ -1222,6 +1313,7 @@ Grund: %2</translation>
     </message>
     <message>
         <location line="+4"/>
+        <location filename="../src/printing/PdfPairPrinter.cpp" line="+10"/>
         <source>the pages could not be drawn</source>
         <translation>die Seiten konnten nicht gezeichnet werden</translation>
     </message>
@@ -1255,9 +1347,14 @@ Grund: %2</translation>
         <translation>Bingokarten</translation>
     </message>
     <message>
-        <location filename="../src/printing/TextShaping.cpp" line="+529"/>
+        <location filename="../src/printing/TextShaping.cpp" line="+586"/>
         <source>The test &quot;%1&quot; has characters that no installed font can print; they will be left blank: %2</source>
         <translation>Der Test „%1“ enthält Zeichen, die keine installierte Schrift drucken kann; sie bleiben leer: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/printing/PdfPairPrinter.cpp" line="+6"/>
+        <source>the pages could not be written as two files</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1271,6 +1368,27 @@ Grund: %2</translation>
         <location filename="../src/settings/TestNoClaim.cpp" line="+58"/>
         <source>the preferences file could not be written: %1</source>
         <translation>die Einstellungsdatei konnte nicht geschrieben werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TestExport</name>
+    <message>
+        <location filename="../src/library/TestExport.cpp" line="+57"/>
+        <source>The file of the test &quot;%1&quot; could not be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&quot;%1&quot; ends in neither .txt nor .csv: a test is exported as a .txt or a .csv file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TestImport</name>
+    <message>
+        <location filename="../src/library/TestImport.cpp" line="-32"/>
+        <source>The test &quot;%1&quot; was imported.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1289,7 +1407,7 @@ Grund: %2</translation>
 <context>
     <name>Window1</name>
     <message>
-        <location filename="../src/panel/Window1.cpp" line="+78"/>
+        <location filename="../src/panel/Window1.cpp" line="+79"/>
         <source>Quillory</source>
         <translation>Quillory</translation>
     </message>
@@ -1379,15 +1497,129 @@ Grund: %2</translation>
         <translation>Wählen Sie zuerst einen Test!</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>The cribs were not printed: the next test number could not be recorded, because %1.</source>
         <translation>Die Blätter wurden nicht gedruckt: Die nächste Testnummer konnte nicht gespeichert werden. Grund: %1.</translation>
     </message>
 </context>
 <context>
+    <name>Workbook</name>
+    <message>
+        <location filename="../src/library/Workbook.cpp" line="+52"/>
+        <source>it is too large to be a test: its parts would unpack to more than 20 MB, or it holds more than 1000 parts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>it is damaged or cut short</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>it is protected with a password; save a copy without the password and import that</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>it is not a spreadsheet workbook (.xlsx or .ods), whatever its name says</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>it is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>it is an older Excel workbook (.xls); save it as .xlsx and import that</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>it holds a document type declaration, which a workbook never has</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WorkbookImport</name>
+    <message>
+        <location filename="../src/library/WorkbookImport.cpp" line="+84"/>
+        <source>The file &quot;%1&quot; could not be imported: %2.</source>
+        <translation type="unfinished">Die Datei „%1“ konnte nicht importiert werden: %2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The sheet &quot;%1&quot; holds no pairs and was skipped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The file &quot;%1&quot; holds no question and answer pairs: column A the question, column B the answer, from the first row.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The file &quot;%1&quot; gives no test name: the test takes the file&apos;s name without its extension. Rename the file and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The sheet &quot;%1&quot; was not imported: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&quot;%1&quot;: the rows past the 25th were left out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&quot;%1&quot;: texts longer than 39 characters, cut to 39: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Imported from &quot;%1&quot;: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quillory</name>
+    <message>
+        <location filename="../src/library/MoodleXml.cpp" line="+109"/>
+        <source>it holds a document type declaration or entities, which are not read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>it is not a question export in Moodle XML</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>it is larger than %1 MB before its first question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the file is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it is not readable XML (line %1: %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>it holds no question with a single answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quillory::MenuActions</name>
     <message>
-        <location filename="../src/seams/MenuBars.cpp" line="+84"/>
+        <location filename="../src/seams/MenuBars.cpp" line="+85"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -1447,6 +1679,11 @@ Grund: %2</translation>
         <translation>Verwaltung zeigen</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Export Test...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>Check Now</source>
         <translation>Jetzt prüfen</translation>
@@ -1482,7 +1719,7 @@ Grund: %2</translation>
 <context>
     <name>quillory::PlayBoard</name>
     <message>
-        <location filename="../src/playwindow/PlayBoard.cpp" line="+21"/>
+        <location filename="../src/playwindow/PlayBoard.cpp" line="+22"/>
         <source>Called numbers</source>
         <translation>Aufgerufene Zahlen</translation>
     </message>
@@ -1523,7 +1760,7 @@ Grund: %2</translation>
 <context>
     <name>quillory::PlayWindow</name>
     <message>
-        <location filename="../src/playwindow/PlayWindow.cpp" line="+34"/>
+        <location filename="../src/playwindow/PlayWindow.cpp" line="+35"/>
         <source>No game has been printed yet.</source>
         <translation>Es wurde noch kein Spiel gedruckt.</translation>
     </message>
@@ -1604,12 +1841,12 @@ Grund: %2</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+246"/>
+        <location line="+248"/>
         <source>Full Screen</source>
         <translation>Vollbild</translation>
     </message>
     <message>
-        <location line="-246"/>
+        <location line="-248"/>
         <source>F11 or F5; Escape leaves it</source>
         <translation>F11 oder F5; Escape verlässt es</translation>
     </message>
@@ -1619,7 +1856,7 @@ Grund: %2</translation>
         <translation>%1, Testnummer %2</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Question %1 of %2</source>
         <translation>Frage %1 von %2</translation>
     </message>
@@ -1630,7 +1867,7 @@ Grund: %2</translation>
         <translation>%1 ankreuzen</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+126"/>
         <source>Leave Full Screen</source>
         <translation>Vollbild verlassen</translation>
     </message>

@@ -46,9 +46,39 @@ Professores-piloto</translation>
 <context>
     <name>App</name>
     <message>
-        <location filename="../src/app/App.cpp" line="+147"/>
+        <location filename="../src/app/App.cpp" line="+155"/>
         <source>Quillory is already running on this test library but does not answer. Close that copy, or end it, and start Quillory again.</source>
         <translation>O Quillory já está aberto com esta biblioteca de testes, mas não responde. Feche essa cópia, ou encerre-a, e abra o Quillory de novo.</translation>
+    </message>
+</context>
+<context>
+    <name>BankImport</name>
+    <message>
+        <location filename="../src/library/BankImport.cpp" line="+48"/>
+        <source>it holds no question with a single answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CliTexts</name>
+    <message>
+        <location filename="../src/cli/LibraryCommands.cpp" line="+163"/>
+        <source>Lists the tests of the test library, one a line: its flag (Yes for a
+valid test), a tab and its name.</source>
+        <translation type="unfinished">Lista os testes da biblioteca de testes, um por linha: a marca (Yes para um
+teste válido), uma tabulação e o nome.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Imports each file as a new test, as Load Test File does (exit status 1
+when any file was refused).</source>
+        <translation type="unfinished">Importa cada arquivo como um teste novo, como faz Carregar arquivo
+(status de saída 1 quando algum arquivo foi recusado).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A text file of question, tab, answer lines; a .csv file of question, answer rows (separated by commas, semicolons or tabs); a question bank in Moodle XML (.xml) or GIFT (.gift, or a .txt that is plainly GIFT); a flash-card export with its #separator: or #html: header lines (.txt); or a spreadsheet (.xlsx, .ods): column A the question, column B the answer, each sheet a test.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -56,14 +86,14 @@ Professores-piloto</translation>
     <message>
         <location filename="../src/cli/CardCommand.cpp" line="+56"/>
         <location line="+53"/>
-        <location filename="../src/cli/drawing/DrawnCommands.cpp" line="+88"/>
+        <location filename="../src/cli/drawing/DrawnCommands.cpp" line="+90"/>
         <location line="+3"/>
         <source>Game Cards</source>
         <translation>Cartelas</translation>
     </message>
     <message>
         <location line="-50"/>
-        <location filename="../src/cli/drawing/CribFiles.cpp" line="+37"/>
+        <location filename="../src/cli/drawing/CribFiles.cpp" line="+29"/>
         <location filename="../src/cli/drawing/DrawnCommands.cpp" line="+2"/>
         <source>writing %1</source>
         <translation>gravando %1</translation>
@@ -139,7 +169,7 @@ ser gravado, 2 um argumento inválido.
         <translation>Uso: %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/Commands.cpp" line="+27"/>
+        <location filename="../src/cli/Commands.cpp" line="+28"/>
         <source>Advances the test number and writes the test&apos;s Teacher&apos;s Crib to
 PREFIX-teacher.pdf and one Student&apos;s Crib (or N copies) to
 PREFIX-students.pdf, both from the same shuffle (a PREFIX ending in
@@ -239,7 +269,7 @@ em maiúsculas ou minúsculas.
         <translation>não é possível saber onde a linha de comando está instalada</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>cannot load the command line&apos;s drawing: %1</source>
         <translation>não é possível carregar o módulo de desenho da linha de comando: %1</translation>
     </message>
@@ -249,12 +279,12 @@ em maiúsculas ou minúsculas.
         <translation>%1: não contém o módulo de desenho</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>%1 cannot be run on this system</source>
         <translation>%1 não pode ser executado neste sistema</translation>
     </message>
     <message>
-        <location filename="../src/cli/GameCommands.cpp" line="+32"/>
+        <location filename="../src/cli/GameCommands.cpp" line="+33"/>
         <source>game needs one test number N</source>
         <translation>game precisa de um número de teste N</translation>
     </message>
@@ -298,9 +328,9 @@ tabulações.</translation>
         <translation>O número de teste de uma partida, como quillory games o lista.</translation>
     </message>
     <message>
-        <location filename="../src/cli/LibraryCommands.cpp" line="+37"/>
+        <location filename="../src/cli/LibraryCommands.cpp" line="-134"/>
         <location line="+14"/>
-        <location filename="../src/cli/drawing/DrawnCommands.cpp" line="+73"/>
+        <location filename="../src/cli/drawing/DrawnCommands.cpp" line="+74"/>
         <location line="+13"/>
         <source>warning: %1</source>
         <translation>aviso: %1</translation>
@@ -311,33 +341,19 @@ tabulações.</translation>
         <translation>o teste &quot;%1&quot; estava na biblioteca de testes mas não no seu índice; ele foi listado de novo</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+26"/>
         <source>import needs at least one FILE</source>
         <translation>import precisa de pelo menos um FILE</translation>
     </message>
     <message>
         <location line="+10"/>
+        <source>A text file of question, tab, answer lines; a .csv file of question, answer rows (separated by commas, semicolons or tabs); a question bank in Moodle XML (.xml) or GIFT (.gift, or a .txt that is plainly GIFT); a flash-card export with its #separator: or #html: header lines (.txt); or a spreadsheet (.xlsx, .ods): column A the question, column B the answer, each sheet a test.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-18"/>
         <source>Imported &quot;%1&quot; from %2</source>
         <translation>Importado &quot;%1&quot; de %2</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>Lists the tests of the test library, one a line: its flag (Yes for a
-valid test), a tab and its name.</source>
-        <translation>Lista os testes da biblioteca de testes, um por linha: a marca (Yes para um
-teste válido), uma tabulação e o nome.</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Imports each file as a new test, as Load Test File does (exit status 1
-when any file was refused).</source>
-        <translation>Importa cada arquivo como um teste novo, como faz Carregar arquivo
-(status de saída 1 quando algum arquivo foi recusado).</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>A text file of question, tab, answer lines, or a .csv file of question, answer rows.</source>
-        <translation>Um arquivo de texto com linhas de pergunta, tabulação e resposta, ou um arquivo .csv com linhas de pergunta e resposta.</translation>
     </message>
     <message>
         <location filename="../src/cli/PrintOptions.cpp" line="+22"/>
@@ -367,12 +383,12 @@ when any file was refused).</source>
     </message>
     <message>
         <location filename="../src/cli/Commands.cpp" line="-116"/>
-        <location filename="../src/cli/drawing/CribFiles.cpp" line="-22"/>
+        <location filename="../src/cli/drawing/CribFiles.cpp" line="-15"/>
         <source>Student&apos;s Cribs</source>
         <translation>Folhas do aluno</translation>
     </message>
     <message>
-        <location filename="../src/cli/drawing/DrawnCommands.cpp" line="-73"/>
+        <location filename="../src/cli/drawing/DrawnCommands.cpp" line="-74"/>
         <source>print cribs needs --test NAME</source>
         <translation>print cribs precisa de --test NAME</translation>
     </message>
@@ -397,7 +413,7 @@ when any file was refused).</source>
         <translation>não há nenhum teste chamado &quot;%1&quot; na biblioteca de testes</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>could not save the test number: %1</source>
         <translation>não foi possível salvar o número do teste: %1</translation>
     </message>
@@ -412,7 +428,7 @@ when any file was refused).</source>
         <translation>print help precisa de --output FILE.pdf</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+36"/>
         <source>no command %1 to draw</source>
         <translation>não há nenhum comando %1 a desenhar</translation>
     </message>
@@ -456,9 +472,22 @@ when any file was refused).</source>
         <translation>A caixa de diálogo de impressão não pode ser aberta: o Quillory não conseguiu carregar seu módulo de impressão. %1</translation>
     </message>
     <message>
-        <location filename="../src/seams/Dialogs.cpp" line="+76"/>
+        <location filename="../src/seams/Dialogs.cpp" line="+89"/>
         <source>Explanation</source>
         <translation>Explicação</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <location line="-34"/>
+        <source>Text files (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -519,7 +548,7 @@ when any file was refused).</source>
         <translation> Só as primeiras %1 entradas foram conferidas.</translation>
     </message>
     <message>
-        <location filename="../src/games/GamesFolder.cpp" line="+122"/>
+        <location filename="../src/games/GamesFolder.cpp" line="+124"/>
         <source>The game could not be recorded for playing on the screen: %1</source>
         <translation>Não foi possível registrar a partida para jogá-la na tela: %1</translation>
     </message>
@@ -530,7 +559,7 @@ when any file was refused).</source>
         <location filename="../src/app/Help.cpp" line="+72"/>
         <location line="+10"/>
         <location line="+46"/>
-        <location filename="../src/cli/drawing/DrawnCommands.cpp" line="-24"/>
+        <location filename="../src/cli/drawing/DrawnCommands.cpp" line="-28"/>
         <source>Quillory Help</source>
         <translation>Ajuda do Quillory</translation>
     </message>
@@ -626,11 +655,21 @@ when any file was refused).</source>
     </message>
     <message>
         <location line="+5"/>
-        <source>You can also prepare a test in a text editor: one question, a tab and its answer on each line, each at most 39 characters. Save it as plain UTF-8 text with the suffix &quot;.txt&quot;; the file name without the suffix becomes the test name, at most 15 characters. Load it with the button &quot;Load Test File&quot; at the top right of the Maintenance window.</source>
-        <translation>Você também pode preparar um teste em um editor de texto: uma pergunta, uma tabulação e a resposta em cada linha, cada uma com no máximo 39 caracteres. Salve como texto simples UTF-8 com a extensão &quot;.txt&quot;; o nome do arquivo sem a extensão vira o nome do teste, com no máximo 15 caracteres. Carregue-o com o botão &quot;Carregar arquivo&quot;, no alto à direita da janela Manutenção.</translation>
+        <source>You can also prepare a test in a text editor: one question, a tab and its answer on each line, each at most 39 characters. Save it as plain UTF-8 text with the suffix &quot;.txt&quot;; the file name without the suffix becomes the test name, at most 15 characters. Load it with the button &quot;Load Test File&quot; at the top right of the Maintenance window, or drop the file on that window. It also reads a spreadsheet&apos;s .csv file (cells separated by commas, semicolons or tabs), a question bank exported from Moodle (Moodle XML or GIFT) and flash cards exported as plain text, and tells you what it cut or left out: the questions past the 25th, and those without a single answer.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
+        <source>A spreadsheet loads the same way: save it as &quot;.xlsx&quot; (Excel, LibreOffice, Google Sheets) or &quot;.ods&quot;, with each question in column A and its answer in column B from the first row; a heading row such as Question and Answer is skipped. A workbook with one sheet of questions becomes a test named after the file; with several, each sheet becomes a test named after the sheet. Quillory then says which tests it made and what it left out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>To share a test, select it in the Maintenance window and choose the menu &quot;Maintenance&quot;, item &quot;Export Test...&quot;: it is saved as a .txt or .csv file that &quot;Load Test File&quot; reads back as the same test.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>To delete any test but the built-in one, select it and press the button &quot;Delete Test&quot; at the upper right of the Maintenance window.</source>
         <translation>Para excluir qualquer teste, menos o que já vem incluído, selecione-o e aperte o botão &quot;Excluir teste&quot;, no alto à direita da janela Manutenção.</translation>
     </message>
@@ -654,6 +693,39 @@ when any file was refused).</source>
         <location line="+13"/>
         <source>You can print this text with the menu item File &gt; Print Help.</source>
         <translation>Você pode imprimir este texto com o item de menu Arquivo &gt; Imprimir ajuda.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportNotes</name>
+    <message>
+        <location filename="../src/library/ImportNotes.cpp" line="+27"/>
+        <source>Only the first %1 pairs were taken: the rest of the file was left out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The file is too large to be read to its end: only its beginning was read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>1 text longer than %1 characters was cut to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 texts longer than %2 characters were cut to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>1 question of a kind that has no single answer (such as essay, matching or true/false) was skipped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 questions of kinds that have no single answer (such as essay, matching or true/false) were skipped.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -815,7 +887,7 @@ Não foi possível devolver o arquivo &quot;%1&quot; ao estado anterior.</transl
         <translation>O teste &quot;%1&quot; foi excluído, mas não foi possível remover o arquivo dele: %2</translation>
     </message>
     <message>
-        <location filename="../src/library/PairText.cpp" line="+260"/>
+        <location filename="../src/library/PairText.cpp" line="+231"/>
         <source>line %1 is longer than %2 bytes, so its answer cannot be read</source>
         <translation>a linha %1 tem mais de %2 bytes, então a resposta dela não pode ser lida</translation>
     </message>
@@ -860,7 +932,7 @@ Não foi possível devolver o arquivo &quot;%1&quot; ao estado anterior.</transl
         <translation>Desculpe, só é possível fazer folhas com um teste válido!</translation>
     </message>
     <message>
-        <location filename="../src/library/TestImport.cpp" line="+17"/>
+        <location filename="../src/library/TestImport.cpp" line="+21"/>
         <source>The test &quot;%1&quot; was not saved; the library is as it was.
 
 Reason: %2</source>
@@ -869,17 +941,17 @@ Reason: %2</source>
 Motivo: %2</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+77"/>
         <source>The file &quot;%1&quot; gives no test name: the test takes the file&apos;s name without its last four characters (&quot;.txt&quot;). Rename the file and try again.</source>
         <translation>O arquivo &quot;%1&quot; não dá nenhum nome de teste: o teste recebe o nome do arquivo sem os últimos quatro caracteres (&quot;.txt&quot;). Renomeie o arquivo e tente de novo.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+13"/>
         <source>The file &quot;%1&quot; could not be imported: %2.</source>
         <translation>Não foi possível importar o arquivo &quot;%1&quot;: %2.</translation>
     </message>
     <message>
-        <location filename="../src/library/TestImport.h" line="+13"/>
+        <location filename="../src/library/TestImport.h" line="+16"/>
         <source>That is the name of the default test.  Try another name.</source>
         <translation>Esse é o nome do teste padrão. Escolha outro nome.</translation>
     </message>
@@ -954,7 +1026,7 @@ Motivo: %2</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/maintenance/MaintenanceCommands.cpp" line="+30"/>
+        <location filename="../src/maintenance/MaintenanceCommands.cpp" line="+35"/>
         <source>First, select a Test!</source>
         <translation>Primeiro, selecione um teste!</translation>
     </message>
@@ -969,7 +1041,7 @@ Motivo: %2</translation>
         <translation>Manutenção do Quillory</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Valid</source>
         <extracomment>A column heading over the tests&apos; Yes/No flags: a narrow column.</extracomment>
         <translation>Válido</translation>
@@ -1110,6 +1182,23 @@ Motivo: %2</translation>
         <source>The test &quot;%1&quot; was not deleted: the test index could not be saved: </source>
         <translation>O teste &quot;%1&quot; não foi excluído: não foi possível salvar o índice de testes: </translation>
     </message>
+    <message>
+        <location line="+131"/>
+        <source>Export Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The test &quot;%1&quot; was not exported.
+
+Reason: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The test &quot;%1&quot; was exported to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>
@@ -1126,7 +1215,8 @@ Motivo: %2</translation>
     </message>
     <message>
         <location line="-56"/>
-        <location filename="../src/printing/PdfFilePrinter.cpp" line="+178"/>
+        <location filename="../src/printing/PdfFilePrinter.cpp" line="+176"/>
+        <location filename="../src/printing/PdfPairPrinter.cpp" line="+155"/>
         <source>no page was printed</source>
         <translation>nenhuma página foi impressa</translation>
     </message>
@@ -1213,6 +1303,7 @@ Motivo: %2</translation>
     </message>
     <message>
         <location filename="../src/printing/PdfFilePrinter.cpp" line="-4"/>
+        <location filename="../src/printing/PdfPairPrinter.cpp" line="-2"/>
         <source>nothing was printed</source>
         <translation>nada foi impresso</translation>
     </message>
@@ -1223,6 +1314,7 @@ Motivo: %2</translation>
     </message>
     <message>
         <location line="+4"/>
+        <location filename="../src/printing/PdfPairPrinter.cpp" line="+10"/>
         <source>the pages could not be drawn</source>
         <translation>não foi possível desenhar as páginas</translation>
     </message>
@@ -1256,9 +1348,14 @@ Motivo: %2</translation>
         <translation>Cartelas</translation>
     </message>
     <message>
-        <location filename="../src/printing/TextShaping.cpp" line="+529"/>
+        <location filename="../src/printing/TextShaping.cpp" line="+586"/>
         <source>The test &quot;%1&quot; has characters that no installed font can print; they will be left blank: %2</source>
         <translation>O teste &quot;%1&quot; tem caracteres que nenhuma fonte instalada consegue imprimir; eles ficarão em branco: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/printing/PdfPairPrinter.cpp" line="+6"/>
+        <source>the pages could not be written as two files</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1272,6 +1369,27 @@ Motivo: %2</translation>
         <location filename="../src/settings/TestNoClaim.cpp" line="+58"/>
         <source>the preferences file could not be written: %1</source>
         <translation>não foi possível gravar o arquivo de preferências: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TestExport</name>
+    <message>
+        <location filename="../src/library/TestExport.cpp" line="+57"/>
+        <source>The file of the test &quot;%1&quot; could not be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&quot;%1&quot; ends in neither .txt nor .csv: a test is exported as a .txt or a .csv file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TestImport</name>
+    <message>
+        <location filename="../src/library/TestImport.cpp" line="-32"/>
+        <source>The test &quot;%1&quot; was imported.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1290,7 +1408,7 @@ Motivo: %2</translation>
 <context>
     <name>Window1</name>
     <message>
-        <location filename="../src/panel/Window1.cpp" line="+78"/>
+        <location filename="../src/panel/Window1.cpp" line="+79"/>
         <source>Quillory</source>
         <translation>Quillory</translation>
     </message>
@@ -1380,15 +1498,129 @@ Motivo: %2</translation>
         <translation>Primeiro, selecione um teste!</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>The cribs were not printed: the next test number could not be recorded, because %1.</source>
         <translation>As folhas não foram impressas: não foi possível registrar o próximo número de teste, porque %1.</translation>
     </message>
 </context>
 <context>
+    <name>Workbook</name>
+    <message>
+        <location filename="../src/library/Workbook.cpp" line="+52"/>
+        <source>it is too large to be a test: its parts would unpack to more than 20 MB, or it holds more than 1000 parts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>it is damaged or cut short</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>it is protected with a password; save a copy without the password and import that</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>it is not a spreadsheet workbook (.xlsx or .ods), whatever its name says</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>it is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>it is an older Excel workbook (.xls); save it as .xlsx and import that</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>it holds a document type declaration, which a workbook never has</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WorkbookImport</name>
+    <message>
+        <location filename="../src/library/WorkbookImport.cpp" line="+84"/>
+        <source>The file &quot;%1&quot; could not be imported: %2.</source>
+        <translation type="unfinished">Não foi possível importar o arquivo &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The sheet &quot;%1&quot; holds no pairs and was skipped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The file &quot;%1&quot; holds no question and answer pairs: column A the question, column B the answer, from the first row.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The file &quot;%1&quot; gives no test name: the test takes the file&apos;s name without its extension. Rename the file and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The sheet &quot;%1&quot; was not imported: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&quot;%1&quot;: the rows past the 25th were left out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&quot;%1&quot;: texts longer than 39 characters, cut to 39: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Imported from &quot;%1&quot;: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quillory</name>
+    <message>
+        <location filename="../src/library/MoodleXml.cpp" line="+109"/>
+        <source>it holds a document type declaration or entities, which are not read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>it is not a question export in Moodle XML</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>it is larger than %1 MB before its first question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the file is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it is not readable XML (line %1: %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>it holds no question with a single answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quillory::MenuActions</name>
     <message>
-        <location filename="../src/seams/MenuBars.cpp" line="+84"/>
+        <location filename="../src/seams/MenuBars.cpp" line="+85"/>
         <source>&amp;File</source>
         <translation>&amp;Arquivo</translation>
     </message>
@@ -1448,6 +1680,11 @@ Motivo: %2</translation>
         <translation>Mostrar Manutenção</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Export Test...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>Check Now</source>
         <translation>Verificar agora</translation>
@@ -1483,7 +1720,7 @@ Motivo: %2</translation>
 <context>
     <name>quillory::PlayBoard</name>
     <message>
-        <location filename="../src/playwindow/PlayBoard.cpp" line="+21"/>
+        <location filename="../src/playwindow/PlayBoard.cpp" line="+22"/>
         <source>Called numbers</source>
         <translation>Números cantados</translation>
     </message>
@@ -1524,7 +1761,7 @@ Motivo: %2</translation>
 <context>
     <name>quillory::PlayWindow</name>
     <message>
-        <location filename="../src/playwindow/PlayWindow.cpp" line="+34"/>
+        <location filename="../src/playwindow/PlayWindow.cpp" line="+35"/>
         <source>No game has been printed yet.</source>
         <translation>Nenhuma partida foi impressa ainda.</translation>
     </message>
@@ -1605,12 +1842,12 @@ Motivo: %2</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+246"/>
+        <location line="+248"/>
         <source>Full Screen</source>
         <translation>Tela cheia</translation>
     </message>
     <message>
-        <location line="-246"/>
+        <location line="-248"/>
         <source>F11 or F5; Escape leaves it</source>
         <translation>F11 ou F5; Esc para sair</translation>
     </message>
@@ -1620,7 +1857,7 @@ Motivo: %2</translation>
         <translation>%1, teste nº %2</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Question %1 of %2</source>
         <translation>Pergunta %1 de %2</translation>
     </message>
@@ -1631,7 +1868,7 @@ Motivo: %2</translation>
         <translation>Marcar %1</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+126"/>
         <source>Leave Full Screen</source>
         <translation>Sair da tela cheia</translation>
     </message>
