@@ -60,11 +60,25 @@ int runList(const CommandArguments &)
     return StatusDone;
 }
 
-            reportWorkbookImport(file, details, status);
-            if (details.names.isEmpty())
-                printLine(stdout,
-                          CliTexts::tr("Imported \"%1\" from %2").arg(details.name, file));
-            reportImportNotes(file, details);
+// A workbook's tests, one a line as a text file's, and on standard error what was cut,
+// skipped or refused; a sheet refused fails the command.
+void reportWorkbookImport(const QString &file, const ImportDetails &details, int &status)
+{
+    for (const QString &name : details.names)
+        printLine(stdout, CliTexts::tr("Imported \"%1\" from %2").arg(shownSafely(name), file));
+    for (const QString &note : details.sheetNotes)
+        printLine(stderr, QStringLiteral("quillory: %1: %2").arg(file, shownSafely(note)));
+    if (details.someRefused)
+        status = StatusFailed;
+}
+
+// What an import cut, skipped or left out, on standard error, each line naming the file
+// and the test.
+void reportImportNotes(const QString &file, const ImportDetails &details)
+{
+    for (const QString &line : importNoteLines(details.notes))
+        printLine(stderr, CliTexts::tr("quillory: %1: the test \"%2\": %3")
+                              .arg(file, shownSafely(details.name), line));
 }
 
 int runImport(const CommandArguments &args)
@@ -81,12 +95,11 @@ int runImport(const CommandArguments &args)
         ImportDetails details;
         QString error;
         if (importTestFile(file, *index, &details, &error)) {
-            CliTexts::tr("A text file of question, tab, answer lines; a .csv file of "
-                         "question, answer rows (separated by commas, semicolons or tabs); "
-                         "a question bank in Moodle XML (.xml) or GIFT (.gift, or a .txt "
-                         "that is plainly GIFT); a flash-card export with its #separator: "
-                         "or #html: header lines (.txt); or a spreadsheet (.xlsx, .ods): "
-                         "column A the question, column B the answer, each sheet a test."),
+            reportWorkbookImport(file, details, status);
+            if (details.names.isEmpty())
+                printLine(stdout,
+                          CliTexts::tr("Imported \"%1\" from %2").arg(details.name, file));
+            reportImportNotes(file, details);
         } else {
             reportFailure(QStringLiteral("%1: %2").arg(file, error));
             status = StatusFailed;

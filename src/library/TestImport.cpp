@@ -71,8 +71,10 @@ bool saveImportedTest(const SafeTestFile &file, const QAPairs &pairs, TestIndex 
         return true;
     // The name taken meanwhile is refused as it would have been at the start.
     if (error)
-        *error = nameTaken ? LibraryTexts::shown(kImportNameUsed) : notSavedMessage(file.name(), saveError);
+        *error = nameTaken ? LibraryTexts::shown(kImportNameUsed)
+                           : notSavedMessage(file.name(), saveError);
     return false;
+}
 
 QString importedMessage(const ImportDetails &details)
 {
