@@ -56,7 +56,7 @@ Pilotlehrkräfte</translation>
     <message>
         <location filename="../src/library/BankImport.cpp" line="+48"/>
         <source>it holds no question with a single answer</source>
-        <translation type="unfinished"></translation>
+        <translation>sie enthält keine Frage mit einer einzigen Antwort</translation>
     </message>
 </context>
 <context>
@@ -65,20 +65,20 @@ Pilotlehrkräfte</translation>
         <location filename="../src/cli/LibraryCommands.cpp" line="+163"/>
         <source>Lists the tests of the test library, one a line: its flag (Yes for a
 valid test), a tab and its name.</source>
-        <translation type="unfinished">Listet die Tests der Testsammlung, einen pro Zeile: seine Kennung (Yes für
+        <translation>Listet die Tests der Testsammlung, einen pro Zeile: seine Kennung (Yes für
 einen gültigen Test), ein Tabulator und sein Name.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Imports each file as a new test, as Load Test File does (exit status 1
 when any file was refused).</source>
-        <translation type="unfinished">Importiert jede Datei als neuen Test, wie „Testdatei laden“ (Rückgabewert 1,
+        <translation>Importiert jede Datei als neuen Test, wie „Testdatei laden“ (Rückgabewert 1,
 wenn eine Datei abgelehnt wurde).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A text file of question, tab, answer lines; a .csv file of question, answer rows (separated by commas, semicolons or tabs); a question bank in Moodle XML (.xml) or GIFT (.gift, or a .txt that is plainly GIFT); a flash-card export with its #separator: or #html: header lines (.txt); or a spreadsheet (.xlsx, .ods): column A the question, column B the answer, each sheet a test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Textdatei mit Zeilen aus Frage, Tabulator, Antwort; eine .csv-Datei mit Zeilen aus Frage, Antwort (getrennt durch Kommas, Semikolons oder Tabulatoren); eine Fragensammlung in Moodle XML (.xml) oder GIFT (.gift, oder eine .txt, die eindeutig GIFT ist); ein Karteikarten-Export mit seinen Kopfzeilen #separator: oder #html: (.txt); oder eine Tabelle (.xlsx, .ods): Spalte A die Frage, Spalte B die Antwort, jedes Tabellenblatt ein Test.</translation>
     </message>
 </context>
 <context>
@@ -347,7 +347,7 @@ anzukreuzende Zahl, die Frage und ihre Antwort, durch Tabulatoren getrennt.</tra
     <message>
         <location line="+10"/>
         <source>A text file of question, tab, answer lines; a .csv file of question, answer rows (separated by commas, semicolons or tabs); a question bank in Moodle XML (.xml) or GIFT (.gift, or a .txt that is plainly GIFT); a flash-card export with its #separator: or #html: header lines (.txt); or a spreadsheet (.xlsx, .ods): column A the question, column B the answer, each sheet a test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Textdatei mit Zeilen aus Frage, Tabulator, Antwort; eine .csv-Datei mit Zeilen aus Frage, Antwort (getrennt durch Kommas, Semikolons oder Tabulatoren); eine Fragensammlung in Moodle XML (.xml) oder GIFT (.gift, oder eine .txt, die eindeutig GIFT ist); ein Karteikarten-Export mit seinen Kopfzeilen #separator: oder #html: (.txt); oder eine Tabelle (.xlsx, .ods): Spalte A die Frage, Spalte B die Antwort, jedes Tabellenblatt ein Test.</translation>
     </message>
     <message>
         <location line="-18"/>
@@ -481,12 +481,12 @@ anzukreuzende Zahl, die Frage und ihre Antwort, durch Tabulatoren getrennt.</tra
     <message>
         <location line="-34"/>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textdateien (*.txt)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -655,17 +655,17 @@ anzukreuzende Zahl, die Frage und ihre Antwort, durch Tabulatoren getrennt.</tra
     <message>
         <location line="+5"/>
         <source>You can also prepare a test in a text editor: one question, a tab and its answer on each line, each at most 39 characters. Save it as plain UTF-8 text with the suffix &quot;.txt&quot;; the file name without the suffix becomes the test name, at most 15 characters. Load it with the button &quot;Load Test File&quot; at the top right of the Maintenance window, or drop the file on that window. It also reads a spreadsheet&apos;s .csv file (cells separated by commas, semicolons or tabs), a question bank exported from Moodle (Moodle XML or GIFT) and flash cards exported as plain text, and tells you what it cut or left out: the questions past the 25th, and those without a single answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können einen Test auch in einem Texteditor vorbereiten: in jeder Zeile eine Frage, ein Tabulator und ihre Antwort, jede mit höchstens 39 Zeichen. Speichern Sie ihn als reinen UTF-8-Text mit der Endung „.txt“; der Dateiname ohne die Endung wird zum Testnamen, mit höchstens 15 Zeichen. Laden Sie ihn mit der Schaltfläche „Testdatei laden“ oben rechts im Verwaltungsfenster, oder ziehen Sie die Datei auf dieses Fenster. Quillory liest auch die .csv-Datei einer Tabelle (Zellen getrennt durch Kommas, Semikolons oder Tabulatoren), eine aus Moodle exportierte Fragensammlung (Moodle XML oder GIFT) und als reiner Text exportierte Karteikarten, und es sagt Ihnen, was es gekürzt oder weggelassen hat: die Fragen nach der 25. und die ohne eine einzige Antwort.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>A spreadsheet loads the same way: save it as &quot;.xlsx&quot; (Excel, LibreOffice, Google Sheets) or &quot;.ods&quot;, with each question in column A and its answer in column B from the first row; a heading row such as Question and Answer is skipped. A workbook with one sheet of questions becomes a test named after the file; with several, each sheet becomes a test named after the sheet. Quillory then says which tests it made and what it left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Tabelle wird ebenso geladen: Speichern Sie sie als „.xlsx“ (Excel, LibreOffice, Google Sheets) oder „.ods“, mit jeder Frage in Spalte A und ihrer Antwort in Spalte B ab der ersten Zeile; eine Überschriftenzeile wie „Question“ und „Answer“ wird übersprungen. Eine Arbeitsmappe mit einem Tabellenblatt voller Fragen wird zu einem Test mit dem Namen der Datei; bei mehreren wird jedes Tabellenblatt zu einem Test mit dem Namen des Blatts. Quillory sagt dann, welche Tests es angelegt und was es weggelassen hat.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>To share a test, select it in the Maintenance window and choose the menu &quot;Maintenance&quot;, item &quot;Export Test...&quot;: it is saved as a .txt or .csv file that &quot;Load Test File&quot; reads back as the same test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um einen Test weiterzugeben, wählen Sie ihn im Verwaltungsfenster aus und wählen Sie das Menü „Verwaltung“, Eintrag „Test exportieren...“: Er wird als .txt- oder .csv-Datei gespeichert, die „Testdatei laden“ wieder als denselben Test einliest.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -699,32 +699,32 @@ anzukreuzende Zahl, die Frage und ihre Antwort, durch Tabulatoren getrennt.</tra
     <message>
         <location filename="../src/library/ImportNotes.cpp" line="+27"/>
         <source>Only the first %1 pairs were taken: the rest of the file was left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur die ersten %1 Paare wurden übernommen: Der Rest der Datei wurde weggelassen.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The file is too large to be read to its end: only its beginning was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist zu groß, um bis zum Ende gelesen zu werden: Nur ihr Anfang wurde gelesen.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>1 text longer than %1 characters was cut to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Text mit mehr als %1 Zeichen wurde auf %1 gekürzt.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 texts longer than %2 characters were cut to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Texte mit mehr als %2 Zeichen wurden auf %2 gekürzt.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>1 question of a kind that has no single answer (such as essay, matching or true/false) was skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Frage einer Art ohne eine einzige Antwort (etwa Freitext, Zuordnung oder Wahr/Falsch) wurde übersprungen.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 questions of kinds that have no single answer (such as essay, matching or true/false) were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Fragen von Arten ohne eine einzige Antwort (etwa Freitext, Zuordnung oder Wahr/Falsch) wurden übersprungen.</translation>
     </message>
 </context>
 <context>
@@ -1184,19 +1184,21 @@ Grund: %2</translation>
     <message>
         <location line="+131"/>
         <source>Export Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test exportieren</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The test &quot;%1&quot; was not exported.
 
 Reason: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Test „%1“ wurde nicht exportiert.
+
+Grund: %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The test &quot;%1&quot; was exported to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Test „%1“ wurde nach %2 exportiert.</translation>
     </message>
 </context>
 <context>
@@ -1354,7 +1356,7 @@ Reason: %2</source>
     <message>
         <location filename="../src/printing/PdfPairPrinter.cpp" line="+6"/>
         <source>the pages could not be written as two files</source>
-        <translation type="unfinished"></translation>
+        <translation>die Seiten konnten nicht als zwei Dateien geschrieben werden</translation>
     </message>
 </context>
 <context>
@@ -1375,12 +1377,12 @@ Reason: %2</source>
     <message>
         <location filename="../src/library/TestExport.cpp" line="+57"/>
         <source>The file of the test &quot;%1&quot; could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei des Tests „%1“ konnte nicht gelesen werden: %2</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&quot;%1&quot; ends in neither .txt nor .csv: a test is exported as a .txt or a .csv file.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ endet weder auf .txt noch auf .csv: Ein Test wird als .txt- oder .csv-Datei exportiert.</translation>
     </message>
 </context>
 <context>
@@ -1388,7 +1390,7 @@ Reason: %2</source>
     <message>
         <location filename="../src/library/TestImport.cpp" line="-32"/>
         <source>The test &quot;%1&quot; was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Test „%1“ wurde importiert.</translation>
     </message>
 </context>
 <context>
@@ -1507,37 +1509,37 @@ Reason: %2</source>
     <message>
         <location filename="../src/library/Workbook.cpp" line="+52"/>
         <source>it is too large to be a test: its parts would unpack to more than 20 MB, or it holds more than 1000 parts</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist zu groß für einen Test: Ihre Teile wären entpackt größer als 20 MB, oder sie enthält mehr als 1000 Teile</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>it is damaged or cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist beschädigt oder unvollständig</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>it is protected with a password; save a copy without the password and import that</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist mit einem Kennwort geschützt; speichern Sie eine Kopie ohne Kennwort und importieren Sie diese</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>it is not a spreadsheet workbook (.xlsx or .ods), whatever its name says</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist keine Arbeitsmappe einer Tabellenkalkulation (.xlsx oder .ods), was auch immer ihr Name sagt</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>it is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist leer</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>it is an older Excel workbook (.xls); save it as .xlsx and import that</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist eine ältere Excel-Arbeitsmappe (.xls); speichern Sie sie als .xlsx und importieren Sie diese</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>it holds a document type declaration, which a workbook never has</source>
-        <translation type="unfinished"></translation>
+        <translation>sie enthält eine Dokumenttyp-Deklaration, die eine Arbeitsmappe nie hat</translation>
     </message>
 </context>
 <context>
@@ -1545,42 +1547,42 @@ Reason: %2</source>
     <message>
         <location filename="../src/library/WorkbookImport.cpp" line="+84"/>
         <source>The file &quot;%1&quot; could not be imported: %2.</source>
-        <translation type="unfinished">Die Datei „%1“ konnte nicht importiert werden: %2.</translation>
+        <translation>Die Datei „%1“ konnte nicht importiert werden: %2.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The sheet &quot;%1&quot; holds no pairs and was skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Tabellenblatt „%1“ enthält keine Paare und wurde übersprungen.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The file &quot;%1&quot; holds no question and answer pairs: column A the question, column B the answer, from the first row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ enthält keine Frage-Antwort-Paare: Spalte A die Frage, Spalte B die Antwort, ab der ersten Zeile.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The file &quot;%1&quot; gives no test name: the test takes the file&apos;s name without its extension. Rename the file and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ ergibt keinen Testnamen: Der Test erhält den Dateinamen ohne seine Endung. Benennen Sie die Datei um und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The sheet &quot;%1&quot; was not imported: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Tabellenblatt „%1“ wurde nicht importiert: %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&quot;%1&quot;: the rows past the 25th were left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“: Die Zeilen nach der 25. wurden weggelassen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&quot;%1&quot;: texts longer than 39 characters, cut to 39: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“: Texte mit mehr als 39 Zeichen, auf 39 gekürzt: %2.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Imported from &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importiert aus „%1“: %2.</translation>
     </message>
 </context>
 <context>
@@ -1588,32 +1590,32 @@ Reason: %2</source>
     <message>
         <location filename="../src/library/MoodleXml.cpp" line="+109"/>
         <source>it holds a document type declaration or entities, which are not read</source>
-        <translation type="unfinished"></translation>
+        <translation>sie enthält eine Dokumenttyp-Deklaration oder Entitäten, die nicht gelesen werden</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>it is not a question export in Moodle XML</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist kein Fragenexport in Moodle XML</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>it is larger than %1 MB before its first question</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist vor ihrer ersten Frage größer als %1 MB</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist leer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>it is not readable XML (line %1: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist kein lesbares XML (Zeile %1: %2)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>it holds no question with a single answer</source>
-        <translation type="unfinished"></translation>
+        <translation>sie enthält keine Frage mit einer einzigen Antwort</translation>
     </message>
 </context>
 <context>
@@ -1681,7 +1683,7 @@ Reason: %2</source>
     <message>
         <location line="+1"/>
         <source>Export Test...</source>
-        <translation type="unfinished"></translation>
+        <translation>Test exportieren...</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -56,7 +56,7 @@ Enseignants pilotes</translation>
     <message>
         <location filename="../src/library/BankImport.cpp" line="+48"/>
         <source>it holds no question with a single answer</source>
-        <translation type="unfinished"></translation>
+        <translation>il ne contient aucune question à réponse unique</translation>
     </message>
 </context>
 <context>
@@ -65,20 +65,20 @@ Enseignants pilotes</translation>
         <location filename="../src/cli/LibraryCommands.cpp" line="+163"/>
         <source>Lists the tests of the test library, one a line: its flag (Yes for a
 valid test), a tab and its name.</source>
-        <translation type="unfinished">Liste les tests de la bibliothèque de tests, un par ligne&#xa0;: son indicateur
+        <translation>Liste les tests de la bibliothèque de tests, un par ligne&#xa0;: son indicateur
 (Yes pour un test valide), une tabulation et son nom.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Imports each file as a new test, as Load Test File does (exit status 1
 when any file was refused).</source>
-        <translation type="unfinished">Importe chaque fichier comme un nouveau test, comme «&#xa0;Charger un fichier&#xa0;»
+        <translation>Importe chaque fichier comme un nouveau test, comme «&#xa0;Charger un fichier&#xa0;»
 (code de sortie 1 si un fichier a été refusé).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A text file of question, tab, answer lines; a .csv file of question, answer rows (separated by commas, semicolons or tabs); a question bank in Moodle XML (.xml) or GIFT (.gift, or a .txt that is plainly GIFT); a flash-card export with its #separator: or #html: header lines (.txt); or a spreadsheet (.xlsx, .ods): column A the question, column B the answer, each sheet a test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier texte de lignes question, tabulation, réponse&#xa0;; un fichier .csv de lignes question, réponse (séparées par des virgules, des points-virgules ou des tabulations)&#xa0;; une banque de questions en Moodle XML (.xml) ou GIFT (.gift, ou un .txt qui est clairement du GIFT)&#xa0;; un export de cartes mémoire avec ses lignes d’en-tête #separator: ou #html: (.txt)&#xa0;; ou un classeur de tableur (.xlsx, .ods)&#xa0;: colonne A la question, colonne B la réponse, chaque feuille un test.</translation>
     </message>
 </context>
 <context>
@@ -347,7 +347,7 @@ numéro à cocher, question et réponse, séparés par des tabulations.</transla
     <message>
         <location line="+10"/>
         <source>A text file of question, tab, answer lines; a .csv file of question, answer rows (separated by commas, semicolons or tabs); a question bank in Moodle XML (.xml) or GIFT (.gift, or a .txt that is plainly GIFT); a flash-card export with its #separator: or #html: header lines (.txt); or a spreadsheet (.xlsx, .ods): column A the question, column B the answer, each sheet a test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier texte de lignes question, tabulation, réponse&#xa0;; un fichier .csv de lignes question, réponse (séparées par des virgules, des points-virgules ou des tabulations)&#xa0;; une banque de questions en Moodle XML (.xml) ou GIFT (.gift, ou un .txt qui est clairement du GIFT)&#xa0;; un export de cartes mémoire avec ses lignes d’en-tête #separator: ou #html: (.txt)&#xa0;; ou un classeur de tableur (.xlsx, .ods)&#xa0;: colonne A la question, colonne B la réponse, chaque feuille un test.</translation>
     </message>
     <message>
         <location line="-18"/>
@@ -481,12 +481,12 @@ numéro à cocher, question et réponse, séparés par des tabulations.</transla
     <message>
         <location line="-34"/>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers texte (*.txt)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -655,17 +655,17 @@ numéro à cocher, question et réponse, séparés par des tabulations.</transla
     <message>
         <location line="+5"/>
         <source>You can also prepare a test in a text editor: one question, a tab and its answer on each line, each at most 39 characters. Save it as plain UTF-8 text with the suffix &quot;.txt&quot;; the file name without the suffix becomes the test name, at most 15 characters. Load it with the button &quot;Load Test File&quot; at the top right of the Maintenance window, or drop the file on that window. It also reads a spreadsheet&apos;s .csv file (cells separated by commas, semicolons or tabs), a question bank exported from Moodle (Moodle XML or GIFT) and flash cards exported as plain text, and tells you what it cut or left out: the questions past the 25th, and those without a single answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez aussi préparer un test dans un éditeur de texte&#xa0;: sur chaque ligne, une question, une tabulation et sa réponse, chacune de 39 caractères au plus. Enregistrez-le en texte brut UTF-8 avec l’extension «&#xa0;.txt&#xa0;»&#xa0;; le nom du fichier sans l’extension devient le nom du test, de 15 caractères au plus. Chargez-le avec le bouton «&#xa0;Charger un fichier&#xa0;» en haut à droite de la fenêtre Gestion, ou déposez le fichier sur cette fenêtre. Quillory lit aussi le fichier .csv d’un tableur (cellules séparées par des virgules, des points-virgules ou des tabulations), une banque de questions exportée de Moodle (Moodle XML ou GIFT) et des cartes mémoire exportées en texte brut, et vous indique ce qu’il a coupé ou laissé de côté&#xa0;: les questions au-delà de la 25e, et celles sans réponse unique.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>A spreadsheet loads the same way: save it as &quot;.xlsx&quot; (Excel, LibreOffice, Google Sheets) or &quot;.ods&quot;, with each question in column A and its answer in column B from the first row; a heading row such as Question and Answer is skipped. A workbook with one sheet of questions becomes a test named after the file; with several, each sheet becomes a test named after the sheet. Quillory then says which tests it made and what it left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un classeur de tableur se charge de la même façon&#xa0;: enregistrez-le en «&#xa0;.xlsx&#xa0;» (Excel, LibreOffice, Google Sheets) ou en «&#xa0;.ods&#xa0;», avec chaque question en colonne A et sa réponse en colonne B dès la première ligne&#xa0;; une ligne d’en-tête comme «&#xa0;Question&#xa0;» et «&#xa0;Answer&#xa0;» est ignorée. Un classeur ayant une seule feuille de questions devient un test portant le nom du fichier&#xa0;; s’il en a plusieurs, chaque feuille devient un test portant le nom de la feuille. Quillory indique ensuite quels tests il a créés et ce qu’il a laissé de côté.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>To share a test, select it in the Maintenance window and choose the menu &quot;Maintenance&quot;, item &quot;Export Test...&quot;: it is saved as a .txt or .csv file that &quot;Load Test File&quot; reads back as the same test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour partager un test, sélectionnez-le dans la fenêtre Gestion et choisissez le menu «&#xa0;Gestion&#xa0;», commande «&#xa0;Exporter le test...&#xa0;»&#xa0;: il est enregistré dans un fichier .txt ou .csv que «&#xa0;Charger un fichier&#xa0;» relit comme le même test.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -699,32 +699,32 @@ numéro à cocher, question et réponse, séparés par des tabulations.</transla
     <message>
         <location filename="../src/library/ImportNotes.cpp" line="+27"/>
         <source>Only the first %1 pairs were taken: the rest of the file was left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seules les %1 premières paires ont été reprises&#xa0;: le reste du fichier a été laissé de côté.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The file is too large to be read to its end: only its beginning was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est trop volumineux pour être lu jusqu’au bout&#xa0;: seul son début a été lu.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>1 text longer than %1 characters was cut to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 texte de plus de %1 caractères a été coupé à %1.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 texts longer than %2 characters were cut to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 textes de plus de %2 caractères ont été coupés à %2.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>1 question of a kind that has no single answer (such as essay, matching or true/false) was skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 question d’un type sans réponse unique (comme composition, appariement ou vrai/faux) a été ignorée.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 questions of kinds that have no single answer (such as essay, matching or true/false) were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 questions de types sans réponse unique (comme composition, appariement ou vrai/faux) ont été ignorées.</translation>
     </message>
 </context>
 <context>
@@ -1184,19 +1184,21 @@ Raison&#xa0;: %2</translation>
     <message>
         <location line="+131"/>
         <source>Export Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le test</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The test &quot;%1&quot; was not exported.
 
 Reason: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le test «&#xa0;%1&#xa0;» n’a pas été exporté.
+
+Raison&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The test &quot;%1&quot; was exported to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le test «&#xa0;%1&#xa0;» a été exporté vers %2.</translation>
     </message>
 </context>
 <context>
@@ -1354,7 +1356,7 @@ Reason: %2</source>
     <message>
         <location filename="../src/printing/PdfPairPrinter.cpp" line="+6"/>
         <source>the pages could not be written as two files</source>
-        <translation type="unfinished"></translation>
+        <translation>les pages n’ont pas pu être écrites en deux fichiers</translation>
     </message>
 </context>
 <context>
@@ -1375,12 +1377,12 @@ Reason: %2</source>
     <message>
         <location filename="../src/library/TestExport.cpp" line="+57"/>
         <source>The file of the test &quot;%1&quot; could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier du test «&#xa0;%1&#xa0;» n’a pas pu être lu&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&quot;%1&quot; ends in neither .txt nor .csv: a test is exported as a .txt or a .csv file.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» ne se termine ni par .txt ni par .csv&#xa0;: un test s’exporte en fichier .txt ou .csv.</translation>
     </message>
 </context>
 <context>
@@ -1388,7 +1390,7 @@ Reason: %2</source>
     <message>
         <location filename="../src/library/TestImport.cpp" line="-32"/>
         <source>The test &quot;%1&quot; was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le test «&#xa0;%1&#xa0;» a été importé.</translation>
     </message>
 </context>
 <context>
@@ -1507,37 +1509,37 @@ Reason: %2</source>
     <message>
         <location filename="../src/library/Workbook.cpp" line="+52"/>
         <source>it is too large to be a test: its parts would unpack to more than 20 MB, or it holds more than 1000 parts</source>
-        <translation type="unfinished"></translation>
+        <translation>il est trop volumineux pour être un test&#xa0;: ses parties dépasseraient 20 Mo une fois décompressées, ou il contient plus de 1000 parties</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>it is damaged or cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>il est endommagé ou tronqué</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>it is protected with a password; save a copy without the password and import that</source>
-        <translation type="unfinished"></translation>
+        <translation>il est protégé par un mot de passe&#xa0;; enregistrez-en une copie sans mot de passe et importez-la</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>it is not a spreadsheet workbook (.xlsx or .ods), whatever its name says</source>
-        <translation type="unfinished"></translation>
+        <translation>il n’est pas un classeur de tableur (.xlsx ou .ods), quoi qu’en dise son nom</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>it is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>il est vide</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>it is an older Excel workbook (.xls); save it as .xlsx and import that</source>
-        <translation type="unfinished"></translation>
+        <translation>il s’agit d’un ancien classeur Excel (.xls)&#xa0;; enregistrez-le en .xlsx et importez celui-ci</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>it holds a document type declaration, which a workbook never has</source>
-        <translation type="unfinished"></translation>
+        <translation>il contient une déclaration de type de document, ce qu’un classeur n’a jamais</translation>
     </message>
 </context>
 <context>
@@ -1545,42 +1547,42 @@ Reason: %2</source>
     <message>
         <location filename="../src/library/WorkbookImport.cpp" line="+84"/>
         <source>The file &quot;%1&quot; could not be imported: %2.</source>
-        <translation type="unfinished">Le fichier «&#xa0;%1&#xa0;» n’a pas pu être importé&#xa0;: %2.</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n’a pas pu être importé&#xa0;: %2.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The sheet &quot;%1&quot; holds no pairs and was skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>La feuille «&#xa0;%1&#xa0;» ne contient aucune paire et a été ignorée.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The file &quot;%1&quot; holds no question and answer pairs: column A the question, column B the answer, from the first row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» ne contient aucune paire question-réponse&#xa0;: colonne A la question, colonne B la réponse, dès la première ligne.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The file &quot;%1&quot; gives no test name: the test takes the file&apos;s name without its extension. Rename the file and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» ne donne pas de nom de test&#xa0;: le test prend le nom du fichier sans son extension. Renommez le fichier et réessayez.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The sheet &quot;%1&quot; was not imported: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La feuille «&#xa0;%1&#xa0;» n’a pas été importée&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&quot;%1&quot;: the rows past the 25th were left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;»&#xa0;: les lignes au-delà de la 25e ont été laissées de côté.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&quot;%1&quot;: texts longer than 39 characters, cut to 39: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;»&#xa0;: textes de plus de 39 caractères, coupés à 39&#xa0;: %2.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Imported from &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importé depuis «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -1588,32 +1590,32 @@ Reason: %2</source>
     <message>
         <location filename="../src/library/MoodleXml.cpp" line="+109"/>
         <source>it holds a document type declaration or entities, which are not read</source>
-        <translation type="unfinished"></translation>
+        <translation>il contient une déclaration de type de document ou des entités, qui ne sont pas lues</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>it is not a question export in Moodle XML</source>
-        <translation type="unfinished"></translation>
+        <translation>il n’est pas un export de questions en Moodle XML</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>it is larger than %1 MB before its first question</source>
-        <translation type="unfinished"></translation>
+        <translation>il dépasse %1 Mo avant sa première question</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est vide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>it is not readable XML (line %1: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>il n’est pas du XML lisible (ligne %1&#xa0;: %2)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>it holds no question with a single answer</source>
-        <translation type="unfinished"></translation>
+        <translation>il ne contient aucune question à réponse unique</translation>
     </message>
 </context>
 <context>
@@ -1681,7 +1683,7 @@ Reason: %2</source>
     <message>
         <location line="+1"/>
         <source>Export Test...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le test...</translation>
     </message>
     <message>
         <location line="+2"/>
