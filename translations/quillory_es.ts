@@ -56,7 +56,7 @@ Profesores piloto</translation>
     <message>
         <location filename="../src/library/BankImport.cpp" line="+48"/>
         <source>it holds no question with a single answer</source>
-        <translation type="unfinished"></translation>
+        <translation>no contiene ninguna pregunta con una sola respuesta</translation>
     </message>
 </context>
 <context>
@@ -65,20 +65,20 @@ Profesores piloto</translation>
         <location filename="../src/cli/LibraryCommands.cpp" line="+163"/>
         <source>Lists the tests of the test library, one a line: its flag (Yes for a
 valid test), a tab and its name.</source>
-        <translation type="unfinished">Lista las pruebas de la biblioteca de pruebas, una por línea: su marca (Yes
+        <translation>Lista las pruebas de la biblioteca de pruebas, una por línea: su marca (Yes
 si la prueba es válida), un tabulador y su nombre.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Imports each file as a new test, as Load Test File does (exit status 1
 when any file was refused).</source>
-        <translation type="unfinished">Importa cada archivo como una prueba nueva, como hace Cargar archivo
+        <translation>Importa cada archivo como una prueba nueva, como hace Cargar archivo
 (estado de salida 1 si se rechazó algún archivo).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A text file of question, tab, answer lines; a .csv file of question, answer rows (separated by commas, semicolons or tabs); a question bank in Moodle XML (.xml) or GIFT (.gift, or a .txt that is plainly GIFT); a flash-card export with its #separator: or #html: header lines (.txt); or a spreadsheet (.xlsx, .ods): column A the question, column B the answer, each sheet a test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un archivo de texto con líneas de pregunta, tabulador y respuesta; un archivo .csv con filas de pregunta y respuesta (separadas por comas, puntos y coma o tabuladores); un banco de preguntas en Moodle XML (.xml) o GIFT (.gift, o un .txt que sea claramente GIFT); una exportación de tarjetas de estudio con sus líneas de cabecera #separator: o #html: (.txt); o una hoja de cálculo (.xlsx, .ods): en la columna A la pregunta, en la columna B la respuesta, cada hoja una prueba.</translation>
     </message>
 </context>
 <context>
@@ -348,7 +348,7 @@ por tabuladores.</translation>
     <message>
         <location line="+10"/>
         <source>A text file of question, tab, answer lines; a .csv file of question, answer rows (separated by commas, semicolons or tabs); a question bank in Moodle XML (.xml) or GIFT (.gift, or a .txt that is plainly GIFT); a flash-card export with its #separator: or #html: header lines (.txt); or a spreadsheet (.xlsx, .ods): column A the question, column B the answer, each sheet a test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un archivo de texto con líneas de pregunta, tabulador y respuesta; un archivo .csv con filas de pregunta y respuesta (separadas por comas, puntos y coma o tabuladores); un banco de preguntas en Moodle XML (.xml) o GIFT (.gift, o un .txt que sea claramente GIFT); una exportación de tarjetas de estudio con sus líneas de cabecera #separator: o #html: (.txt); o una hoja de cálculo (.xlsx, .ods): en la columna A la pregunta, en la columna B la respuesta, cada hoja una prueba.</translation>
     </message>
     <message>
         <location line="-18"/>
@@ -482,12 +482,12 @@ por tabuladores.</translation>
     <message>
         <location line="-34"/>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de texto (*.txt)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos CSV (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -656,17 +656,17 @@ por tabuladores.</translation>
     <message>
         <location line="+5"/>
         <source>You can also prepare a test in a text editor: one question, a tab and its answer on each line, each at most 39 characters. Save it as plain UTF-8 text with the suffix &quot;.txt&quot;; the file name without the suffix becomes the test name, at most 15 characters. Load it with the button &quot;Load Test File&quot; at the top right of the Maintenance window, or drop the file on that window. It also reads a spreadsheet&apos;s .csv file (cells separated by commas, semicolons or tabs), a question bank exported from Moodle (Moodle XML or GIFT) and flash cards exported as plain text, and tells you what it cut or left out: the questions past the 25th, and those without a single answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>También puede preparar una prueba en un editor de texto: en cada línea una pregunta, un tabulador y su respuesta, cada una de 39 caracteres como máximo. Guárdela como texto sin formato UTF-8 con la extensión &quot;.txt&quot;; el nombre del archivo sin la extensión pasa a ser el nombre de la prueba, de 15 caracteres como máximo. Cárguela con el botón &quot;Cargar archivo&quot;, arriba a la derecha de la ventana Mantenimiento, o suelte el archivo sobre esa ventana. También lee el archivo .csv de una hoja de cálculo (celdas separadas por comas, puntos y coma o tabuladores), un banco de preguntas exportado de Moodle (Moodle XML o GIFT) y tarjetas de estudio exportadas como texto sin formato, y le indica lo que recortó u omitió: las preguntas posteriores a la 25.ª y las que no tienen una sola respuesta.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>A spreadsheet loads the same way: save it as &quot;.xlsx&quot; (Excel, LibreOffice, Google Sheets) or &quot;.ods&quot;, with each question in column A and its answer in column B from the first row; a heading row such as Question and Answer is skipped. A workbook with one sheet of questions becomes a test named after the file; with several, each sheet becomes a test named after the sheet. Quillory then says which tests it made and what it left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una hoja de cálculo se carga del mismo modo: guárdela como &quot;.xlsx&quot; (Excel, LibreOffice, Google Sheets) o &quot;.ods&quot;, con cada pregunta en la columna A y su respuesta en la columna B desde la primera fila; una fila de encabezado como Question y Answer se omite. Un libro con una sola hoja de preguntas se convierte en una prueba con el nombre del archivo; con varias, cada hoja se convierte en una prueba con el nombre de la hoja. Después Quillory indica qué pruebas creó y qué dejó fuera.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>To share a test, select it in the Maintenance window and choose the menu &quot;Maintenance&quot;, item &quot;Export Test...&quot;: it is saved as a .txt or .csv file that &quot;Load Test File&quot; reads back as the same test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para compartir una prueba, selecciónela en la ventana Mantenimiento y elija el menú &quot;Mantenimiento&quot;, opción &quot;Exportar prueba...&quot;: se guarda como un archivo .txt o .csv que &quot;Cargar archivo&quot; vuelve a leer como la misma prueba.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -700,32 +700,32 @@ por tabuladores.</translation>
     <message>
         <location filename="../src/library/ImportNotes.cpp" line="+27"/>
         <source>Only the first %1 pairs were taken: the rest of the file was left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se tomaron los primeros %1 pares: el resto del archivo se omitió.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The file is too large to be read to its end: only its beginning was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo es demasiado grande para leerlo hasta el final: solo se leyó su comienzo.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>1 text longer than %1 characters was cut to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 texto de más de %1 caracteres se recortó a %1.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 texts longer than %2 characters were cut to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 textos de más de %2 caracteres se recortaron a %2.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>1 question of a kind that has no single answer (such as essay, matching or true/false) was skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omitió 1 pregunta de un tipo que no tiene una sola respuesta (como ensayo, emparejamiento o verdadero/falso).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 questions of kinds that have no single answer (such as essay, matching or true/false) were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omitieron %1 preguntas de tipos que no tienen una sola respuesta (como ensayo, emparejamiento o verdadero/falso).</translation>
     </message>
 </context>
 <context>
@@ -1185,19 +1185,21 @@ Motivo: %2</translation>
     <message>
         <location line="+131"/>
         <source>Export Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar prueba</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The test &quot;%1&quot; was not exported.
 
 Reason: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La prueba &quot;%1&quot; no se exportó.
+
+Motivo: %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The test &quot;%1&quot; was exported to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La prueba &quot;%1&quot; se exportó a %2.</translation>
     </message>
 </context>
 <context>
@@ -1355,7 +1357,7 @@ Reason: %2</source>
     <message>
         <location filename="../src/printing/PdfPairPrinter.cpp" line="+6"/>
         <source>the pages could not be written as two files</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudieron escribir las páginas en dos archivos</translation>
     </message>
 </context>
 <context>
@@ -1376,12 +1378,12 @@ Reason: %2</source>
     <message>
         <location filename="../src/library/TestExport.cpp" line="+57"/>
         <source>The file of the test &quot;%1&quot; could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo de la prueba &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&quot;%1&quot; ends in neither .txt nor .csv: a test is exported as a .txt or a .csv file.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no termina en .txt ni en .csv: una prueba se exporta como archivo .txt o .csv.</translation>
     </message>
 </context>
 <context>
@@ -1389,7 +1391,7 @@ Reason: %2</source>
     <message>
         <location filename="../src/library/TestImport.cpp" line="-32"/>
         <source>The test &quot;%1&quot; was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se importó la prueba &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1508,37 +1510,37 @@ Reason: %2</source>
     <message>
         <location filename="../src/library/Workbook.cpp" line="+52"/>
         <source>it is too large to be a test: its parts would unpack to more than 20 MB, or it holds more than 1000 parts</source>
-        <translation type="unfinished"></translation>
+        <translation>es demasiado grande para ser una prueba: sus partes ocuparían más de 20 MB al descomprimirse, o contiene más de 1000 partes</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>it is damaged or cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>está dañado o incompleto</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>it is protected with a password; save a copy without the password and import that</source>
-        <translation type="unfinished"></translation>
+        <translation>está protegido con contraseña; guarde una copia sin la contraseña e importe esa copia</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>it is not a spreadsheet workbook (.xlsx or .ods), whatever its name says</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un libro de hoja de cálculo (.xlsx o .ods), diga lo que diga su nombre</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>it is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>está vacío</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>it is an older Excel workbook (.xls); save it as .xlsx and import that</source>
-        <translation type="unfinished"></translation>
+        <translation>es un libro de Excel antiguo (.xls); guárdelo como .xlsx e importe ese archivo</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>it holds a document type declaration, which a workbook never has</source>
-        <translation type="unfinished"></translation>
+        <translation>contiene una declaración de tipo de documento, algo que un libro nunca tiene</translation>
     </message>
 </context>
 <context>
@@ -1546,42 +1548,42 @@ Reason: %2</source>
     <message>
         <location filename="../src/library/WorkbookImport.cpp" line="+84"/>
         <source>The file &quot;%1&quot; could not be imported: %2.</source>
-        <translation type="unfinished">No se pudo importar el archivo &quot;%1&quot;: %2.</translation>
+        <translation>No se pudo importar el archivo &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The sheet &quot;%1&quot; holds no pairs and was skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>La hoja &quot;%1&quot; no contiene pares y se omitió.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The file &quot;%1&quot; holds no question and answer pairs: column A the question, column B the answer, from the first row.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo &quot;%1&quot; no contiene pares de pregunta y respuesta: en la columna A la pregunta, en la columna B la respuesta, desde la primera fila.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The file &quot;%1&quot; gives no test name: the test takes the file&apos;s name without its extension. Rename the file and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo &quot;%1&quot; no da nombre a la prueba: la prueba toma el nombre del archivo sin su extensión. Cambie el nombre del archivo y vuelva a intentarlo.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The sheet &quot;%1&quot; was not imported: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La hoja &quot;%1&quot; no se importó: %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&quot;%1&quot;: the rows past the 25th were left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;: se omitieron las filas posteriores a la 25.ª.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&quot;%1&quot;: texts longer than 39 characters, cut to 39: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;: textos de más de 39 caracteres, recortados a 39: %2.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Imported from &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importado de &quot;%1&quot;: %2.</translation>
     </message>
 </context>
 <context>
@@ -1589,32 +1591,32 @@ Reason: %2</source>
     <message>
         <location filename="../src/library/MoodleXml.cpp" line="+109"/>
         <source>it holds a document type declaration or entities, which are not read</source>
-        <translation type="unfinished"></translation>
+        <translation>contiene una declaración de tipo de documento o entidades, que no se leen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>it is not a question export in Moodle XML</source>
-        <translation type="unfinished"></translation>
+        <translation>no es una exportación de preguntas en Moodle XML</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>it is larger than %1 MB before its first question</source>
-        <translation type="unfinished"></translation>
+        <translation>ocupa más de %1 MB antes de su primera pregunta</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo está vacío</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>it is not readable XML (line %1: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>no es XML legible (línea %1: %2)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>it holds no question with a single answer</source>
-        <translation type="unfinished"></translation>
+        <translation>no contiene ninguna pregunta con una sola respuesta</translation>
     </message>
 </context>
 <context>
@@ -1682,7 +1684,7 @@ Reason: %2</source>
     <message>
         <location line="+1"/>
         <source>Export Test...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar prueba...</translation>
     </message>
     <message>
         <location line="+2"/>

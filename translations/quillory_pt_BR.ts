@@ -56,7 +56,7 @@ Professores-piloto</translation>
     <message>
         <location filename="../src/library/BankImport.cpp" line="+48"/>
         <source>it holds no question with a single answer</source>
-        <translation type="unfinished"></translation>
+        <translation>não contém nenhuma pergunta com uma única resposta</translation>
     </message>
 </context>
 <context>
@@ -65,20 +65,20 @@ Professores-piloto</translation>
         <location filename="../src/cli/LibraryCommands.cpp" line="+163"/>
         <source>Lists the tests of the test library, one a line: its flag (Yes for a
 valid test), a tab and its name.</source>
-        <translation type="unfinished">Lista os testes da biblioteca de testes, um por linha: a marca (Yes para um
+        <translation>Lista os testes da biblioteca de testes, um por linha: a marca (Yes para um
 teste válido), uma tabulação e o nome.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Imports each file as a new test, as Load Test File does (exit status 1
 when any file was refused).</source>
-        <translation type="unfinished">Importa cada arquivo como um teste novo, como faz Carregar arquivo
+        <translation>Importa cada arquivo como um teste novo, como faz Carregar arquivo
 (status de saída 1 quando algum arquivo foi recusado).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A text file of question, tab, answer lines; a .csv file of question, answer rows (separated by commas, semicolons or tabs); a question bank in Moodle XML (.xml) or GIFT (.gift, or a .txt that is plainly GIFT); a flash-card export with its #separator: or #html: header lines (.txt); or a spreadsheet (.xlsx, .ods): column A the question, column B the answer, each sheet a test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um arquivo de texto com linhas de pergunta, tabulação e resposta; um arquivo .csv com linhas de pergunta e resposta (separadas por vírgulas, pontos e vírgulas ou tabulações); um banco de questões em Moodle XML (.xml) ou GIFT (.gift, ou um .txt que seja claramente GIFT); uma exportação de flashcards com as linhas de cabeçalho #separator: ou #html: (.txt); ou uma planilha (.xlsx, .ods): na coluna A a pergunta, na coluna B a resposta, cada aba um teste.</translation>
     </message>
 </context>
 <context>
@@ -348,7 +348,7 @@ tabulações.</translation>
     <message>
         <location line="+10"/>
         <source>A text file of question, tab, answer lines; a .csv file of question, answer rows (separated by commas, semicolons or tabs); a question bank in Moodle XML (.xml) or GIFT (.gift, or a .txt that is plainly GIFT); a flash-card export with its #separator: or #html: header lines (.txt); or a spreadsheet (.xlsx, .ods): column A the question, column B the answer, each sheet a test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um arquivo de texto com linhas de pergunta, tabulação e resposta; um arquivo .csv com linhas de pergunta e resposta (separadas por vírgulas, pontos e vírgulas ou tabulações); um banco de questões em Moodle XML (.xml) ou GIFT (.gift, ou um .txt que seja claramente GIFT); uma exportação de flashcards com as linhas de cabeçalho #separator: ou #html: (.txt); ou uma planilha (.xlsx, .ods): na coluna A a pergunta, na coluna B a resposta, cada aba um teste.</translation>
     </message>
     <message>
         <location line="-18"/>
@@ -482,12 +482,12 @@ tabulações.</translation>
     <message>
         <location line="-34"/>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de texto (*.txt)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos CSV (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -656,17 +656,17 @@ tabulações.</translation>
     <message>
         <location line="+5"/>
         <source>You can also prepare a test in a text editor: one question, a tab and its answer on each line, each at most 39 characters. Save it as plain UTF-8 text with the suffix &quot;.txt&quot;; the file name without the suffix becomes the test name, at most 15 characters. Load it with the button &quot;Load Test File&quot; at the top right of the Maintenance window, or drop the file on that window. It also reads a spreadsheet&apos;s .csv file (cells separated by commas, semicolons or tabs), a question bank exported from Moodle (Moodle XML or GIFT) and flash cards exported as plain text, and tells you what it cut or left out: the questions past the 25th, and those without a single answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você também pode preparar um teste em um editor de texto: em cada linha, uma pergunta, uma tabulação e a resposta, cada uma com no máximo 39 caracteres. Salve-o como texto simples UTF-8 com a extensão &quot;.txt&quot;; o nome do arquivo sem a extensão vira o nome do teste, com no máximo 15 caracteres. Carregue-o com o botão &quot;Carregar arquivo&quot;, no alto à direita da janela Manutenção, ou solte o arquivo nessa janela. O Quillory também lê o arquivo .csv de uma planilha (células separadas por vírgulas, pontos e vírgulas ou tabulações), um banco de questões exportado do Moodle (Moodle XML ou GIFT) e flashcards exportados como texto simples, e informa o que cortou ou deixou de fora: as perguntas depois da 25ª e as que não têm uma única resposta.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>A spreadsheet loads the same way: save it as &quot;.xlsx&quot; (Excel, LibreOffice, Google Sheets) or &quot;.ods&quot;, with each question in column A and its answer in column B from the first row; a heading row such as Question and Answer is skipped. A workbook with one sheet of questions becomes a test named after the file; with several, each sheet becomes a test named after the sheet. Quillory then says which tests it made and what it left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma planilha é carregada do mesmo jeito: salve-a como &quot;.xlsx&quot; (Excel, LibreOffice, Google Sheets) ou &quot;.ods&quot;, com cada pergunta na coluna A e a resposta na coluna B a partir da primeira linha; uma linha de cabeçalho como Question e Answer é ignorada. Uma planilha com uma só aba de perguntas vira um teste com o nome do arquivo; com várias, cada aba vira um teste com o nome da aba. Depois o Quillory informa quais testes criou e o que deixou de fora.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>To share a test, select it in the Maintenance window and choose the menu &quot;Maintenance&quot;, item &quot;Export Test...&quot;: it is saved as a .txt or .csv file that &quot;Load Test File&quot; reads back as the same test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para compartilhar um teste, selecione-o na janela Manutenção e escolha o menu &quot;Manutenção&quot;, item &quot;Exportar teste...&quot;: ele é salvo como um arquivo .txt ou .csv que &quot;Carregar arquivo&quot; lê de volta como o mesmo teste.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -700,32 +700,32 @@ tabulações.</translation>
     <message>
         <location filename="../src/library/ImportNotes.cpp" line="+27"/>
         <source>Only the first %1 pairs were taken: the rest of the file was left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Só os primeiros %1 pares foram usados: o resto do arquivo ficou de fora.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The file is too large to be read to its end: only its beginning was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo é grande demais para ser lido até o fim: só o início dele foi lido.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>1 text longer than %1 characters was cut to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 texto com mais de %1 caracteres foi cortado para %1.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 texts longer than %2 characters were cut to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 textos com mais de %2 caracteres foram cortados para %2.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>1 question of a kind that has no single answer (such as essay, matching or true/false) was skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 pergunta de um tipo que não tem uma única resposta (como dissertação, associação ou verdadeiro/falso) foi ignorada.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 questions of kinds that have no single answer (such as essay, matching or true/false) were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 perguntas de tipos que não têm uma única resposta (como dissertação, associação ou verdadeiro/falso) foram ignoradas.</translation>
     </message>
 </context>
 <context>
@@ -1185,19 +1185,21 @@ Motivo: %2</translation>
     <message>
         <location line="+131"/>
         <source>Export Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar teste</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The test &quot;%1&quot; was not exported.
 
 Reason: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>O teste &quot;%1&quot; não foi exportado.
+
+Motivo: %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The test &quot;%1&quot; was exported to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>O teste &quot;%1&quot; foi exportado para %2.</translation>
     </message>
 </context>
 <context>
@@ -1355,7 +1357,7 @@ Reason: %2</source>
     <message>
         <location filename="../src/printing/PdfPairPrinter.cpp" line="+6"/>
         <source>the pages could not be written as two files</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível gravar as páginas como dois arquivos</translation>
     </message>
 </context>
 <context>
@@ -1376,12 +1378,12 @@ Reason: %2</source>
     <message>
         <location filename="../src/library/TestExport.cpp" line="+57"/>
         <source>The file of the test &quot;%1&quot; could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o arquivo do teste &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&quot;%1&quot; ends in neither .txt nor .csv: a test is exported as a .txt or a .csv file.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; não termina em .txt nem em .csv: um teste é exportado como arquivo .txt ou .csv.</translation>
     </message>
 </context>
 <context>
@@ -1389,7 +1391,7 @@ Reason: %2</source>
     <message>
         <location filename="../src/library/TestImport.cpp" line="-32"/>
         <source>The test &quot;%1&quot; was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>O teste &quot;%1&quot; foi importado.</translation>
     </message>
 </context>
 <context>
@@ -1508,37 +1510,37 @@ Reason: %2</source>
     <message>
         <location filename="../src/library/Workbook.cpp" line="+52"/>
         <source>it is too large to be a test: its parts would unpack to more than 20 MB, or it holds more than 1000 parts</source>
-        <translation type="unfinished"></translation>
+        <translation>é grande demais para ser um teste: as partes dele ocupariam mais de 20 MB ao descompactar, ou ele contém mais de 1000 partes</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>it is damaged or cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>está danificado ou incompleto</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>it is protected with a password; save a copy without the password and import that</source>
-        <translation type="unfinished"></translation>
+        <translation>está protegido por senha; salve uma cópia sem a senha e importe essa cópia</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>it is not a spreadsheet workbook (.xlsx or .ods), whatever its name says</source>
-        <translation type="unfinished"></translation>
+        <translation>não é uma planilha (.xlsx ou .ods), apesar do nome</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>it is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>está vazio</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>it is an older Excel workbook (.xls); save it as .xlsx and import that</source>
-        <translation type="unfinished"></translation>
+        <translation>é uma planilha antiga do Excel (.xls); salve-a como .xlsx e importe esse arquivo</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>it holds a document type declaration, which a workbook never has</source>
-        <translation type="unfinished"></translation>
+        <translation>contém uma declaração de tipo de documento, que uma planilha nunca tem</translation>
     </message>
 </context>
 <context>
@@ -1546,42 +1548,42 @@ Reason: %2</source>
     <message>
         <location filename="../src/library/WorkbookImport.cpp" line="+84"/>
         <source>The file &quot;%1&quot; could not be imported: %2.</source>
-        <translation type="unfinished">Não foi possível importar o arquivo &quot;%1&quot;: %2.</translation>
+        <translation>Não foi possível importar o arquivo &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The sheet &quot;%1&quot; holds no pairs and was skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>A aba &quot;%1&quot; não contém pares e foi ignorada.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The file &quot;%1&quot; holds no question and answer pairs: column A the question, column B the answer, from the first row.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo &quot;%1&quot; não contém pares de pergunta e resposta: na coluna A a pergunta, na coluna B a resposta, a partir da primeira linha.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The file &quot;%1&quot; gives no test name: the test takes the file&apos;s name without its extension. Rename the file and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo &quot;%1&quot; não dá um nome ao teste: o teste recebe o nome do arquivo sem a extensão. Renomeie o arquivo e tente de novo.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The sheet &quot;%1&quot; was not imported: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>A aba &quot;%1&quot; não foi importada: %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&quot;%1&quot;: the rows past the 25th were left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;: as linhas depois da 25ª ficaram de fora.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&quot;%1&quot;: texts longer than 39 characters, cut to 39: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;: textos com mais de 39 caracteres, cortados para 39: %2.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Imported from &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importado de &quot;%1&quot;: %2.</translation>
     </message>
 </context>
 <context>
@@ -1589,32 +1591,32 @@ Reason: %2</source>
     <message>
         <location filename="../src/library/MoodleXml.cpp" line="+109"/>
         <source>it holds a document type declaration or entities, which are not read</source>
-        <translation type="unfinished"></translation>
+        <translation>contém uma declaração de tipo de documento ou entidades, que não são lidas</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>it is not a question export in Moodle XML</source>
-        <translation type="unfinished"></translation>
+        <translation>não é uma exportação de questões em Moodle XML</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>it is larger than %1 MB before its first question</source>
-        <translation type="unfinished"></translation>
+        <translation>tem mais de %1 MB antes da primeira pergunta</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo está vazio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>it is not readable XML (line %1: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>não é um XML legível (linha %1: %2)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>it holds no question with a single answer</source>
-        <translation type="unfinished"></translation>
+        <translation>não contém nenhuma pergunta com uma única resposta</translation>
     </message>
 </context>
 <context>
@@ -1682,7 +1684,7 @@ Reason: %2</source>
     <message>
         <location line="+1"/>
         <source>Export Test...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar teste...</translation>
     </message>
     <message>
         <location line="+2"/>
