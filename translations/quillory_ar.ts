@@ -56,7 +56,7 @@ Pilot teachers</source>
     <message>
         <location filename="../src/library/BankImport.cpp" line="+48"/>
         <source>it holds no question with a single answer</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يضم أي سؤال له إجابة واحدة</translation>
     </message>
 </context>
 <context>
@@ -65,20 +65,20 @@ Pilot teachers</source>
         <location filename="../src/cli/LibraryCommands.cpp" line="+163"/>
         <source>Lists the tests of the test library, one a line: its flag (Yes for a
 valid test), a tab and its name.</source>
-        <translation type="unfinished">يسرد اختبارات مكتبة الاختبارات، اختبارًا في كل سطر: حالته (Yes للاختبار
+        <translation>يسرد اختبارات مكتبة الاختبارات، اختبارًا في كل سطر: حالته (Yes للاختبار
 الصالح)، ثم علامة Tab، ثم اسمه.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Imports each file as a new test, as Load Test File does (exit status 1
 when any file was refused).</source>
-        <translation type="unfinished">يستورد كل ملف اختبارًا جديدًا، كما يفعل الزر &quot;استيراد اختبار&quot; (حالة
+        <translation>يستورد كل ملف اختبارًا جديدًا، كما يفعل الزر &quot;استيراد اختبار&quot; (حالة
 الخروج 1 إذا رُفض أي ملف).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A text file of question, tab, answer lines; a .csv file of question, answer rows (separated by commas, semicolons or tabs); a question bank in Moodle XML (.xml) or GIFT (.gift, or a .txt that is plainly GIFT); a flash-card export with its #separator: or #html: header lines (.txt); or a spreadsheet (.xlsx, .ods): column A the question, column B the answer, each sheet a test.</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف نصي أسطره سؤال ثم علامة Tab ثم إجابة؛ أو ملف .csv صفوفه سؤال وإجابة (مفصولين بفواصل أو فواصل منقوطة أو علامات Tab)؛ أو بنك أسئلة بصيغة Moodle XML (.xml) أو GIFT (.gift، أو ملف .txt بصيغة GIFT بوضوح)؛ أو بطاقات تعليمية مصدَّرة بأسطر الترويسة #separator: أو #html: (.txt)؛ أو جدول بيانات (.xlsx، .ods): العمود A للسؤال والعمود B للإجابة، وكل ورقة عمل اختبار.</translation>
     </message>
 </context>
 <context>
@@ -347,7 +347,7 @@ to mark, the question and its answer, separated by tabs.</source>
     <message>
         <location line="+10"/>
         <source>A text file of question, tab, answer lines; a .csv file of question, answer rows (separated by commas, semicolons or tabs); a question bank in Moodle XML (.xml) or GIFT (.gift, or a .txt that is plainly GIFT); a flash-card export with its #separator: or #html: header lines (.txt); or a spreadsheet (.xlsx, .ods): column A the question, column B the answer, each sheet a test.</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف نصي أسطره سؤال ثم علامة Tab ثم إجابة؛ أو ملف .csv صفوفه سؤال وإجابة (مفصولين بفواصل أو فواصل منقوطة أو علامات Tab)؛ أو بنك أسئلة بصيغة Moodle XML (.xml) أو GIFT (.gift، أو ملف .txt بصيغة GIFT بوضوح)؛ أو بطاقات تعليمية مصدَّرة بأسطر الترويسة #separator: أو #html: (.txt)؛ أو جدول بيانات (.xlsx، .ods): العمود A للسؤال والعمود B للإجابة، وكل ورقة عمل اختبار.</translation>
     </message>
     <message>
         <location line="-18"/>
@@ -481,12 +481,12 @@ to mark, the question and its answer, separated by tabs.</source>
     <message>
         <location line="-34"/>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات نصية (*.txt)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات CSV (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -655,17 +655,17 @@ to mark, the question and its answer, separated by tabs.</source>
     <message>
         <location line="+5"/>
         <source>You can also prepare a test in a text editor: one question, a tab and its answer on each line, each at most 39 characters. Save it as plain UTF-8 text with the suffix &quot;.txt&quot;; the file name without the suffix becomes the test name, at most 15 characters. Load it with the button &quot;Load Test File&quot; at the top right of the Maintenance window, or drop the file on that window. It also reads a spreadsheet&apos;s .csv file (cells separated by commas, semicolons or tabs), a question bank exported from Moodle (Moodle XML or GIFT) and flash cards exported as plain text, and tells you what it cut or left out: the questions past the 25th, and those without a single answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكنك أيضًا إعداد اختبار في محرر نصوص: في كل سطر سؤال، ثم علامة Tab، ثم إجابته، ولا يزيد كل منهما على 39 حرفًا. احفظه نصًا عاديًا بترميز UTF-8 بالامتداد &quot;.txt&quot;؛ ويصبح اسم الملف بدون الامتداد اسمَ الاختبار، ولا يزيد على 15 حرفًا. استورده بالزر &quot;استيراد اختبار&quot; في أعلى يسار نافذة إدارة الاختبارات، أو أفلت الملف على تلك النافذة. ويقرأ البرنامج أيضًا ملف .csv من جدول بيانات (خلاياه مفصولة بفواصل أو فواصل منقوطة أو علامات Tab)، وبنك أسئلة مصدَّرًا من Moodle (Moodle XML أو GIFT)، وبطاقات تعليمية مصدَّرة نصًا عاديًا، ويخبرك بما قصّه أو تركه: الأسئلة التي بعد السؤال الخامس والعشرين، والأسئلة التي ليست لها إجابة واحدة.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>A spreadsheet loads the same way: save it as &quot;.xlsx&quot; (Excel, LibreOffice, Google Sheets) or &quot;.ods&quot;, with each question in column A and its answer in column B from the first row; a heading row such as Question and Answer is skipped. A workbook with one sheet of questions becomes a test named after the file; with several, each sheet becomes a test named after the sheet. Quillory then says which tests it made and what it left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>ويُستورد جدول البيانات بالطريقة نفسها: احفظه بالامتداد &quot;.xlsx&quot; (Excel أو LibreOffice أو Google Sheets) أو &quot;.ods&quot;، وضع كل سؤال في العمود A وإجابته في العمود B بدءًا من الصف الأول؛ ويُتخطى صف العناوين مثل Question وAnswer. المصنف الذي فيه ورقة عمل واحدة للأسئلة يصبح اختبارًا يحمل اسم الملف؛ وإذا كانت فيه عدة أوراق عمل، أصبحت كل ورقة عمل اختبارًا يحمل اسمها. ثم يخبرك Quillory بالاختبارات التي أنشأها وبما تركه.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>To share a test, select it in the Maintenance window and choose the menu &quot;Maintenance&quot;, item &quot;Export Test...&quot;: it is saved as a .txt or .csv file that &quot;Load Test File&quot; reads back as the same test.</source>
-        <translation type="unfinished"></translation>
+        <translation>لمشاركة اختبار، حدّده في نافذة إدارة الاختبارات واختر القائمة &quot;الاختبارات&quot;، البند &quot;تصدير الاختبار...&quot;: فيُحفظ في ملف .txt أو .csv يعيد الزر &quot;استيراد اختبار&quot; قراءته الاختبارَ نفسه.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -699,32 +699,32 @@ to mark, the question and its answer, separated by tabs.</source>
     <message>
         <location filename="../src/library/ImportNotes.cpp" line="+27"/>
         <source>Only the first %1 pairs were taken: the rest of the file was left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يؤخذ إلا أول %1 من أزواج الأسئلة والإجابات: وتُرك باقي الملف.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The file is too large to be read to its end: only its beginning was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف أكبر من أن يُقرأ إلى نهايته: فلم تُقرأ إلا بدايته.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>1 text longer than %1 characters was cut to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>نص واحد أطول من %1 حرفًا قُصّ إلى %1.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 texts longer than %2 characters were cut to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>النصوص الأطول من %2 حرفًا قُصّت إلى %2، وعددها: %1.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>1 question of a kind that has no single answer (such as essay, matching or true/false) was skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>تُخطي سؤال واحد من نوع ليست له إجابة واحدة (مثل المقالي أو المطابقة أو الصواب والخطأ).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 questions of kinds that have no single answer (such as essay, matching or true/false) were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>تُخطيت أسئلة من أنواع ليست لها إجابة واحدة (مثل المقالي أو المطابقة أو الصواب والخطأ)، وعددها: %1.</translation>
     </message>
 </context>
 <context>
@@ -1184,19 +1184,21 @@ Reason: %2</source>
     <message>
         <location line="+131"/>
         <source>Export Test</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير الاختبار</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The test &quot;%1&quot; was not exported.
 
 Reason: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُصدَّر الاختبار &quot;%1&quot;.
+
+السبب: %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The test &quot;%1&quot; was exported to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>صُدِّر الاختبار &quot;%1&quot; إلى %2.</translation>
     </message>
 </context>
 <context>
@@ -1354,7 +1356,7 @@ Reason: %2</source>
     <message>
         <location filename="../src/printing/PdfPairPrinter.cpp" line="+6"/>
         <source>the pages could not be written as two files</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة الصفحات في ملفين</translation>
     </message>
 </context>
 <context>
@@ -1375,12 +1377,12 @@ Reason: %2</source>
     <message>
         <location filename="../src/library/TestExport.cpp" line="+57"/>
         <source>The file of the test &quot;%1&quot; could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة ملف الاختبار &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&quot;%1&quot; ends in neither .txt nor .csv: a test is exported as a .txt or a .csv file.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا ينتهي &quot;%1&quot; بـ .txt ولا بـ .csv: يُصدَّر الاختبار ملفَّ .txt أو ملفَّ .csv.</translation>
     </message>
 </context>
 <context>
@@ -1388,7 +1390,7 @@ Reason: %2</source>
     <message>
         <location filename="../src/library/TestImport.cpp" line="-32"/>
         <source>The test &quot;%1&quot; was imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>استُورد الاختبار &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1507,37 +1509,37 @@ Reason: %2</source>
     <message>
         <location filename="../src/library/Workbook.cpp" line="+52"/>
         <source>it is too large to be a test: its parts would unpack to more than 20 MB, or it holds more than 1000 parts</source>
-        <translation type="unfinished"></translation>
+        <translation>أكبر من أن يكون اختبارًا: فأجزاؤه تتجاوز 20 ميغابايت بعد فك ضغطها، أو يضم أكثر من 1000 جزء</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>it is damaged or cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>تالف أو مبتور</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>it is protected with a password; save a copy without the password and import that</source>
-        <translation type="unfinished"></translation>
+        <translation>محمي بكلمة مرور؛ احفظ نسخة بدون كلمة المرور واستوردها</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>it is not a spreadsheet workbook (.xlsx or .ods), whatever its name says</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس مصنف جدول بيانات (.xlsx أو .ods)، مهما دلّ عليه اسمه</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>it is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>فارغ</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>it is an older Excel workbook (.xls); save it as .xlsx and import that</source>
-        <translation type="unfinished"></translation>
+        <translation>مصنف Excel قديم (.xls)؛ احفظه بصيغة .xlsx واستورده</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>it holds a document type declaration, which a workbook never has</source>
-        <translation type="unfinished"></translation>
+        <translation>يضم تعريف نوع مستند، وهو ما لا يكون في مصنف أبدًا</translation>
     </message>
 </context>
 <context>
@@ -1545,42 +1547,42 @@ Reason: %2</source>
     <message>
         <location filename="../src/library/WorkbookImport.cpp" line="+84"/>
         <source>The file &quot;%1&quot; could not be imported: %2.</source>
-        <translation type="unfinished">تعذّر استيراد الملف &quot;%1&quot;: %2.</translation>
+        <translation>تعذّر استيراد الملف &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The sheet &quot;%1&quot; holds no pairs and was skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تضم ورقة العمل &quot;%1&quot; أي زوج من سؤال وإجابة، فتُخطيت.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The file &quot;%1&quot; holds no question and answer pairs: column A the question, column B the answer, from the first row.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يضم الملف &quot;%1&quot; أزواجًا من الأسئلة والإجابات: العمود A للسؤال والعمود B للإجابة، بدءًا من الصف الأول.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The file &quot;%1&quot; gives no test name: the test takes the file&apos;s name without its extension. Rename the file and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف &quot;%1&quot; لا يعطي اسمًا للاختبار: يأخذ الاختبار اسم الملف بدون امتداده. غيّر اسم الملف وحاول مرة أخرى.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The sheet &quot;%1&quot; was not imported: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُستورد ورقة العمل &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&quot;%1&quot;: the rows past the 25th were left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;: تُركت الصفوف التي بعد الصف الخامس والعشرين.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&quot;%1&quot;: texts longer than 39 characters, cut to 39: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;: نصوص أطول من 39 حرفًا قُصّت إلى 39: %2.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Imported from &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>استُورد من &quot;%1&quot;: %2.</translation>
     </message>
 </context>
 <context>
@@ -1588,32 +1590,32 @@ Reason: %2</source>
     <message>
         <location filename="../src/library/MoodleXml.cpp" line="+109"/>
         <source>it holds a document type declaration or entities, which are not read</source>
-        <translation type="unfinished"></translation>
+        <translation>يضم تعريف نوع مستند أو كيانات، وهي لا تُقرأ</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>it is not a question export in Moodle XML</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس أسئلة مصدَّرة بصيغة Moodle XML</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>it is larger than %1 MB before its first question</source>
-        <translation type="unfinished"></translation>
+        <translation>يتجاوز %1 ميغابايت قبل سؤاله الأول</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف فارغ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>it is not readable XML (line %1: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس XML قابلًا للقراءة (السطر %1: %2)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>it holds no question with a single answer</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يضم أي سؤال له إجابة واحدة</translation>
     </message>
 </context>
 <context>
@@ -1681,7 +1683,7 @@ Reason: %2</source>
     <message>
         <location line="+1"/>
         <source>Export Test...</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير الاختبار...</translation>
     </message>
     <message>
         <location line="+2"/>
