@@ -87,7 +87,7 @@ Help::Help(quillory::Dialogs &dialogs, std::function<void()> printHelp, QWidget 
     TextArea1->setPlainText(quillory::helpTextLines());
     text->setColours();
     m_spelling = new quillory::SpellHighlighter(TextArea1);
-    m_spelling->addWords({QStringLiteral("Quillory")});
+    m_spelling->addWords({QStringLiteral("Quillory"), QStringLiteral("Moodle")});
 
     // Lies beyond the client area's right edge, so it is never seen; it takes no focus,
     // so no Tab press lands on it.
