@@ -60,28 +60,6 @@ Pilot teachers</source>
     </message>
 </context>
 <context>
-    <name>CliTexts</name>
-    <message>
-        <location filename="../src/cli/LibraryCommands.cpp" line="+163"/>
-        <source>Lists the tests of the test library, one a line: its flag (Yes for a
-valid test), a tab and its name.</source>
-        <translation>يسرد اختبارات مكتبة الاختبارات، اختبارًا في كل سطر: حالته (Yes للاختبار
-الصالح)، ثم علامة Tab، ثم اسمه.</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Imports each file as a new test, as Load Test File does (exit status 1
-when any file was refused).</source>
-        <translation>يستورد كل ملف اختبارًا جديدًا، كما يفعل الزر &quot;استيراد اختبار&quot; (حالة
-الخروج 1 إذا رُفض أي ملف).</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>A text file of question, tab, answer lines; a .csv file of question, answer rows (separated by commas, semicolons or tabs); a question bank in Moodle XML (.xml) or GIFT (.gift, or a .txt that is plainly GIFT); a flash-card export with its #separator: or #html: header lines (.txt); or a spreadsheet (.xlsx, .ods): column A the question, column B the answer, each sheet a test.</source>
-        <translation>ملف نصي أسطره سؤال ثم علامة Tab ثم إجابة؛ أو ملف .csv صفوفه سؤال وإجابة (مفصولين بفواصل أو فواصل منقوطة أو علامات Tab)؛ أو بنك أسئلة بصيغة Moodle XML (.xml) أو GIFT (.gift، أو ملف .txt بصيغة GIFT بوضوح)؛ أو بطاقات تعليمية مصدَّرة بأسطر الترويسة #separator: أو #html: (.txt)؛ أو جدول بيانات (.xlsx، .ods): العمود A للسؤال والعمود B للإجابة، وكل ورقة عمل اختبار.</translation>
-    </message>
-</context>
-<context>
     <name>CommandLine</name>
     <message>
         <location filename="../src/cli/CardCommand.cpp" line="+56"/>
@@ -327,7 +305,7 @@ to mark, the question and its answer, separated by tabs.</source>
         <translation>رقم اختبار لعبة، كما يسرده quillory games.</translation>
     </message>
     <message>
-        <location filename="../src/cli/LibraryCommands.cpp" line="-134"/>
+        <location filename="../src/cli/LibraryCommands.cpp" line="+45"/>
         <location line="+14"/>
         <location filename="../src/cli/drawing/DrawnCommands.cpp" line="+74"/>
         <location line="+13"/>
@@ -340,17 +318,37 @@ to mark, the question and its answer, separated by tabs.</source>
         <translation>الاختبار &quot;%1&quot; كان في مكتبة الاختبارات لكنه لم يكن في فهرسها؛ وقد أُدرج فيه من جديد</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+32"/>
+        <source>quillory: %1: the test &quot;%2&quot;: %3</source>
+        <translation>quillory: %1: الاختبار &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>import needs at least one FILE</source>
         <translation>يحتاج import إلى ملف FILE واحد على الأقل</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+88"/>
+        <source>Lists the tests of the test library, one a line: its flag (Yes for a
+valid test), a tab and its name.</source>
+        <translation>يسرد اختبارات مكتبة الاختبارات، اختبارًا في كل سطر: حالته (Yes للاختبار
+الصالح)، ثم علامة Tab، ثم اسمه.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Imports each file as a new test, as Load Test File does (exit status 1
+when any file was refused).</source>
+        <translation>يستورد كل ملف اختبارًا جديدًا، كما يفعل الزر &quot;استيراد اختبار&quot; (حالة
+الخروج 1 إذا رُفض أي ملف).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>A text file of question, tab, answer lines; a .csv file of question, answer rows (separated by commas, semicolons or tabs); a question bank in Moodle XML (.xml) or GIFT (.gift, or a .txt that is plainly GIFT); a flash-card export with its #separator: or #html: header lines (.txt); or a spreadsheet (.xlsx, .ods): column A the question, column B the answer, each sheet a test.</source>
         <translation>ملف نصي أسطره سؤال ثم علامة Tab ثم إجابة؛ أو ملف .csv صفوفه سؤال وإجابة (مفصولين بفواصل أو فواصل منقوطة أو علامات Tab)؛ أو بنك أسئلة بصيغة Moodle XML (.xml) أو GIFT (.gift، أو ملف .txt بصيغة GIFT بوضوح)؛ أو بطاقات تعليمية مصدَّرة بأسطر الترويسة #separator: أو #html: (.txt)؛ أو جدول بيانات (.xlsx، .ods): العمود A للسؤال والعمود B للإجابة، وكل ورقة عمل اختبار.</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-124"/>
+        <location line="+33"/>
         <source>Imported &quot;%1&quot; from %2</source>
         <translation>استُورد &quot;%1&quot; من %2</translation>
     </message>
@@ -940,7 +938,7 @@ Reason: %2</source>
 السبب: %2</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+79"/>
         <source>The file &quot;%1&quot; gives no test name: the test takes the file&apos;s name without its last four characters (&quot;.txt&quot;). Rename the file and try again.</source>
         <translation>الملف &quot;%1&quot; لا يعطي اسمًا للاختبار: يأخذ الاختبار اسم الملف بدون أحرفه الأربعة الأخيرة (&quot;.txt&quot;). غيّر اسم الملف وحاول مرة أخرى.</translation>
     </message>

@@ -60,28 +60,6 @@ Pilotlehrkräfte</translation>
     </message>
 </context>
 <context>
-    <name>CliTexts</name>
-    <message>
-        <location filename="../src/cli/LibraryCommands.cpp" line="+163"/>
-        <source>Lists the tests of the test library, one a line: its flag (Yes for a
-valid test), a tab and its name.</source>
-        <translation>Listet die Tests der Testsammlung, einen pro Zeile: seine Kennung (Yes für
-einen gültigen Test), ein Tabulator und sein Name.</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Imports each file as a new test, as Load Test File does (exit status 1
-when any file was refused).</source>
-        <translation>Importiert jede Datei als neuen Test, wie „Testdatei laden“ (Rückgabewert 1,
-wenn eine Datei abgelehnt wurde).</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>A text file of question, tab, answer lines; a .csv file of question, answer rows (separated by commas, semicolons or tabs); a question bank in Moodle XML (.xml) or GIFT (.gift, or a .txt that is plainly GIFT); a flash-card export with its #separator: or #html: header lines (.txt); or a spreadsheet (.xlsx, .ods): column A the question, column B the answer, each sheet a test.</source>
-        <translation>Eine Textdatei mit Zeilen aus Frage, Tabulator, Antwort; eine .csv-Datei mit Zeilen aus Frage, Antwort (getrennt durch Kommas, Semikolons oder Tabulatoren); eine Fragensammlung in Moodle XML (.xml) oder GIFT (.gift, oder eine .txt, die eindeutig GIFT ist); ein Karteikarten-Export mit seinen Kopfzeilen #separator: oder #html: (.txt); oder eine Tabelle (.xlsx, .ods): Spalte A die Frage, Spalte B die Antwort, jedes Tabellenblatt ein Test.</translation>
-    </message>
-</context>
-<context>
     <name>CommandLine</name>
     <message>
         <location filename="../src/cli/CardCommand.cpp" line="+56"/>
@@ -327,7 +305,7 @@ anzukreuzende Zahl, die Frage und ihre Antwort, durch Tabulatoren getrennt.</tra
         <translation>Die Testnummer eines Spiels, wie quillory games sie auflistet.</translation>
     </message>
     <message>
-        <location filename="../src/cli/LibraryCommands.cpp" line="-134"/>
+        <location filename="../src/cli/LibraryCommands.cpp" line="+45"/>
         <location line="+14"/>
         <location filename="../src/cli/drawing/DrawnCommands.cpp" line="+74"/>
         <location line="+13"/>
@@ -340,17 +318,37 @@ anzukreuzende Zahl, die Frage und ihre Antwort, durch Tabulatoren getrennt.</tra
         <translation>der Test „%1“ war in der Testsammlung, aber nicht in ihrem Verzeichnis; er wird wieder aufgeführt</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+32"/>
+        <source>quillory: %1: the test &quot;%2&quot;: %3</source>
+        <translation>quillory: %1: der Test „%2“: %3</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>import needs at least one FILE</source>
         <translation>import braucht mindestens eine Datei FILE</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+88"/>
+        <source>Lists the tests of the test library, one a line: its flag (Yes for a
+valid test), a tab and its name.</source>
+        <translation>Listet die Tests der Testsammlung, einen pro Zeile: seine Kennung (Yes für
+einen gültigen Test), ein Tabulator und sein Name.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Imports each file as a new test, as Load Test File does (exit status 1
+when any file was refused).</source>
+        <translation>Importiert jede Datei als neuen Test, wie „Testdatei laden“ (Rückgabewert 1,
+wenn eine Datei abgelehnt wurde).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>A text file of question, tab, answer lines; a .csv file of question, answer rows (separated by commas, semicolons or tabs); a question bank in Moodle XML (.xml) or GIFT (.gift, or a .txt that is plainly GIFT); a flash-card export with its #separator: or #html: header lines (.txt); or a spreadsheet (.xlsx, .ods): column A the question, column B the answer, each sheet a test.</source>
         <translation>Eine Textdatei mit Zeilen aus Frage, Tabulator, Antwort; eine .csv-Datei mit Zeilen aus Frage, Antwort (getrennt durch Kommas, Semikolons oder Tabulatoren); eine Fragensammlung in Moodle XML (.xml) oder GIFT (.gift, oder eine .txt, die eindeutig GIFT ist); ein Karteikarten-Export mit seinen Kopfzeilen #separator: oder #html: (.txt); oder eine Tabelle (.xlsx, .ods): Spalte A die Frage, Spalte B die Antwort, jedes Tabellenblatt ein Test.</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-124"/>
+        <location line="+33"/>
         <source>Imported &quot;%1&quot; from %2</source>
         <translation>„%1“ aus %2 importiert</translation>
     </message>
@@ -940,7 +938,7 @@ Reason: %2</source>
 Grund: %2</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+79"/>
         <source>The file &quot;%1&quot; gives no test name: the test takes the file&apos;s name without its last four characters (&quot;.txt&quot;). Rename the file and try again.</source>
         <translation>Die Datei „%1“ ergibt keinen Testnamen: Der Test erhält den Dateinamen ohne seine letzten vier Zeichen („.txt“). Benennen Sie die Datei um und versuchen Sie es erneut.</translation>
     </message>

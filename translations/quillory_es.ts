@@ -60,28 +60,6 @@ Profesores piloto</translation>
     </message>
 </context>
 <context>
-    <name>CliTexts</name>
-    <message>
-        <location filename="../src/cli/LibraryCommands.cpp" line="+163"/>
-        <source>Lists the tests of the test library, one a line: its flag (Yes for a
-valid test), a tab and its name.</source>
-        <translation>Lista las pruebas de la biblioteca de pruebas, una por línea: su marca (Yes
-si la prueba es válida), un tabulador y su nombre.</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Imports each file as a new test, as Load Test File does (exit status 1
-when any file was refused).</source>
-        <translation>Importa cada archivo como una prueba nueva, como hace Cargar archivo
-(estado de salida 1 si se rechazó algún archivo).</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>A text file of question, tab, answer lines; a .csv file of question, answer rows (separated by commas, semicolons or tabs); a question bank in Moodle XML (.xml) or GIFT (.gift, or a .txt that is plainly GIFT); a flash-card export with its #separator: or #html: header lines (.txt); or a spreadsheet (.xlsx, .ods): column A the question, column B the answer, each sheet a test.</source>
-        <translation>Un archivo de texto con líneas de pregunta, tabulador y respuesta; un archivo .csv con filas de pregunta y respuesta (separadas por comas, puntos y coma o tabuladores); un banco de preguntas en Moodle XML (.xml) o GIFT (.gift, o un .txt que sea claramente GIFT); una exportación de tarjetas de estudio con sus líneas de cabecera #separator: o #html: (.txt); o una hoja de cálculo (.xlsx, .ods): en la columna A la pregunta, en la columna B la respuesta, cada hoja una prueba.</translation>
-    </message>
-</context>
-<context>
     <name>CommandLine</name>
     <message>
         <location filename="../src/cli/CardCommand.cpp" line="+56"/>
@@ -328,7 +306,7 @@ por tabuladores.</translation>
         <translation>El número de prueba de una partida, tal como lo lista quillory games.</translation>
     </message>
     <message>
-        <location filename="../src/cli/LibraryCommands.cpp" line="-134"/>
+        <location filename="../src/cli/LibraryCommands.cpp" line="+45"/>
         <location line="+14"/>
         <location filename="../src/cli/drawing/DrawnCommands.cpp" line="+74"/>
         <location line="+13"/>
@@ -341,17 +319,37 @@ por tabuladores.</translation>
         <translation>la prueba &quot;%1&quot; estaba en la biblioteca de pruebas pero no en su índice; se vuelve a listar</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+32"/>
+        <source>quillory: %1: the test &quot;%2&quot;: %3</source>
+        <translation>quillory: %1: la prueba &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>import needs at least one FILE</source>
         <translation>import necesita al menos un FILE</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+88"/>
+        <source>Lists the tests of the test library, one a line: its flag (Yes for a
+valid test), a tab and its name.</source>
+        <translation>Lista las pruebas de la biblioteca de pruebas, una por línea: su marca (Yes
+si la prueba es válida), un tabulador y su nombre.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Imports each file as a new test, as Load Test File does (exit status 1
+when any file was refused).</source>
+        <translation>Importa cada archivo como una prueba nueva, como hace Cargar archivo
+(estado de salida 1 si se rechazó algún archivo).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>A text file of question, tab, answer lines; a .csv file of question, answer rows (separated by commas, semicolons or tabs); a question bank in Moodle XML (.xml) or GIFT (.gift, or a .txt that is plainly GIFT); a flash-card export with its #separator: or #html: header lines (.txt); or a spreadsheet (.xlsx, .ods): column A the question, column B the answer, each sheet a test.</source>
         <translation>Un archivo de texto con líneas de pregunta, tabulador y respuesta; un archivo .csv con filas de pregunta y respuesta (separadas por comas, puntos y coma o tabuladores); un banco de preguntas en Moodle XML (.xml) o GIFT (.gift, o un .txt que sea claramente GIFT); una exportación de tarjetas de estudio con sus líneas de cabecera #separator: o #html: (.txt); o una hoja de cálculo (.xlsx, .ods): en la columna A la pregunta, en la columna B la respuesta, cada hoja una prueba.</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-124"/>
+        <location line="+33"/>
         <source>Imported &quot;%1&quot; from %2</source>
         <translation>Se importó &quot;%1&quot; desde %2</translation>
     </message>
@@ -941,7 +939,7 @@ Reason: %2</source>
 Motivo: %2</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+79"/>
         <source>The file &quot;%1&quot; gives no test name: the test takes the file&apos;s name without its last four characters (&quot;.txt&quot;). Rename the file and try again.</source>
         <translation>El archivo &quot;%1&quot; no da ningún nombre de prueba: la prueba toma el nombre del archivo sin sus últimos cuatro caracteres (&quot;.txt&quot;). Cambie el nombre del archivo e inténtelo de nuevo.</translation>
     </message>

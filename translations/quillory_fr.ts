@@ -60,28 +60,6 @@ Enseignants pilotes</translation>
     </message>
 </context>
 <context>
-    <name>CliTexts</name>
-    <message>
-        <location filename="../src/cli/LibraryCommands.cpp" line="+163"/>
-        <source>Lists the tests of the test library, one a line: its flag (Yes for a
-valid test), a tab and its name.</source>
-        <translation>Liste les tests de la bibliothèque de tests, un par ligne&#xa0;: son indicateur
-(Yes pour un test valide), une tabulation et son nom.</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Imports each file as a new test, as Load Test File does (exit status 1
-when any file was refused).</source>
-        <translation>Importe chaque fichier comme un nouveau test, comme «&#xa0;Charger un fichier&#xa0;»
-(code de sortie 1 si un fichier a été refusé).</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>A text file of question, tab, answer lines; a .csv file of question, answer rows (separated by commas, semicolons or tabs); a question bank in Moodle XML (.xml) or GIFT (.gift, or a .txt that is plainly GIFT); a flash-card export with its #separator: or #html: header lines (.txt); or a spreadsheet (.xlsx, .ods): column A the question, column B the answer, each sheet a test.</source>
-        <translation>Un fichier texte de lignes question, tabulation, réponse&#xa0;; un fichier .csv de lignes question, réponse (séparées par des virgules, des points-virgules ou des tabulations)&#xa0;; une banque de questions en Moodle XML (.xml) ou GIFT (.gift, ou un .txt qui est clairement du GIFT)&#xa0;; un export de cartes mémoire avec ses lignes d’en-tête #separator: ou #html: (.txt)&#xa0;; ou un classeur de tableur (.xlsx, .ods)&#xa0;: colonne A la question, colonne B la réponse, chaque feuille un test.</translation>
-    </message>
-</context>
-<context>
     <name>CommandLine</name>
     <message>
         <location filename="../src/cli/CardCommand.cpp" line="+56"/>
@@ -327,7 +305,7 @@ numéro à cocher, question et réponse, séparés par des tabulations.</transla
         <translation>Le numéro de test d’une partie, tel que quillory games le liste.</translation>
     </message>
     <message>
-        <location filename="../src/cli/LibraryCommands.cpp" line="-134"/>
+        <location filename="../src/cli/LibraryCommands.cpp" line="+45"/>
         <location line="+14"/>
         <location filename="../src/cli/drawing/DrawnCommands.cpp" line="+74"/>
         <location line="+13"/>
@@ -340,17 +318,37 @@ numéro à cocher, question et réponse, séparés par des tabulations.</transla
         <translation>le test «&#xa0;%1&#xa0;» était dans la bibliothèque de tests mais pas dans son index&#xa0;; il y est de nouveau listé</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+32"/>
+        <source>quillory: %1: the test &quot;%2&quot;: %3</source>
+        <translation>quillory: %1&#xa0;: le test «&#xa0;%2&#xa0;»&#xa0;: %3</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>import needs at least one FILE</source>
         <translation>import attend au moins un fichier FILE</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+88"/>
+        <source>Lists the tests of the test library, one a line: its flag (Yes for a
+valid test), a tab and its name.</source>
+        <translation>Liste les tests de la bibliothèque de tests, un par ligne&#xa0;: son indicateur
+(Yes pour un test valide), une tabulation et son nom.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Imports each file as a new test, as Load Test File does (exit status 1
+when any file was refused).</source>
+        <translation>Importe chaque fichier comme un nouveau test, comme «&#xa0;Charger un fichier&#xa0;»
+(code de sortie 1 si un fichier a été refusé).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>A text file of question, tab, answer lines; a .csv file of question, answer rows (separated by commas, semicolons or tabs); a question bank in Moodle XML (.xml) or GIFT (.gift, or a .txt that is plainly GIFT); a flash-card export with its #separator: or #html: header lines (.txt); or a spreadsheet (.xlsx, .ods): column A the question, column B the answer, each sheet a test.</source>
         <translation>Un fichier texte de lignes question, tabulation, réponse&#xa0;; un fichier .csv de lignes question, réponse (séparées par des virgules, des points-virgules ou des tabulations)&#xa0;; une banque de questions en Moodle XML (.xml) ou GIFT (.gift, ou un .txt qui est clairement du GIFT)&#xa0;; un export de cartes mémoire avec ses lignes d’en-tête #separator: ou #html: (.txt)&#xa0;; ou un classeur de tableur (.xlsx, .ods)&#xa0;: colonne A la question, colonne B la réponse, chaque feuille un test.</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-124"/>
+        <location line="+33"/>
         <source>Imported &quot;%1&quot; from %2</source>
         <translation>«&#xa0;%1&#xa0;» importé depuis %2</translation>
     </message>
@@ -940,7 +938,7 @@ Reason: %2</source>
 Raison&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+79"/>
         <source>The file &quot;%1&quot; gives no test name: the test takes the file&apos;s name without its last four characters (&quot;.txt&quot;). Rename the file and try again.</source>
         <translation>Le fichier «&#xa0;%1&#xa0;» ne donne pas de nom de test&#xa0;: le test prend le nom du fichier sans ses quatre derniers caractères («&#xa0;.txt&#xa0;»). Renommez le fichier et réessayez.</translation>
     </message>

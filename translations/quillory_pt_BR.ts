@@ -60,28 +60,6 @@ Professores-piloto</translation>
     </message>
 </context>
 <context>
-    <name>CliTexts</name>
-    <message>
-        <location filename="../src/cli/LibraryCommands.cpp" line="+163"/>
-        <source>Lists the tests of the test library, one a line: its flag (Yes for a
-valid test), a tab and its name.</source>
-        <translation>Lista os testes da biblioteca de testes, um por linha: a marca (Yes para um
-teste válido), uma tabulação e o nome.</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Imports each file as a new test, as Load Test File does (exit status 1
-when any file was refused).</source>
-        <translation>Importa cada arquivo como um teste novo, como faz Carregar arquivo
-(status de saída 1 quando algum arquivo foi recusado).</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>A text file of question, tab, answer lines; a .csv file of question, answer rows (separated by commas, semicolons or tabs); a question bank in Moodle XML (.xml) or GIFT (.gift, or a .txt that is plainly GIFT); a flash-card export with its #separator: or #html: header lines (.txt); or a spreadsheet (.xlsx, .ods): column A the question, column B the answer, each sheet a test.</source>
-        <translation>Um arquivo de texto com linhas de pergunta, tabulação e resposta; um arquivo .csv com linhas de pergunta e resposta (separadas por vírgulas, pontos e vírgulas ou tabulações); um banco de questões em Moodle XML (.xml) ou GIFT (.gift, ou um .txt que seja claramente GIFT); uma exportação de flashcards com as linhas de cabeçalho #separator: ou #html: (.txt); ou uma planilha (.xlsx, .ods): na coluna A a pergunta, na coluna B a resposta, cada aba um teste.</translation>
-    </message>
-</context>
-<context>
     <name>CommandLine</name>
     <message>
         <location filename="../src/cli/CardCommand.cpp" line="+56"/>
@@ -328,7 +306,7 @@ tabulações.</translation>
         <translation>O número de teste de uma partida, como quillory games o lista.</translation>
     </message>
     <message>
-        <location filename="../src/cli/LibraryCommands.cpp" line="-134"/>
+        <location filename="../src/cli/LibraryCommands.cpp" line="+45"/>
         <location line="+14"/>
         <location filename="../src/cli/drawing/DrawnCommands.cpp" line="+74"/>
         <location line="+13"/>
@@ -341,17 +319,37 @@ tabulações.</translation>
         <translation>o teste &quot;%1&quot; estava na biblioteca de testes mas não no seu índice; ele foi listado de novo</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+32"/>
+        <source>quillory: %1: the test &quot;%2&quot;: %3</source>
+        <translation>quillory: %1: o teste &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>import needs at least one FILE</source>
         <translation>import precisa de pelo menos um FILE</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+88"/>
+        <source>Lists the tests of the test library, one a line: its flag (Yes for a
+valid test), a tab and its name.</source>
+        <translation>Lista os testes da biblioteca de testes, um por linha: a marca (Yes para um
+teste válido), uma tabulação e o nome.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Imports each file as a new test, as Load Test File does (exit status 1
+when any file was refused).</source>
+        <translation>Importa cada arquivo como um teste novo, como faz Carregar arquivo
+(status de saída 1 quando algum arquivo foi recusado).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>A text file of question, tab, answer lines; a .csv file of question, answer rows (separated by commas, semicolons or tabs); a question bank in Moodle XML (.xml) or GIFT (.gift, or a .txt that is plainly GIFT); a flash-card export with its #separator: or #html: header lines (.txt); or a spreadsheet (.xlsx, .ods): column A the question, column B the answer, each sheet a test.</source>
         <translation>Um arquivo de texto com linhas de pergunta, tabulação e resposta; um arquivo .csv com linhas de pergunta e resposta (separadas por vírgulas, pontos e vírgulas ou tabulações); um banco de questões em Moodle XML (.xml) ou GIFT (.gift, ou um .txt que seja claramente GIFT); uma exportação de flashcards com as linhas de cabeçalho #separator: ou #html: (.txt); ou uma planilha (.xlsx, .ods): na coluna A a pergunta, na coluna B a resposta, cada aba um teste.</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-124"/>
+        <location line="+33"/>
         <source>Imported &quot;%1&quot; from %2</source>
         <translation>Importado &quot;%1&quot; de %2</translation>
     </message>
@@ -941,7 +939,7 @@ Reason: %2</source>
 Motivo: %2</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+79"/>
         <source>The file &quot;%1&quot; gives no test name: the test takes the file&apos;s name without its last four characters (&quot;.txt&quot;). Rename the file and try again.</source>
         <translation>O arquivo &quot;%1&quot; não dá nenhum nome de teste: o teste recebe o nome do arquivo sem os últimos quatro caracteres (&quot;.txt&quot;). Renomeie o arquivo e tente de novo.</translation>
     </message>
