@@ -84,15 +84,15 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${QUILLORY_HOMEPAGE})
-# The libraries come from the binary (Qt, zlib, Hunspell, libzip for the spreadsheets'
-# zip packages); the window system plug-in and the fonts the printed pages are drawn in
-# do not.
+# The libraries come from the binary (Qt, zlib, Hunspell); libzip, which opens the
+# spreadsheets' zip packages and is loaded only then, the window system plug-in and the
+# fonts the printed pages are drawn in do not.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's own translations give the standard dialogs and buttons the teacher's language.
 # The fonts, beyond Latin: Chinese, Japanese and Korean, symbols and emoji in outline,
 # Hebrew and Arabic, the scripts of the Indian subcontinent, Thai, Khmer and Sinhala.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "qt6-qpa-plugins, qt6-translations-l10n, fonts-urw-base35, fonts-liberation2, fonts-wqy-microhei, fonts-symbola, \
+  "libzip4, qt6-qpa-plugins, qt6-translations-l10n, fonts-urw-base35, fonts-liberation2, fonts-wqy-microhei, fonts-symbola, \
 fonts-dejavu-core, fonts-lohit-deva, fonts-lohit-beng-bengali, fonts-lohit-taml, \
 fonts-lohit-gujr, fonts-lohit-guru, fonts-lohit-knda, fonts-lohit-mlym, fonts-lohit-orya, \
 fonts-lohit-telu, fonts-tlwg-loma, fonts-khmeros, fonts-lklug-sinhala")

@@ -3,8 +3,6 @@
 #include "cli/LibraryCommands.h"
 
 #include "cli/CliTexts.h"
-}
-
 #include "cli/PrintOptions.h"
 #include "library/LibraryFolder.h"
 #include "library/Module1.h"
@@ -97,8 +95,7 @@ int runImport(const CommandArguments &args)
         if (importTestFile(file, *index, &details, &error)) {
             reportWorkbookImport(file, details, status);
             if (details.names.isEmpty())
-                printLine(stdout,
-                          CliTexts::tr("Imported \"%1\" from %2").arg(details.name, file));
+                printLine(stdout, CliTexts::tr("Imported \"%1\" from %2").arg(details.name, file));
             reportImportNotes(file, details);
         } else {
             reportFailure(QStringLiteral("%1: %2").arg(file, error));

@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The Quillory developers
 #include "library/PairText.h"
 
-#include "library/LibraryTexts.h"
 #include "library/CsvText.h"
 #include "library/ImportNotes.h"
+#include "library/LibraryTexts.h"
 #include "library/TextFiles.h"
 
 #include <QFile>

@@ -120,11 +120,13 @@ bool importWorkbookFile(const QString &path, TestIndex &index, ImportDetails *de
         }
         done.names.append(name);
         if (sheet.rowsLeftOut)
-            done.sheetNotes.append(Text::tr("\"%1\": the rows past the 25th were left out.").arg(name));
+            done.sheetNotes.append(
+                Text::tr("\"%1\": the rows past the 25th were left out.").arg(name));
         if (sheet.textsCut > 0)
-            done.sheetNotes.append(Text::tr("\"%1\": texts longer than 39 characters, cut to 39: %2.")
-                                  .arg(name)
-                                  .arg(sheet.textsCut));
+            done.sheetNotes.append(
+                Text::tr("\"%1\": texts longer than 39 characters, cut to 39: %2.")
+                    .arg(name)
+                    .arg(sheet.textsCut));
     }
     if (done.names.isEmpty())
         return finish(false, done.sheetNotes.join(u'\n'));

@@ -5,10 +5,61 @@
 #include "library/TextFiles.h"
 
 #include <QFile>
+#include <dlfcn.h>
 #include <unistd.h>
 #include <zip.h>
 
 namespace quillory {
+
+namespace {
+
+// libzip, loaded on the first spreadsheet rather than bound at start: linked, it would
+// bring its compression and cryptography libraries into every start of the program and of
+// every command, which pays for them only here.
+struct ZipFunctions
+{
+    decltype(&::zip_fdopen) fdopen = nullptr;
+    decltype(&::zip_discard) discard = nullptr;
+    decltype(&::zip_get_num_entries) numEntries = nullptr;
+    decltype(&::zip_stat_init) statInit = nullptr;
+    decltype(&::zip_stat_index) statIndex = nullptr;
+    decltype(&::zip_name_locate) nameLocate = nullptr;
+    decltype(&::zip_fopen_index) fopenIndex = nullptr;
+    decltype(&::zip_fread) fread = nullptr;
+    decltype(&::zip_fclose) fclose = nullptr;
+    bool loaded = false;
+};
+
+template <typename Function> bool resolve(void *library, const char *name, Function *function)
+{
+    *function = reinterpret_cast<Function>(dlsym(library, name));
+    return *function != nullptr;
+}
+
+const ZipFunctions &zipLibrary()
+{
+    static const ZipFunctions functions = [] {
+        ZipFunctions f;
+        void *library = dlopen("libzip.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!library)
+            library = dlopen("libzip.so", RTLD_NOW | RTLD_LOCAL);
+        if (!library)
+            return f;
+        f.loaded = resolve(library, "zip_fdopen", &f.fdopen) &&
+                   resolve(library, "zip_discard", &f.discard) &&
+                   resolve(library, "zip_get_num_entries", &f.numEntries) &&
+                   resolve(library, "zip_stat_init", &f.statInit) &&
+                   resolve(library, "zip_stat_index", &f.statIndex) &&
+                   resolve(library, "zip_name_locate", &f.nameLocate) &&
+                   resolve(library, "zip_fopen_index", &f.fopenIndex) &&
+                   resolve(library, "zip_fread", &f.fread) &&
+                   resolve(library, "zip_fclose", &f.fclose);
+        return f;
+    }();
+    return functions;
+}
+
+} // namespace
 
 struct ZipPackage::Archive
 {
@@ -16,7 +67,7 @@ struct ZipPackage::Archive
     ~Archive()
     {
         if (zip)
-            zip_discard(zip);
+            zipLibrary().discard(zip);
     }
 };
 
@@ -27,7 +78,7 @@ public:
     {
         QIODevice::open(QIODevice::ReadOnly);
     }
-    ~PartDevice() override { zip_fclose(m_file); }
+    ~PartDevice() override { zipLibrary().fclose(m_file); }
     bool isSequential() const override { return true; }
 
 protected:
@@ -36,11 +87,12 @@ protected:
         if (m_package.m_budget <= 0) {
             // One byte more than the bound tells a part that ends there from one that goes on.
             char probe = 0;
-            if (zip_fread(m_file, &probe, 1) > 0)
+            if (zipLibrary().fread(m_file, &probe, 1) > 0)
                 m_package.m_overBudget = true;
             return -1;
         }
-        const qint64 n = zip_fread(m_file, data, zip_uint64_t(qMin(maxSize, m_package.m_budget)));
+        const qint64 n =
+            zipLibrary().fread(m_file, data, zip_uint64_t(qMin(maxSize, m_package.m_budget)));
         if (n > 0)
             m_package.m_budget -= n;
         return n;
@@ -65,6 +117,12 @@ std::unique_ptr<ZipPackage> ZipPackage::open(const QString &path, Failure *failu
         return nullptr;
     }
     const bool looksLikeZip = file.peek(4) == QByteArrayLiteral("PK\x03\x04");
+    if (!zipLibrary().loaded) {
+        *failure = Failure::Unreadable;
+        if (reason)
+            *reason = QStringLiteral("libzip (libzip.so.4) is not installed");
+        return nullptr;
+    }
     // libzip takes the descriptor over and closes it.
     const int fd = ::dup(file.handle());
     if (fd < 0) {
@@ -75,13 +133,13 @@ std::unique_ptr<ZipPackage> ZipPackage::open(const QString &path, Failure *failu
     }
     int code = 0;
     auto archive = std::make_unique<Archive>();
-    archive->zip = zip_fdopen(fd, ZIP_RDONLY, &code);
+    archive->zip = zipLibrary().fdopen(fd, ZIP_RDONLY, &code);
     if (!archive->zip) {
         ::close(fd);
         *failure = looksLikeZip ? Failure::Damaged : Failure::NotZip;
         return nullptr;
     }
-    const zip_int64_t parts = zip_get_num_entries(archive->zip, 0);
+    const zip_int64_t parts = zipLibrary().numEntries(archive->zip, 0);
     if (parts > kMaxParts) {
         *failure = Failure::TooLarge;
         return nullptr;
@@ -89,8 +147,8 @@ std::unique_ptr<ZipPackage> ZipPackage::open(const QString &path, Failure *failu
     qint64 unpacked = 0;
     for (zip_int64_t i = 0; i < parts; ++i) {
         zip_stat_t st;
-        zip_stat_init(&st);
-        if (zip_stat_index(archive->zip, zip_uint64_t(i), 0, &st) != 0) {
+        zipLibrary().statInit(&st);
+        if (zipLibrary().statIndex(archive->zip, zip_uint64_t(i), 0, &st) != 0) {
             *failure = Failure::Damaged;
             return nullptr;
         }
@@ -111,16 +169,16 @@ std::unique_ptr<ZipPackage> ZipPackage::open(const QString &path, Failure *failu
 
 bool ZipPackage::contains(const QString &name) const
 {
-    return zip_name_locate(m_archive->zip, name.toUtf8().constData(), ZIP_FL_NOCASE) >= 0;
+    return zipLibrary().nameLocate(m_archive->zip, name.toUtf8().constData(), ZIP_FL_NOCASE) >= 0;
 }
 
 std::unique_ptr<QIODevice> ZipPackage::part(const QString &name)
 {
     const zip_int64_t index =
-        zip_name_locate(m_archive->zip, name.toUtf8().constData(), ZIP_FL_NOCASE);
+        zipLibrary().nameLocate(m_archive->zip, name.toUtf8().constData(), ZIP_FL_NOCASE);
     if (index < 0)
         return nullptr;
-    zip_file_t *file = zip_fopen_index(m_archive->zip, zip_uint64_t(index), 0);
+    zip_file_t *file = zipLibrary().fopenIndex(m_archive->zip, zip_uint64_t(index), 0);
     if (!file)
         return nullptr;
     return std::make_unique<PartDevice>(file, *this);

@@ -170,9 +170,8 @@ QString Maintenance::importFile(const QString &path)
     showList(index);
     // A workbook may make several tests and leave rows, texts or sheets out: say which.
     if (imported)
-        return details.names.isEmpty()
-                   ? importedMessage(details)
-                   : workbookImportReport(QFileInfo(path).fileName(), details);
+        return details.names.isEmpty() ? importedMessage(details)
+                                       : workbookImportReport(QFileInfo(path).fileName(), details);
     // A file that has vanished since it was chosen gives no test, silently.
     return details.vanished ? QString() : error;
 }

@@ -97,7 +97,8 @@ const char *const kLines[] = {
         "HelpText",
         "A spreadsheet loads the same way: save it as \".xlsx\" (Excel, LibreOffice, Google "
         "Sheets) or \".ods\", with each question in column A and its answer in column B from the "
-        "first row; a heading row such as Question and Answer is skipped. A workbook with one sheet "
+        "first row; a heading row such as Question and Answer is skipped. A workbook with one "
+        "sheet "
         "of questions becomes a test named after the file; with several, each sheet becomes a test "
         "named after the sheet. Quillory then says which tests it made and what it left out."),
     "",

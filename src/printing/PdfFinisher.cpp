@@ -1306,7 +1306,7 @@ private:
     std::map<uint32_t, ExtraFont> m_extraFor;
     std::unordered_map<uint32_t, std::vector<Replacement>> m_replace; // by object
     std::unordered_map<uint32_t, QByteArray> m_made; // streams made here, by object
-    std::vector<uint32_t> m_kids; // a repeated tree's pages, or a part's
+    std::vector<uint32_t> m_kids;                    // a repeated tree's pages, or a part's
     uint32_t m_firstCopy = std::numeric_limits<uint32_t>::max(); // the first page copy made
     std::optional<QString> m_title; // the title of the part being written
     std::vector<uint32_t> m_newNumber;

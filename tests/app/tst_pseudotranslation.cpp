@@ -3,7 +3,9 @@
 // The program under the pseudo-translation, in which every text is about 40 % longer,
 // accented and wrapped in « and »: every window and every printed page. A text too wide
 // for its control or running off its page is what a real translation would meet; a text
-// shown without the markers is one that never went through the translation.
+// shown without the markers is one that never went through the translation. The same test
+// runs under each real catalogue (QUILLORY_TEST_CATALOGUE names its .qm): nothing clipped,
+// nothing off its page, in any of the program's languages.
 #include "FakeDialogs.h"
 #include "FakePrintDialog.h"
 #include "RecordingBrowser.h"
@@ -25,6 +27,8 @@
 
 #include <QDialogButtonBox>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QLocale>
 #include <QTextEdit>
 #include <QTranslator>
 #include <QtTest>
@@ -102,7 +106,7 @@ QStringList untranslated(QWidget *window)
 
 // The texts of a recorded job that run off the designed page, and those of the program's
 // own (not in data) that escaped the translation.
-QStringList pageFaults(const Recording &job, const QStringList &data)
+QStringList pageFaults(const Recording &job, const QStringList &data, bool marked)
 {
     QStringList out;
     for (const RecordedCall &c : job.calls) {
@@ -124,7 +128,7 @@ QStringList pageFaults(const Recording &job, const QStringList &data)
                            .arg(c.text)
                            .arg(extent)
                            .arg(c.x));
-        if (!data.contains(c.text) && escaped(c.text))
+        if (marked && !data.contains(c.text) && escaped(c.text))
             out.append(QStringLiteral("page %1: \"%2\" untranslated").arg(c.page + 1).arg(c.text));
     }
     return out;
@@ -136,7 +140,8 @@ class TestPseudoTranslation : public QObject
 {
     Q_OBJECT
 public:
-    explicit TestPseudoTranslation(App &app) : m_windows(app) {}
+    // marked: the catalogue is the pseudo-translation, whose markers show what escaped it.
+    TestPseudoTranslation(App &app, bool marked) : m_windows(app), m_marked(marked) {}
 
 private Q_SLOTS:
     void initTestCase() { m_windows.start(); }
@@ -149,8 +154,10 @@ private Q_SLOTS:
         QVERIFY(shownWindow);
         const QStringList cut = clippedTexts(shownWindow);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
-        const QStringList english = untranslated(shownWindow);
-        QVERIFY2(english.isEmpty(), qPrintable(english.join(QStringLiteral("; "))));
+        if (m_marked) {
+            const QStringList english = untranslated(shownWindow);
+            QVERIFY2(english.isEmpty(), qPrintable(english.join(QStringLiteral("; "))));
+        }
         m_windows.close(shownWindow);
     }
 
@@ -190,25 +197,31 @@ private Q_SLOTS:
                 drawHelpPages(surface, guide, footer);
         }
         QVERIFY(!job.texts().isEmpty());
-        const QStringList faults = pageFaults(job, data);
+        const QStringList faults = pageFaults(job, data, m_marked);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     }
 
 private:
     WindowOpener m_windows;
+    bool m_marked;
 };
 
 int main(int argc, char **argv)
 {
     App app(argc, argv, std::make_unique<FakeDialogs>(), std::make_unique<FakePrintDialog>(),
             std::make_unique<RecordingBrowser>());
-    QTranslator pseudo;
-    if (!pseudo.load(QStringLiteral(QUILLORY_PSEUDO_QM))) {
-        std::fprintf(stderr, "no pseudo-translation at %s\n", QUILLORY_PSEUDO_QM);
+    const QString chosen = qEnvironmentVariable("QUILLORY_TEST_CATALOGUE");
+    const QString catalogue = chosen.isEmpty() ? QStringLiteral(QUILLORY_PSEUDO_QM) : chosen;
+    QTranslator translation;
+    if (!translation.load(catalogue)) {
+        std::fprintf(stderr, "no catalogue at %s\n", qPrintable(catalogue));
         return 1;
     }
-    QCoreApplication::installTranslator(&pseudo);
-    TestPseudoTranslation test(app);
+    QCoreApplication::installTranslator(&translation);
+    // A right-to-left language mirrors the windows, as the program's start does.
+    if (QLocale(translation.language()).textDirection() == Qt::RightToLeft)
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    TestPseudoTranslation test(app, chosen.isEmpty());
     return QTest::qExec(&test, argc, argv);
 }
 

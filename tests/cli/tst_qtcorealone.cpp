@@ -82,6 +82,10 @@ private Q_SLOTS:
             QRegularExpression(QStringLiteral("^(libQt6Gui|libfreetype|libfontconfig|libharfbuzz|"
                                               "quillory-cli-drawing)")));
         QVERIFY2(draws == !drawing.isEmpty(), qPrintable(loaded.join(u' ')));
+        // libzip (and the compression and cryptography it brings) only for a spreadsheet.
+        const bool opensZip = qstrcmp(QTest::currentDataTag(), "import a spreadsheet") == 0;
+        const bool zip = !loaded.filter(QRegularExpression(QStringLiteral("^libzip"))).isEmpty();
+        QVERIFY2(zip == opensZip, qPrintable(loaded.join(u' ')));
     }
 
 private:

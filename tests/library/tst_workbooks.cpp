@@ -219,8 +219,8 @@ private Q_SLOTS:
             importTestFile(workbook(QStringLiteral("sheets-libreoffice.ods")), index, &details));
         QCOMPARE(details.names, QStringList{"Mountains of th"});
         QVERIFY(details.someRefused);
-        QVERIFY(
-            details.sheetNotes.contains("The sheet \"Rivers\" was not imported: " + kImportNameUsed));
+        QVERIFY(details.sheetNotes.contains("The sheet \"Rivers\" was not imported: " +
+                                            kImportNameUsed));
         QCOMPARE(lib.read(QStringLiteral("RIVERS.txt")), "a\tb\n");
         QCOMPARE(workbookImportReport(QStringLiteral("sheets.ods"), details).section(u'\n', 0, 0),
                  "Imported from \"sheets.ods\": \"Mountains of th\".");
@@ -372,7 +372,8 @@ private Q_SLOTS:
         const QStringList pairs = storedPairs(QStringLiteral("long"));
         QCOMPARE(pairs.size(), 25);
         QCOMPARE(pairs.last(), "Question 25\tAnswer 25");
-        QCOMPARE(details.sheetNotes, QStringList{"\"long\": the rows past the 25th were left out."});
+        QCOMPARE(details.sheetNotes,
+                 QStringList{"\"long\": the rows past the 25th were left out."});
     }
 
     // A long text is cut as a text file's is, and the import counts what it cut.

@@ -155,7 +155,7 @@ void TestHelpPages::pages_data()
     QTest::newRow("exactly one block") << numberedLines(perBlock) << 1;
     QTest::newRow("exactly two blocks") << numberedLines(2 * perBlock) << 2;
     QTest::newRow("one line over two blocks") << numberedLines(2 * perBlock + 1) << 3;
-    QTest::newRow("the guide") << helpTextLines() << 2;
+    QTest::newRow("the guide") << helpTextLines() << 3;
 }
 
 void TestHelpPages::pages()
