@@ -64,7 +64,7 @@ QAPairs flashCardPairs(const QString &text, ImportNotes *notes)
         QRegularExpression::CaseInsensitiveOption);
     qsizetype headers = 0;
     for (; headers < lines.size() && isHeader(lines.at(headers)); ++headers) {
-        const QString line = lines.at(headers);
+        const QString &line = lines.at(headers);
         const QString value = line.section(u':', 1).trimmed();
         if (line.startsWith(QStringLiteral("#separator:"), Qt::CaseInsensitive))
             separator = separatorNamed(value);

@@ -153,7 +153,7 @@ std::optional<QAPairs> readMoodleXml(const QString &path, ImportNotes *notes, QS
         if (!cut || pairs.isEmpty()) {
             if (cut)
                 return fail(tr("it is larger than %1 MB before its first question")
-                                .arg(kMaxXmlBytes / (1024 * 1024)));
+                                .arg(kMaxXmlBytes / (qint64(1024) * 1024)));
             if (read == 0)
                 return fail(tr("the file is empty"));
             return fail(tr("it is not readable XML (line %1: %2)")

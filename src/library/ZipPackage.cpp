@@ -16,24 +16,28 @@ namespace {
 // libzip, loaded on the first spreadsheet rather than bound at start: linked, it would
 // bring its compression and cryptography libraries into every start of the program and of
 // every command, which pays for them only here.
+// Each function stands in as a failure until the library is found, so none is ever null.
 struct ZipFunctions
 {
-    decltype(&::zip_fdopen) fdopen = nullptr;
-    decltype(&::zip_discard) discard = nullptr;
-    decltype(&::zip_get_num_entries) numEntries = nullptr;
-    decltype(&::zip_stat_init) statInit = nullptr;
-    decltype(&::zip_stat_index) statIndex = nullptr;
-    decltype(&::zip_name_locate) nameLocate = nullptr;
-    decltype(&::zip_fopen_index) fopenIndex = nullptr;
-    decltype(&::zip_fread) fread = nullptr;
-    decltype(&::zip_fclose) fclose = nullptr;
+    decltype(&::zip_fdopen) fdopen = [](auto...) -> zip_t * { return nullptr; };
+    decltype(&::zip_discard) discard = [](auto...) {};
+    decltype(&::zip_get_num_entries) numEntries = [](auto...) -> zip_int64_t { return -1; };
+    decltype(&::zip_stat_init) statInit = [](auto...) {};
+    decltype(&::zip_stat_index) statIndex = [](auto...) -> int { return -1; };
+    decltype(&::zip_name_locate) nameLocate = [](auto...) -> zip_int64_t { return -1; };
+    decltype(&::zip_fopen_index) fopenIndex = [](auto...) -> zip_file_t * { return nullptr; };
+    decltype(&::zip_fread) fread = [](auto...) -> zip_int64_t { return -1; };
+    decltype(&::zip_fclose) fclose = [](auto...) -> int { return 0; };
     bool loaded = false;
 };
 
 template <typename Function> bool resolve(void *library, const char *name, Function *function)
 {
-    *function = reinterpret_cast<Function>(dlsym(library, name));
-    return *function != nullptr;
+    void *found = dlsym(library, name);
+    if (!found)
+        return false;
+    *function = reinterpret_cast<Function>(found);
+    return true;
 }
 
 const ZipFunctions &zipLibrary()

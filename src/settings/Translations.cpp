@@ -61,7 +61,7 @@ QString installTranslations(const QStringList &folders)
     std::unique_ptr<QTranslator> own = ownCatalogue(folders);
     if (!app || !own)
         return QString();
-    const QString language = own->language();
+    QString language = own->language();
     // Qt's own texts in the same language as ours, never in another: a teacher whose
     // language Quillory does not speak sees English throughout.
     auto qt = std::make_unique<QTranslator>(app);
