@@ -2,19 +2,29 @@
 // SPDX-FileCopyrightText: 2026 The Quillory developers
 #include "printing/SharedShaping.h"
 
+#include <QCoreApplication>
 #include <QPaintDevice>
+#include <QThread>
 
 namespace quillory {
 
 namespace {
-// Printing runs on the thread of the program's windows; another thread shares nothing.
-thread_local SharedShaping *t_current = nullptr;
+// Printing runs on the program's main thread; another thread shares nothing. (No
+// thread_local here: this code lives in a module loaded at run time, where a thread-local
+// variable costs a lookup at each use and trips the leak checker's scan of such storage.)
+SharedShaping *s_current = nullptr;
+
+bool onMainThread()
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
 } // namespace
 
 SharedShaping::SharedShaping()
 {
-    if (!t_current) {
-        t_current = this;
+    if (onMainThread() && !s_current) {
+        s_current = this;
         m_inUse = true;
     }
 }
@@ -22,16 +32,16 @@ SharedShaping::SharedShaping()
 SharedShaping::~SharedShaping()
 {
     if (m_inUse)
-        t_current = nullptr;
+        s_current = nullptr;
 }
 
 SharedShaping::Texts *SharedShaping::textsOf(const QFont &font, QPaintDevice *device)
 {
-    if (!t_current)
+    if (!s_current || !onMainThread())
         return nullptr;
     // The same font shapes alike at the same resolution, whatever the device.
     const int dpi = device ? device->logicalDpiY() : 0;
-    Texts &texts = t_current->m_byFont[font.key() + u'@' + QString::number(dpi)];
+    Texts &texts = s_current->m_byFont[font.key() + u'@' + QString::number(dpi)];
     if (texts.shaped.size() >= kMostTexts)
         texts.shaped.clear();
     if (texts.advances.size() >= kMostTexts)
