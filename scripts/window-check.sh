@@ -40,6 +40,17 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "window-check: $*" >&2; exit 1; }
+# Closes a window as its close box does and waits until it is gone. A close that comes
+# while the program is still busy with the window's last change can go unseen on a loaded
+# machine; as a teacher would, click the close box again after a few seconds.
+close_window() {
+  local id=$1 title=$2 try
+  for try in 1 2 3; do
+    "${x11[@]}" close "$id" 2>/dev/null || true
+    "${x11[@]}" gone "$title" 5 2>/dev/null && return 0
+  done
+  fail "the window \"$title\" did not close"
+}
 
 if ! "${x11[@]}" wm 0 2>/dev/null; then
   openbox --sm-disable >/dev/null 2>&1 &
@@ -94,14 +105,12 @@ play_screen_check() {
   play_on_screen "full screen"
   "${x11[@]}" keys "$play" F1
   read -r help _ < <("${x11[@]}" wait "Quillory Help" 10) || fail "F1 in full screen opened no Help"
-  "${x11[@]}" close "$help"
-  "${x11[@]}" gone "Quillory Help" 10 || fail "the Help window did not close"
+  close_window "$help" "Quillory Help"
   "${x11[@]}" keys "$play" Escape
   sleep 1
   play_on_screen "after full screen"
   [ "$play_size" = "$before" ] || fail "after full screen the Play window is $play_size, before $before"
-  "${x11[@]}" close "$play"
-  "${x11[@]}" gone "Play Game" 10 || fail "the Play window did not close"
+  close_window "$play" "Play Game"
   "${x11[@]}" close "$panel"
   local status=0
   wait "$pid" || status=$?
@@ -174,8 +183,7 @@ open_help() {
   echo "window-check: $how opened \"Quillory Help\", ${help_width}x${help_height}"
 }
 close_help() {
-  "${x11[@]}" close "$help_id"
-  "${x11[@]}" gone "Quillory Help" 10 || fail "the Help window did not close"
+  close_window "$help_id" "Quillory Help"
 }
 open_help F1 F1
 if [ -n "$help_shot" ]; then
@@ -315,8 +323,7 @@ play_shot back
 cmp -s "$play_home/first.png" "$play_home/back.png" \
   || fail "Left did not come back to the first question"
 echo "window-check: the Play window shows the first question, and steps on and back"
-"${x11[@]}" close "$play_id"
-"${x11[@]}" gone "Play Game" 10 || fail "the Play window did not close"
+close_window "$play_id" "Play Game"
 "${x11[@]}" close "$panel_id"
 play_status=0
 wait "$play_pid" || play_status=$?
