@@ -175,32 +175,42 @@ Kind readQuestion(const QString &block, QAPair *pair)
 
 QAPairs giftPairs(const QString &text, ImportNotes *notes)
 {
-    // Questions are parted by empty lines; comment lines are no part of them.
-    QStringList blocks{QString()};
-    for (const QString &line : textLines(text)) {
-        if (line.trimmed().startsWith(QStringLiteral("//")))
-            continue;
-        if (line.trimmed().isEmpty()) {
-            if (!blocks.last().isEmpty())
-                blocks.append(QString());
-        } else {
-            blocks.last() += line + u'\n';
-        }
-    }
+    // Questions are parted by empty lines; comment lines are no part of them. Each is read
+    // as its empty line ends it, and reading stops at the first pair past what a test holds:
+    // a bank of thousands of questions costs no more than its first ones.
     QAPairs pairs;
-    for (const QString &block : std::as_const(blocks)) {
+    QString block;
+    const auto readBlock = [&] {
         QAPair pair;
         const Kind kind = readQuestion(block, &pair);
+        block.clear();
         if (kind == Kind::Pair && pairs.size() == kMaxImportLines) {
             if (notes)
                 notes->pairsLeftOut = true;
-            break;
+            return false;
         }
         if (kind == Kind::Pair)
             pairs.append(importedPair(pair.question, pair.answer, notes));
         else if (kind == Kind::Skipped && notes)
             ++notes->skippedQuestions;
-    }
+        return true;
+    };
+    bool more = true;
+    eachTextLine(text, [&](QStringView line) {
+        const QStringView trimmed = line.trimmed();
+        if (trimmed.startsWith(u"//"))
+            return true;
+        if (trimmed.isEmpty()) {
+            if (!block.isEmpty())
+                more = readBlock();
+            return more;
+        }
+        block += line;
+        block += u'\n';
+        return true;
+    });
+    if (more && !block.isEmpty())
+        readBlock();
     return pairs;
 }
 

@@ -21,5 +21,20 @@ std::optional<QString> readTextStart(const QString &path, qint64 maxBytes, bool 
 
 // text's lines, at LF, CRLF or a lone CR.
 QStringList textLines(const QString &text);
+// Gives take each line of text as textLines() would, until take returns false: what reads
+// only the start of a long text splits no more of it.
+template <typename Take> void eachTextLine(QStringView text, Take take)
+{
+    qsizetype start = 0;
+    for (;;) {
+        qsizetype end = start;
+        while (end < text.size() && text[end] != u'\n' && text[end] != u'\r')
+            ++end;
+        if (!take(text.mid(start, end - start)) || end == text.size())
+            return;
+        const bool crlf = text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n';
+        start = end + (crlf ? 2 : 1);
+    }
+}
 
 } // namespace quillory
