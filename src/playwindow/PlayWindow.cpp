@@ -8,6 +8,7 @@
 #include "playwindow/PlayClaimDialog.h"
 #include "playwindow/PlayScaledText.h"
 #include "playwindow/SteadyBox.h"
+#include "playwindow/SteadyLabel.h"
 #include "widgets/ControlMaker.h"
 #include "widgets/NamedComboBox.h"
 #include "widgets/ScreenFit.h"
@@ -154,7 +155,10 @@ void PlayWindow::buildControls()
     const ControlMaker inHeading(heading);
     TestTitle = inHeading.label(u"");
     TestTitle->setObjectName(QStringLiteral("TestTitle"));
-    QuestionNumber = inHeading.label(u"", Qt::AlignRight | Qt::AlignVCenter);
+    // A label that measures each "Question N of 25" once.
+    QuestionNumber = new SteadyLabel(heading);
+    QuestionNumber->setTextFormat(Qt::PlainText);
+    QuestionNumber->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QuestionNumber->setObjectName(QStringLiteral("QuestionNumber"));
     for (QLabel *label : {TestTitle, QuestionNumber}) {
         QFont font = label->font();
