@@ -34,6 +34,14 @@ public:
         return {board->mapToGlobal(widget()->pos()), widget()->size()};
     }
 
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind != QAccessible::Name)
+            return QAccessibleWidget::text(kind);
+        const auto *board = static_cast<const PlayBoard *>(widget()->parentWidget());
+        return board->cellName(widget());
+    }
+
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
@@ -68,30 +76,37 @@ PlayBoard::PlayBoard(QWidget *parent) : QWidget(parent)
     for (int n = 1; n <= kGameRows; ++n) {
         auto *cell = new QLabel(localNumber(n), this);
         cell->setObjectName(QStringLiteral("BoardCell%1").arg(n));
+        cell->setProperty("lit", false);
         cell->hide();
         m_cells.append(cell);
-        setCellState(n, false);
     }
 }
 
-void PlayBoard::setCellState(int n, bool lit)
+QString PlayBoard::cellName(const QWidget *cell) const
 {
-    QLabel *cell = m_cells.at(n - 1);
-    cell->setProperty("lit", lit);
-    cell->setAccessibleName(lit ? tr("%1, called").arg(localNumber(n)) : localNumber(n));
+    const int n = int(m_cells.indexOf(cell)) + 1;
+    return m_lit.contains(n) ? tr("%1, called").arg(localNumber(n)) : localNumber(n);
 }
 
 void PlayBoard::light(const QSet<int> &numbers)
 {
     // Only the cells that change: a step of the game repaints one cell, not the board.
+    QList<int> changed;
     for (int n = 1; n <= kGameRows; ++n) {
-        const bool lit = numbers.contains(n);
-        if (lit != m_lit.contains(n)) {
-            setCellState(n, lit);
-            update(cellRect(n));
-        }
+        if (numbers.contains(n) != m_lit.contains(n))
+            changed.append(n);
     }
     m_lit = numbers;
+    for (const int n : std::as_const(changed)) {
+        QLabel *cell = m_cells.at(n - 1);
+        cell->setProperty("lit", m_lit.contains(n));
+        update(cellRect(n));
+        // Screen readers hear the cell's new name, as they would a label's.
+        if (QAccessible::isActive()) {
+            QAccessibleEvent renamed(cell, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&renamed);
+        }
+    }
 }
 
 QRect PlayBoard::cellRect(int n) const

@@ -28,6 +28,8 @@ public:
 
     // Where number n's cell is drawn, in the board's coordinates.
     QRect cellRect(int n) const;
+    // What assistive tools read for a cell: its number, and whether it has been called.
+    QString cellName(const QWidget *cell) const;
 
     QSize sizeHint() const override;
     // Small and fixed: the board never holds the window at a size it once had.
@@ -38,8 +40,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void setCellState(int n, bool lit);
-
     QList<QLabel *> m_cells; // number n at n - 1
     QSet<int> m_lit;
     QPoint m_origin; // the top-left corner of the cells
