@@ -5,7 +5,12 @@
 #include "games/RecordedGame.h"
 #include "playwindow/LocalNumber.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QStyle>
 
 namespace quillory {
 
@@ -15,12 +20,55 @@ constexpr int kColumns = 5;
 constexpr int kSpacing = 4;
 constexpr QSize kSmallestCell(16, 12);
 
+// A cell as assistive tools read it: its label, where the board draws it.
+class CellAccessible final : public QAccessibleWidget
+{
+public:
+    explicit CellAccessible(QLabel *cell) : QAccessibleWidget(cell, QAccessible::StaticText) {}
+
+    QRect rect() const override
+    {
+        const QWidget *board = widget()->parentWidget();
+        if (!board->isVisible())
+            return {};
+        return {board->mapToGlobal(widget()->pos()), widget()->size()};
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind != QAccessible::Name)
+            return QAccessibleWidget::text(kind);
+        const auto *board = static_cast<const PlayBoard *>(widget()->parentWidget());
+        return board->cellName(widget());
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.invisible = !widget()->parentWidget()->isVisible();
+        return state;
+    }
+};
+
+QAccessibleInterface *cellAccessible(const QString &, QObject *object)
+{
+    auto *cell = qobject_cast<QLabel *>(object);
+    if (cell && qobject_cast<PlayBoard *>(cell->parent()))
+        return new CellAccessible(cell);
+    return nullptr;
+}
+
 } // namespace
 
 PlayBoard::PlayBoard(QWidget *parent) : QWidget(parent)
 {
+    static const bool readable = [] {
+        QAccessible::installFactory(cellAccessible);
+        return true;
+    }();
+    Q_UNUSED(readable)
     setAccessibleName(tr("Called numbers"));
-    // The cells take the board's colours (dim) and font; a lit cell has its own.
+    // Dim cells in the colours of a field's background and of its placeholder text.
     QPalette dim = palette();
     dim.setColor(QPalette::Window, dim.color(QPalette::Base));
     dim.setColor(QPalette::WindowText, dim.color(QPalette::PlaceholderText));
@@ -28,43 +76,42 @@ PlayBoard::PlayBoard(QWidget *parent) : QWidget(parent)
     for (int n = 1; n <= kGameRows; ++n) {
         auto *cell = new QLabel(localNumber(n), this);
         cell->setObjectName(QStringLiteral("BoardCell%1").arg(n));
-        cell->setAlignment(Qt::AlignCenter);
-        cell->setFrameShape(QFrame::Box);
-        cell->setAutoFillBackground(true);
         cell->setProperty("lit", false);
+        cell->hide();
         m_cells.append(cell);
     }
 }
 
-void PlayBoard::paintCell(int n, bool lit)
+QString PlayBoard::cellName(const QWidget *cell) const
 {
-    QLabel *cell = m_cells.at(n - 1);
-    cell->setProperty("lit", lit);
-    // Lit as selected text is, so that it shows in every colour scheme, and bold.
-    if (lit) {
-        QPalette colours = cell->palette();
-        colours.setColor(QPalette::Window, colours.color(QPalette::Highlight));
-        colours.setColor(QPalette::WindowText, colours.color(QPalette::HighlightedText));
-        cell->setPalette(colours);
-        QFont bold;
-        bold.setBold(true); // the rest from the board
-        cell->setFont(bold);
-    } else {
-        cell->setPalette(QPalette());
-        cell->setFont(QFont());
-    }
-    cell->setAccessibleName(lit ? tr("%1, called").arg(localNumber(n)) : localNumber(n));
+    const int n = int(m_cells.indexOf(cell)) + 1;
+    return m_lit.contains(n) ? tr("%1, called").arg(localNumber(n)) : localNumber(n);
 }
 
 void PlayBoard::light(const QSet<int> &numbers)
 {
     // Only the cells that change: a step of the game repaints one cell, not the board.
+    QList<int> changed;
     for (int n = 1; n <= kGameRows; ++n) {
-        const bool lit = numbers.contains(n);
-        if (lit != m_lit.contains(n))
-            paintCell(n, lit);
+        if (numbers.contains(n) != m_lit.contains(n))
+            changed.append(n);
     }
     m_lit = numbers;
+    for (const int n : std::as_const(changed)) {
+        QLabel *cell = m_cells.at(n - 1);
+        cell->setProperty("lit", m_lit.contains(n));
+        update(cellRect(n));
+        // Screen readers hear the cell's new name, as they would a label's.
+        if (QAccessible::isActive()) {
+            QAccessibleEvent renamed(cell, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&renamed);
+        }
+    }
+}
+
+QRect PlayBoard::cellRect(int n) const
+{
+    return m_cells.at(n - 1)->geometry();
 }
 
 QSize PlayBoard::sizeHint() const
@@ -81,8 +128,7 @@ QSize PlayBoard::minimumSizeHint() const
 void PlayBoard::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    // Square, as a caller's board is, in the middle of the space it has. The cells are
-    // placed by hand: margins of a layout would become the board's least size.
+    // Square, as a caller's board is, in the middle of the space it has.
     const int side = qMin(width(), height());
     const int cell = qMax(0, (side - (kColumns - 1) * kSpacing) / kColumns);
     const int used = kColumns * cell + (kColumns - 1) * kSpacing;
@@ -94,13 +140,41 @@ void PlayBoard::resizeEvent(QResizeEvent *event)
                                    origin.y() + i / kColumns * (cell + kSpacing), cell, cell);
     }
     // The numbers fill about half their cells' height, whatever the window's size.
-    const int pixels = qMax(8, cell / 2);
-    if (pixels == m_pixels)
-        return;
-    m_pixels = pixels;
-    QFont font = this->font();
-    font.setPixelSize(pixels);
-    setFont(font);
+    m_numbers = font();
+    m_numbers.setPixelSize(qMax(8, cell / 2));
+}
+
+void PlayBoard::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    const QPalette dim = palette();
+    // Lit as selected text is, so that it shows in every colour scheme, and bold.
+    QPalette lit = dim;
+    lit.setColor(QPalette::Window, dim.color(QPalette::Highlight));
+    lit.setColor(QPalette::WindowText, dim.color(QPalette::HighlightedText));
+    QFont bold = m_numbers;
+    bold.setBold(true);
+    const QStyle *style = this->style();
+    for (int n = 1; n <= kGameRows; ++n) {
+        const QRect cell = cellRect(n);
+        if (cell.isEmpty() || !event->rect().intersects(cell))
+            continue;
+        const bool on = m_lit.contains(n);
+        const QPalette &colours = on ? lit : dim;
+        // As a label with a plain box frame draws: its background, a frame one pixel wide
+        // in the text's colour, its text inside the frame.
+        painter.fillRect(cell, colours.brush(QPalette::Window));
+        const QBrush &line = colours.brush(QPalette::WindowText);
+        const int w = cell.width(), h = cell.height(), x = cell.x(), y = cell.y();
+        painter.fillRect(x, y, w, 1, line);
+        painter.fillRect(x, y + h - 1, w, 1, line);
+        painter.fillRect(x, y + 1, 1, h - 2, line);
+        painter.fillRect(x + w - 1, y + 1, 1, h - 2, line);
+        painter.setFont(on ? bold : m_numbers);
+        style->drawItemText(&painter, cell.adjusted(1, 1, -1, -1),
+                            Qt::AlignCenter | Qt::TextForceLeftToRight, colours, true,
+                            m_cells.at(n - 1)->text(), QPalette::WindowText);
+    }
 }
 
 } // namespace quillory

@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QTextLayout>
 #include <cmath>
@@ -18,6 +19,14 @@ constexpr int kSmallestPixels = 8;
 constexpr int kMeasurePixels = 100;
 // Up to this size Qt keeps the glyphs drawn; larger ones it fills as outlines each time.
 constexpr int kCachedGlyphPixels = 64;
+// The texts whose sizes are kept: the questions and answers of a few games.
+constexpr qsizetype kKeptSizes = 256;
+
+QHash<QString, int> &fittedSizes()
+{
+    static QHash<QString, int> sizes;
+    return sizes;
+}
 
 QTextOption wrapping(Qt::Alignment alignment)
 {
@@ -64,6 +73,21 @@ QFont PlayScaledText::fittedFont() const
     const QRect area = contentsRect();
     if (m_fittedFor == area.size() && m_fittedText == text() && m_fittedBase == font())
         return m_fitted;
+    // The sizes found are kept for the texts shown, by size and font: going back to a
+    // question, or opening the window again on the same game, fits nothing again.
+    const QString key = QStringLiteral("%1x%2 %3 %4 %5\n")
+                            .arg(area.width())
+                            .arg(area.height())
+                            .arg(m_referenceChars)
+                            .arg(int(alignment()))
+                            .arg(font().key()) +
+                        text();
+    QHash<QString, int> &sizes = fittedSizes();
+    if (const auto found = sizes.constFind(key); found != sizes.cend()) {
+        QFont font = this->font();
+        font.setPixelSize(*found);
+        return remember(font);
+    }
     // Measured at one size: the size at which the reference line fills the width, and the
     // largest up to that at which the wrapped text fits the height, with the area scaled
     // instead of the font.
@@ -103,11 +127,19 @@ QFont PlayScaledText::fittedFont() const
         --low;
         font.setPixelSize(low);
     }
-    m_fitted = font;
-    m_fittedFor = area.size();
+    if (sizes.size() >= kKeptSizes)
+        sizes.clear();
+    sizes.insert(key, low);
+    return remember(font);
+}
+
+QFont PlayScaledText::remember(const QFont &fitted) const
+{
+    m_fitted = fitted;
+    m_fittedFor = contentsRect().size();
     m_fittedText = text();
-    m_fittedBase = this->font();
-    return font;
+    m_fittedBase = font();
+    return fitted;
 }
 
 void PlayScaledText::changeEvent(QEvent *event)

@@ -29,6 +29,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    QFont remember(const QFont &fitted) const;
+
     int m_referenceChars;
     mutable QFont m_fitted;
     mutable QSize m_fittedFor;

@@ -7,6 +7,8 @@
 #include "playwindow/PlayBoard.h"
 #include "playwindow/PlayClaimDialog.h"
 #include "playwindow/PlayScaledText.h"
+#include "playwindow/SteadyBox.h"
+#include "playwindow/SteadyLabel.h"
 #include "widgets/ControlMaker.h"
 #include "widgets/NamedComboBox.h"
 #include "widgets/ScreenFit.h"
@@ -147,10 +149,16 @@ void PlayWindow::buildControls()
     chooserRow->addWidget(gameLabel);
     chooserRow->addWidget(Games, 1);
 
-    const ControlMaker make(client);
-    TestTitle = make.label(u"");
+    // The heading and the question's place: boxes that lay the window out again only when
+    // a size changes, not for each new question.
+    auto *heading = new SteadyBox(QBoxLayout::LeftToRight, client);
+    const ControlMaker inHeading(heading);
+    TestTitle = inHeading.label(u"");
     TestTitle->setObjectName(QStringLiteral("TestTitle"));
-    QuestionNumber = make.label(u"", Qt::AlignRight | Qt::AlignVCenter);
+    // A label that measures each "Question N of 25" once.
+    QuestionNumber = new SteadyLabel(heading);
+    QuestionNumber->setTextFormat(Qt::PlainText);
+    QuestionNumber->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QuestionNumber->setObjectName(QStringLiteral("QuestionNumber"));
     for (QLabel *label : {TestTitle, QuestionNumber}) {
         QFont font = label->font();
@@ -158,27 +166,35 @@ void PlayWindow::buildControls()
         label->setFont(font);
     }
     TestTitle->setWordWrap(true);
+    heading->addWidget(TestTitle, 1);
+    heading->addWidget(QuestionNumber);
 
     // The question, then its answer and the number to mark; texts of up to 39 characters
     // fill the width.
-    QuestionText = new PlayScaledText(39, client);
+    auto *stage = new SteadyBox(QBoxLayout::TopToBottom, client);
+    QuestionText = new PlayScaledText(39, stage);
     QuestionText->setObjectName(QStringLiteral("QuestionText"));
     QuestionText->setAlignment(Qt::AlignCenter);
     QuestionText->setFocusPolicy(Qt::StrongFocus);
-    AnswerText = new PlayScaledText(39, client);
+    AnswerText = new PlayScaledText(39, stage);
     AnswerText->setObjectName(QStringLiteral("AnswerText"));
     AnswerText->setAlignment(Qt::AlignCenter);
-    MarkNumber = new PlayScaledText(24, client);
+    MarkNumber = new PlayScaledText(24, stage);
     MarkNumber->setObjectName(QStringLiteral("MarkNumber"));
     MarkNumber->setAlignment(Qt::AlignCenter);
     QFont bold = MarkNumber->font();
     bold.setBold(true);
     MarkNumber->setFont(bold);
+    stage->addWidget(QuestionText, 5);
+    stage->addWidget(AnswerText, 2);
+    stage->addWidget(MarkNumber, 2);
+    stage->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
     Board = new PlayBoard(client);
     Board->setObjectName(QStringLiteral("Board"));
 
     // Each button's tooltip names the keys that do the same.
+    const ControlMaker make(client);
     Back = button(make, "Back", tr("< Back"), tr("Left, Up, Page Up or Backspace"));
     //: The tooltip of Show Answer: the key that does the same, which stays A.
     Reveal = button(make, "Reveal", tr("Show Answer"), tr("A", "key"));
@@ -193,15 +209,8 @@ void PlayWindow::buildControls()
     connect(FullScreen, &QPushButton::clicked, this, &PlayWindow::toggleFullScreen);
     connect(Games, &QComboBox::activated, this, &PlayWindow::chooseGame);
 
-    auto *heading = new QHBoxLayout;
-    heading->addWidget(TestTitle, 1);
-    heading->addWidget(QuestionNumber);
-    auto *stage = new QVBoxLayout;
-    stage->addWidget(QuestionText, 5);
-    stage->addWidget(AnswerText, 2);
-    stage->addWidget(MarkNumber, 2);
     auto *middle = new QHBoxLayout;
-    middle->addLayout(stage, 3);
+    middle->addWidget(stage, 3);
     middle->addWidget(Board, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(Back);
@@ -212,7 +221,7 @@ void PlayWindow::buildControls()
     buttons->addWidget(FullScreen);
     auto *layout = new QVBoxLayout(client);
     layout->addWidget(m_chooser);
-    layout->addLayout(heading);
+    layout->addWidget(heading);
     layout->addLayout(middle, 1);
     layout->addLayout(buttons);
 

@@ -69,6 +69,9 @@ private Q_SLOTS:
     void checkAClaim();
     void everyControlNamedAndReachable();
     void textFillsTheWidthAndLongWordsWrap();
+    void boardDrawsAndReadsEachCell();
+    void questionNumberFitsAtEveryStep_data();
+    void questionNumberFitsAtEveryStep();
     void gamesPrintedMeanwhileJoinTheList();
 
 private:
@@ -565,6 +568,73 @@ void TestPlayWindow::textFillsTheWidthAndLongWordsWrap()
     const auto [longest, longLines] = widest();
     QVERIFY(longLines > 1);
     QVERIFY(longest <= question->contentsRect().width());
+}
+
+void TestPlayWindow::boardDrawsAndReadsEachCell()
+{
+    QVERIFY(recordGame(m_lib->folder(), game(9, QStringLiteral("Inventions"), 5)));
+    PlayWindow *w = open();
+    auto *board = WindowDriver(w).get<PlayBoard>("Board");
+    press(Qt::Key_A); // lights 14
+    // A lit cell in the colours of selected text, the others in a field's.
+    const QImage drawn = board->grab().toImage();
+    const auto background = [&](int n) {
+        const QRect cell = board->cellRect(n);
+        return drawn.pixelColor(cell.topLeft() + QPoint(2, 2)); // inside the frame, off the text
+    };
+    QCOMPARE(background(14), board->palette().color(QPalette::Highlight));
+    QCOMPARE(background(3), board->palette().color(QPalette::Base));
+
+    // Assistive tools read every cell, with its state, where it is drawn.
+    QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(board);
+    QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("Called numbers"));
+    QCOMPARE(reader->childCount(), 25);
+    const QRect onScreen(board->mapToGlobal(QPoint()), board->size());
+    QSet<QString> names;
+    QRect previous;
+    for (int i = 0; i < reader->childCount(); ++i) {
+        QAccessibleInterface *cell = reader->child(i);
+        names.insert(cell->text(QAccessible::Name));
+        QVERIFY(!cell->state().invisible);
+        QVERIFY(onScreen.contains(cell->rect()));
+        QVERIFY(!cell->rect().intersects(previous));
+        previous = cell->rect();
+        QCOMPARE(reader->childAt(cell->rect().center().x(), cell->rect().center().y()), cell);
+    }
+    QVERIFY(names.contains(QStringLiteral("14, called")));
+    QVERIFY(names.contains(QStringLiteral("3")));
+    QCOMPARE(names.size(), 25);
+}
+
+void TestPlayWindow::questionNumberFitsAtEveryStep_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("left to right") << Qt::LeftToRight;
+    QTest::newRow("right to left") << Qt::RightToLeft;
+}
+
+void TestPlayWindow::questionNumberFitsAtEveryStep()
+{
+    QFETCH(Qt::LayoutDirection, direction);
+    QVERIFY(recordGame(m_lib->folder(), game(9, QStringLiteral("Inventions"), 5)));
+    PlayWindow *w = open();
+    w->setLayoutDirection(direction);
+    auto *number = WindowDriver(w).get<QLabel>("QuestionNumber");
+    auto *title = WindowDriver(w).get<QLabel>("TestTitle");
+    // "Question 9 of 25" and "Question 10 of 25" differ in width: the heading makes room
+    // as the game goes on, and gives it back on the way back.
+    for (const int key : {Qt::Key_Right, Qt::Key_Left}) {
+        for (int step = 0; step < 25; ++step) {
+            press(key);
+            QApplication::processEvents(); // the heading's own layout request
+            const QString shown = number->text();
+            QVERIFY2(number->fontMetrics().horizontalAdvance(shown) <=
+                         number->contentsRect().width(),
+                     qPrintable(shown));
+            QVERIFY(!number->geometry().intersects(title->geometry()));
+            QCOMPARE(number->x() > title->x(), direction == Qt::LeftToRight);
+        }
+    }
 }
 
 void TestPlayWindow::gamesPrintedMeanwhileJoinTheList()
