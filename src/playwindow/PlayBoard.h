@@ -42,8 +42,6 @@ protected:
 private:
     QList<QLabel *> m_cells; // number n at n - 1
     QSet<int> m_lit;
-    QPoint m_origin; // the top-left corner of the cells
-    int m_cell = 0;  // a cell's side
     QFont m_numbers; // the numbers' font, about half a cell high
 };
 
