@@ -594,9 +594,11 @@ private:
     {
         if (index < m_firstCopy)
             return m_doc.objects[index];
-        const auto run = std::upper_bound(m_copies.cbegin(), m_copies.cend(), index,
-                                          [](uint32_t i, const CopyRun &r) { return i < r.first; });
-        return m_doc.objects[std::prev(run)->page];
+        // The runs are few: most often one, the Student's Cribs' page.
+        size_t run = m_copies.size() - 1;
+        while (run > 0 && m_copies[run].first > index)
+            --run;
+        return m_doc.objects[m_copies[run].page];
     }
 
     bool keepsIdentity(const Object &o) const
@@ -1230,9 +1232,15 @@ private:
     PdfParts::Written write(const PdfOutput &put)
     {
         const size_t objects = m_order.size();
+        // Whether each object goes in an object stream, by its place in m_order.
+        m_inStream.assign(objects, 0);
         size_t plainObjects = 0;
-        for (const uint32_t index : m_order)
-            plainObjects += inObjectStream(index) ? 1 : 0;
+        for (size_t k = 0; k < objects; ++k) {
+            if (inObjectStream(m_order[k])) {
+                m_inStream[k] = 1;
+                ++plainObjects;
+            }
+        }
         const size_t objectStreams = (plainObjects + kPerObjectStream - 1) / kPerObjectStream;
         // Where the objects written on their own begin, in the order written, then the
         // object streams: the cross-reference stream tells the rest from the order.
@@ -1241,56 +1249,48 @@ private:
 
         Output out(put);
         out.text().append("%PDF-1.5\n%\xbf\xf7\xa2\xfe\n");
-        // The objects of the object stream being filled, and their numbers.
-        std::vector<std::pair<uint32_t, uint64_t>> pending;
-        pending.reserve(kPerObjectStream);
+        // The object stream being filled: a header with each object's number and place,
+        // then the objects' texts. A page tree, as long as its pages are many, is never
+        // held whole: its place in the texts is kept, and it is packed from there.
+        QByteArray header;
+        QByteArray body;
+        uint64_t bodyLength = 0;                           // the body's, the trees' texts included
+        std::vector<std::pair<qsizetype, uint32_t>> trees; // where in the body, and which
+        int inStream = 0;
         size_t streamNumber = objects + 1;
         std::vector<uint64_t> streamsAt;
         streamsAt.reserve(objectStreams);
         bool packedAll = true;
-        // An object stream: a header with each object's number and place, then the
-        // objects. The places come from their lengths, the objects are packed as they
-        // are written out: a page tree of many pages is never held whole.
         const auto flush = [&] {
-            if (pending.empty())
+            if (inStream == 0)
                 return;
             streamsAt.push_back(out.offset());
-            QByteArray header;
-            QByteArray info;
-            uint64_t place = 0;
-            for (const auto &[index, number] : pending) {
-                appendNumber(header, number);
-                header.append(' ');
-                appendNumber(header, place);
-                header.append(' ');
-                if (isTitledInfo(index)) {
-                    appendInfo(info, index);
-                    place += uint64_t(info.size()) + 1;
-                } else {
-                    place += textLength(index) + 1;
-                }
-            }
             m_packer.add(header);
+            qsizetype from = 0;
             QByteArray piece;
-            for (const auto &[index, number] : pending) {
-                if (isTitledInfo(index))
-                    piece.append(info);
-                else
-                    packText(index, piece);
-                piece.append('\n');
+            for (const auto &[at, tree] : trees) {
+                m_packer.add(QByteArrayView(body).sliced(from, at - from));
+                packText(tree, piece);
+                m_packer.add(piece);
+                piece.clear();
+                from = at;
             }
-            m_packer.add(piece);
+            m_packer.add(QByteArrayView(body).sliced(from));
             const QByteArray packed = m_packer.finish();
             packedAll = packedAll && !packed.isEmpty();
             QByteArray &text = out.text();
             appendNumber(text, streamNumber);
             text.append(" 0 obj\n<< /Type /ObjStm /N ");
-            appendNumber(text, uint64_t(pending.size()));
+            appendNumber(text, uint64_t(inStream));
             text.append(" /First ");
             appendNumber(text, uint64_t(header.size()));
             appendFlateStream(text, packed);
             out.pass();
-            pending.clear();
+            header.clear();
+            body.clear();
+            bodyLength = 0;
+            trees.clear();
+            inStream = 0;
             ++streamNumber;
         };
 
@@ -1298,9 +1298,23 @@ private:
             const uint32_t index = m_order[k];
             const Object &o = object(index);
             const uint64_t number = k + 1;
-            if (inObjectStream(index)) {
-                pending.emplace_back(index, number);
-                if (pending.size() == kPerObjectStream)
+            if (m_inStream[k]) {
+                appendNumber(header, number);
+                header.append(' ');
+                appendNumber(header, bodyLength);
+                header.append(' ');
+                const qsizetype before = body.size();
+                if (index == m_tree && m_kids.size() > kPerObjectStream) {
+                    trees.emplace_back(body.size(), index);
+                    bodyLength += textLength(index);
+                } else if (isTitledInfo(index)) {
+                    appendInfo(body, index);
+                } else {
+                    appendText(body, index);
+                }
+                body.append('\n');
+                bodyLength += uint64_t(body.size() - before);
+                if (++inStream == int(kPerObjectStream))
                     flush();
                 continue;
             }
@@ -1470,8 +1484,8 @@ private:
         addRow(0, 0, 0xffff);
         size_t own = 0;   // objects written on their own so far
         size_t plain = 0; // objects in object streams so far
-        for (const uint32_t index : m_order) {
-            if (inObjectStream(index)) {
+        for (size_t k = 0; k < objects; ++k) {
+            if (m_inStream[k]) {
                 addRow(2, objects + 1 + plain / kPerObjectStream,
                        uint16_t(plain % kPerObjectStream));
                 ++plain;
@@ -1515,8 +1529,9 @@ private:
     std::unordered_map<uint32_t, std::vector<Replacement>> m_replace; // by object
     std::unordered_map<uint32_t, QByteArray> m_made; // streams made here, by object
     pdf::Deflater m_packer;                          // the object streams' packer
-    std::vector<uint32_t> m_allKids;                 // a repeated tree's pages, with their copies
-    std::span<const uint32_t> m_kids;                // the pages written: all of them, or a part's
+    std::vector<uint8_t> m_inStream;  // by place in m_order: 1 when in an object stream
+    std::vector<uint32_t> m_allKids;  // a repeated tree's pages, with their copies
+    std::span<const uint32_t> m_kids; // the pages written: all of them, or a part's
     std::vector<Part> m_parts;
     std::vector<CopyRun> m_copies;                               // by first number
     uint32_t m_firstCopy = std::numeric_limits<uint32_t>::max(); // the first page copy
