@@ -1202,11 +1202,11 @@ private:
 
     // Packs an object's text as appendText writes it, through `piece`, which is handed
     // to the packer whenever it holds enough.
-    void packText(uint32_t index, QByteArray &piece)
+    void packText(uint32_t index, QByteArray &piece, pdf::Deflater &packer) const
     {
         const auto spill = [&] {
             if (piece.size() >= kPiece) {
-                m_packer.add(piece);
+                packer.add(piece);
                 piece.clear();
             }
         };
@@ -1265,18 +1265,21 @@ private:
             if (inStream == 0)
                 return;
             streamsAt.push_back(out.offset());
-            m_packer.add(header);
+            // A packer of its own, as zlib's whole-buffer packing makes: it holds its
+            // window only while it packs.
+            pdf::Deflater packer;
+            packer.add(header);
             qsizetype from = 0;
             QByteArray piece;
             for (const auto &[at, tree] : trees) {
-                m_packer.add(QByteArrayView(body).sliced(from, at - from));
-                packText(tree, piece);
-                m_packer.add(piece);
+                packer.add(QByteArrayView(body).sliced(from, at - from));
+                packText(tree, piece, packer);
+                packer.add(piece);
                 piece.clear();
                 from = at;
             }
-            m_packer.add(QByteArrayView(body).sliced(from));
-            const QByteArray packed = m_packer.finish();
+            packer.add(QByteArrayView(body).sliced(from));
+            const QByteArray packed = packer.finish();
             packedAll = packedAll && !packed.isEmpty();
             QByteArray &text = out.text();
             appendNumber(text, streamNumber);
@@ -1462,8 +1465,10 @@ private:
         while (width < 8 && (largest >> (8 * width)) != 0)
             ++width;
         const size_t columns = 1 + width + 2;
+        pdf::Deflater packer;
         QByteArray rows; // packed as they are made
-        rows.reserve(kPiece + qsizetype(columns) + 1);
+        rows.reserve(std::min(kPiece, qsizetype((number + 1) * (columns + 1))) +
+                     qsizetype(columns) + 1);
         std::vector<uint8_t> previous(columns, 0);
         std::vector<uint8_t> row(columns, 0);
         const auto addRow = [&](uint8_t type, uint64_t field2, uint16_t field3) {
@@ -1477,7 +1482,7 @@ private:
                 rows.append(char(uint8_t(row[c] - previous[c])));
             previous.swap(row);
             if (rows.size() >= kPiece) {
-                m_packer.add(rows);
+                packer.add(rows);
                 rows.clear();
             }
         };
@@ -1496,8 +1501,8 @@ private:
         for (; own < at.size(); ++own)
             addRow(1, at[own], 0); // the object streams
         addRow(1, offset, 0);      // this one
-        m_packer.add(rows);
-        const QByteArray packed = m_packer.finish();
+        packer.add(rows);
+        const QByteArray packed = packer.finish();
         QByteArray &text = out.text();
         appendNumber(text, number);
         text.append(" 0 obj\n<< /Type /XRef /Size ");
@@ -1528,7 +1533,6 @@ private:
     std::map<uint32_t, ExtraFont> m_extraFor;
     std::unordered_map<uint32_t, std::vector<Replacement>> m_replace; // by object
     std::unordered_map<uint32_t, QByteArray> m_made; // streams made here, by object
-    pdf::Deflater m_packer;                          // the object streams' packer
     std::vector<uint8_t> m_inStream;  // by place in m_order: 1 when in an object stream
     std::vector<uint32_t> m_allKids;  // a repeated tree's pages, with their copies
     std::span<const uint32_t> m_kids; // the pages written: all of them, or a part's
