@@ -541,8 +541,7 @@ QByteArray Deflater::finish()
         m_packed.truncate(qsizetype(z.total_out));
         packed = std::move(m_packed);
     }
-    m_packed = QByteArray();
-    m_failed = deflateReset(&z) != Z_OK;
+    m_failed = true; // it packs once
     return packed;
 }
 

@@ -86,7 +86,7 @@ public:
     Deflater &operator=(const Deflater &) = delete;
 
     void add(QByteArrayView data);
-    // What all the pieces pack into; empty when zlib failed. It starts again after.
+    // What all the pieces pack into; empty when zlib failed. Nothing is packed after.
     QByteArray finish();
 
 private:
