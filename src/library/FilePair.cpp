@@ -49,13 +49,6 @@ QString digestOf(QCryptographicHash &hash)
     return QString::fromLatin1(hash.result().left(8).toHex());
 }
 
-QString digestOf(const QByteArray &bytes)
-{
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(bytes);
-    return digestOf(hash);
-}
-
 // The digest of the regular file at path, or nothing when it is not one or unreadable.
 std::optional<QString> digestOfFile(const QString &path)
 {
@@ -84,7 +77,7 @@ std::optional<QString> digestOfFile(const QString &path)
     return digest;
 }
 
-bool writeAllTo(int fd, const QByteArray &bytes)
+bool writeAllTo(int fd, QByteArrayView bytes)
 {
     qsizetype done = 0;
     while (done < bytes.size()) {
@@ -101,11 +94,14 @@ bool writeAllTo(int fd, const QByteArray &bytes)
     return true;
 }
 
-// Makes a new file at path holding bytes, flushed to the disk and locked by the handle
-// returned; -1 with errno set on failure, nothing left behind. A file that another
-// run's clean-up removed in the moment between its making and its locking shows as
-// unlinked: errno is then EAGAIN, and the caller picks another name.
-int writeLocked(const QString &path, const QByteArray &bytes, mode_t mode)
+// Makes a new file at path holding what `contents` puts, flushed to the disk and locked
+// by the handle returned, each piece also added to `hash` when one is given; -1 with
+// errno set on failure, nothing left behind. errno is 0 when `contents` failed on its
+// own, with `reason` saying why. A file that another run's clean-up removed in the
+// moment between its making and its locking shows as unlinked: errno is then EAGAIN,
+// and the caller picks another name.
+int writeLocked(const QString &path, const FilePair::Contents &contents, mode_t mode,
+                QString *reason, QCryptographicHash *hash = nullptr)
 {
     const QByteArray name = native(path);
     const int fd =
@@ -119,14 +115,34 @@ int writeLocked(const QString &path, const QByteArray &bytes, mode_t mode)
         errno = why;
         return -1;
     }
-    if (!writeAllTo(fd, bytes) || ::fsync(fd) != 0) {
-        const int why = errno;
+    int putError = 0;
+    const FilePair::Put put = [&](QByteArrayView bytes) {
+        if (putError != 0)
+            return false;
+        if (!writeAllTo(fd, bytes)) {
+            putError = errno;
+            return false;
+        }
+        if (hash)
+            hash->addData(bytes);
+        return true;
+    };
+    const bool made = contents(put, reason);
+    if (!made || putError != 0 || ::fsync(fd) != 0) {
+        // The disk's error, or the flush's; none when the contents failed on their own.
+        const int why = putError != 0 ? putError : (made ? errno : 0);
         ::unlink(name.constData());
         ::close(fd);
         errno = why;
         return -1;
     }
     return fd;
+}
+
+// The contents of bytes already made.
+FilePair::Contents bytesOf(const QByteArray &bytes)
+{
+    return [&bytes](const FilePair::Put &put, QString *) { return put(bytes); };
 }
 
 // The permissions a new file at path gets: those of the file it replaces, if any.
@@ -150,14 +166,24 @@ bool keepCopy(const QString &path, const QString &keep)
     QFile file(path);
     if (!openRegularFile(file))
         return false;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        errno = EIO;
+    // Copied piece by piece: the file may be large.
+    const auto copy = [&file](const FilePair::Put &put, QString *) {
+        QByteArray piece(65536, Qt::Uninitialized);
+        for (;;) {
+            const qint64 n = file.read(piece.data(), piece.size());
+            if (n == 0)
+                return true;
+            if (n < 0 || !put(QByteArrayView(piece.constData(), n)))
+                return false;
+        }
+    };
+    QString reason;
+    const int fd = writeLocked(keep, copy, modeFor(path), &reason);
+    if (fd < 0) {
+        if (errno == 0)
+            errno = EIO; // the old file could not be read
         return false;
     }
-    const int fd = writeLocked(keep, bytes, modeFor(path));
-    if (fd < 0)
-        return false;
     ::close(fd);
     return true;
 }
@@ -297,6 +323,11 @@ QStringList FilePair::settleLeftovers() const
 
 bool FilePair::stage(const QByteArray &first, const QByteArray &second, QString *error)
 {
+    return stage(bytesOf(first), bytesOf(second), error);
+}
+
+bool FilePair::stage(const Contents &first, const Contents &second, QString *error)
+{
     dropStaged();
     releaseLocks();
     QString refusal;
@@ -306,28 +337,35 @@ bool FilePair::stage(const QByteArray &first, const QByteArray &second, QString 
             return false;
         }
     }
+    // What a file that could not be written says: the system's reason, or the one its
+    // contents gave.
+    const auto failed = [&](const QString &path, int why, const QString &reason) {
+        setError(error, why != 0 ? withError(path, why)
+                                 : QDir::toNativeSeparators(path) + QStringLiteral(": ") + reason);
+        return false;
+    };
     const QString firstFolder = QFileInfo(m_first).absolutePath();
     const QString secondFolder = QFileInfo(m_second).absolutePath();
-    const QString digest = digestOf(first);
     // A new tag should another run's clean-up have taken the fresh file for a leftover.
     for (int attempt = 0; attempt < 5; ++attempt) {
         m_tag = randomTag();
         m_firstStaged = firstFolder + QStringLiteral("/.") + QFileInfo(m_first).fileName() + u'.' +
                         m_tag + QStringLiteral(".new");
-        m_firstLock = writeLocked(m_firstStaged, first, modeFor(m_first));
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        QString reason;
+        m_firstLock = writeLocked(m_firstStaged, first, modeFor(m_first), &reason, &hash);
         if (m_firstLock < 0) {
             const int why = errno;
             m_firstStaged.clear();
             if (why == EAGAIN || why == EEXIST)
                 continue;
-            setError(error, withError(m_firstName, why));
-            return false;
+            return failed(m_firstName, why, reason);
         }
         if (!reached(Step::FirstStaged))
             return false;
         m_secondStaged = secondFolder + QStringLiteral("/.") + QFileInfo(m_second).fileName() +
-                         u'.' + m_tag + u'.' + digest + QStringLiteral(".new");
-        m_secondLock = writeLocked(m_secondStaged, second, modeFor(m_second));
+                         u'.' + m_tag + u'.' + digestOf(hash) + QStringLiteral(".new");
+        m_secondLock = writeLocked(m_secondStaged, second, modeFor(m_second), &reason);
         if (m_secondLock < 0) {
             const int why = errno;
             m_secondStaged.clear();
@@ -335,8 +373,7 @@ bool FilePair::stage(const QByteArray &first, const QByteArray &second, QString 
             releaseLocks();
             if (why == EAGAIN || why == EEXIST)
                 continue;
-            setError(error, withError(m_secondName, why));
-            return false;
+            return failed(m_secondName, why, reason);
         }
         if (!syncFolderOf(m_firstStaged) || !syncFolderOf(m_secondStaged)) {
             const int why = errno;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <functional>
 
@@ -43,9 +44,19 @@ public:
     // files that earlier runs had staged and that this one removed or put in place.
     QStringList settleLeftovers() const;
 
+    // What writes a file's bytes, in order, as they are made: returns false when they
+    // could not be written.
+    using Put = std::function<bool(QByteArrayView)>;
+    // Makes a staged file: hands its bytes to `put` piece by piece and returns true once
+    // all are put. False when `put` failed, or when the file could not be made: `reason`
+    // then says why. It may be called again for the same file.
+    using Contents = std::function<bool(const Put &put, QString *reason)>;
+
     // Writes both files to their staged names and flushes them to the disk; nothing at
     // the two paths changes. False, with the reason (naming the file), when either could
-    // not be written: nothing is left staged then.
+    // not be written or made: nothing is left staged then.
+    bool stage(const Contents &first, const Contents &second, QString *error = nullptr);
+    // The same for two files already made.
     bool stage(const QByteArray &first, const QByteArray &second, QString *error = nullptr);
     // Puts both staged files in place. False, with the reason, when they could not be:
     // the two paths then hold what they held before.

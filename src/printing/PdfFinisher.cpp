@@ -18,6 +18,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -471,7 +472,10 @@ struct DigestHash
 };
 
 // Non-stream objects per object stream.
-constexpr int kPerObjectStream = 200;
+constexpr size_t kPerObjectStream = 200;
+
+// What is written is handed on in pieces of about this size.
+constexpr qsizetype kPiece = 64 << 10;
 
 // A ToUnicode map larger than this is not ours: it is left as it is.
 constexpr qsizetype kMaxTextMap = 16 << 20;
@@ -487,52 +491,55 @@ public:
     std::optional<QByteArray> run(const QList<PageRepeat> &repeats,
                                   const QList<FontText> &glyphTexts)
     {
-        if (!findPageTree())
+        if (!prepare(repeats, glyphTexts))
             return std::nullopt;
-        merge();
-        if (!mendTextMaps(glyphTexts) || !markReordered() || !addExtraCodes() ||
-            !repeatPages(repeats))
-            return std::nullopt;
+        m_kids = m_allKids;
         number();
-        return write();
+        QByteArray file;
+        if (write([&file](QByteArrayView bytes) {
+                file.append(bytes);
+                return true;
+            }) != PdfParts::Written::Done)
+            return std::nullopt;
+        return file;
     }
 
-    // Each part's pages as a file of its own, everything they share (the fonts, read,
-    // mended and packed once) written into each.
-    std::optional<QList<QByteArray>> runParts(const QList<PdfPart> &parts,
-                                              const QList<PageRepeat> &repeats,
-                                              const QList<FontText> &glyphTexts)
+    // Reads the document as the pages of several files in a row, for writePart.
+    bool prepareParts(const QList<PdfPart> &parts, const QList<PageRepeat> &repeats,
+                      const QList<FontText> &glyphTexts)
     {
-        if (parts.isEmpty() || !findPageTree())
-            return std::nullopt;
-        merge();
-        if (!mendTextMaps(glyphTexts) || !markReordered() || !addExtraCodes() ||
-            !repeatPages(repeats))
-            return std::nullopt;
-        // The pages as drawn, each with its copies, by where they stand in m_kids.
-        const std::vector<uint32_t> all = m_kids.empty() ? treePages() : m_kids;
-        std::vector<size_t> drawnAt; // each drawn page's place in `all`
-        for (size_t k = 0; k < all.size(); ++k) {
-            if (all[k] < m_firstCopy)
+        if (parts.isEmpty() || !prepare(repeats, glyphTexts))
+            return false;
+        // The pages as drawn, each with its copies, by where they stand in m_allKids.
+        if (m_allKids.empty())
+            m_allKids = treePages();
+        std::vector<size_t> drawnAt; // each drawn page's place in m_allKids
+        for (size_t k = 0; k < m_allKids.size(); ++k) {
+            if (m_allKids[k] < m_firstCopy)
                 drawnAt.push_back(k);
         }
-        drawnAt.push_back(all.size());
-        QList<QByteArray> files;
+        drawnAt.push_back(m_allKids.size());
         for (qsizetype p = 0; p < parts.size(); ++p) {
             const int from = parts[p].firstPage;
             const int to = p + 1 < parts.size() ? parts[p + 1].firstPage : int(drawnAt.size() - 1);
             if (from < 0 || to <= from || size_t(to) >= drawnAt.size())
-                return std::nullopt; // a part of no page is no file
-            m_kids.assign(all.begin() + qsizetype(drawnAt[size_t(from)]),
-                          all.begin() + qsizetype(drawnAt[size_t(to)]));
-            m_title = parts[p].title;
-            number();
-            std::optional<QByteArray> file = write();
-            if (!file)
-                return std::nullopt;
-            files.append(std::move(*file));
+                return false; // a part of no page is no file
+            m_parts.push_back({drawnAt[size_t(from)], drawnAt[size_t(to)], parts[p].title});
         }
-        return files;
+        return true;
+    }
+
+    qsizetype partCount() const { return qsizetype(m_parts.size()); }
+
+    // One part's pages as a file of its own, everything they share (the fonts, read,
+    // mended and packed once) written into it.
+    PdfParts::Written writePart(qsizetype part, const PdfOutput &out)
+    {
+        const Part &p = m_parts[size_t(part)];
+        m_kids = std::span<const uint32_t>(m_allKids).subspan(p.from, p.to - p.from);
+        m_title = p.title;
+        number();
+        return write(out);
     }
 
 private:
@@ -558,6 +565,42 @@ private:
         ExtraCodes codes;
     };
 
+    // A part's pages in m_allKids, [from, to), and its title.
+    struct Part
+    {
+        size_t from = 0;
+        size_t to = 0;
+        QString title;
+    };
+    // Copies of a page, numbered on from `first` up to the next run's.
+    struct CopyRun
+    {
+        uint32_t first = 0;
+        uint32_t page = 0;
+    };
+
+    bool prepare(const QList<PageRepeat> &repeats, const QList<FontText> &glyphTexts)
+    {
+        if (!findPageTree())
+            return false;
+        merge();
+        return mendTextMaps(glyphTexts) && markReordered() && addExtraCodes() &&
+               repeatPages(repeats);
+    }
+
+    // An object as read or made, or a page's copy: its page's object, which it is but for
+    // its number.
+    const Object &object(uint32_t index) const
+    {
+        if (index < m_firstCopy)
+            return m_doc.objects[index];
+        // The runs are few: most often one, the Student's Cribs' page.
+        size_t run = m_copies.size() - 1;
+        while (run > 0 && m_copies[run].first > index)
+            --run;
+        return m_doc.objects[m_copies[run].page];
+    }
+
     bool keepsIdentity(const Object &o) const
     {
         return o.kind == Kind::Page || o.kind == Kind::Pages || o.kind == Kind::Catalog;
@@ -578,7 +621,7 @@ private:
     template <typename Text, typename Reference>
     void walk(uint32_t index, uint32_t to, Text &&text, Reference &&ref) const
     {
-        const Object &o = m_doc.objects[index];
+        const Object &o = object(index);
         // At most five edits, kept in text order as they are added: a general sort of a
         // range the compiler cannot bound reads to it as if it could outgrow the array.
         std::array<Edit, 5> edits;
@@ -1011,6 +1054,8 @@ private:
     // the page's content and resources. Our writer makes one flat page tree.
     bool repeatPages(const QList<PageRepeat> &repeats)
     {
+        m_count = uint32_t(m_doc.objects.size());
+        m_firstCopy = m_count;
         if (repeats.isEmpty())
             return true;
         const std::vector<uint32_t> pages = treePages();
@@ -1024,19 +1069,22 @@ private:
         }
         for (const int copies : std::as_const(copiesOf))
             extra += size_t(copies - 1);
-        m_kids.reserve(pages.size() + extra);
-        m_doc.objects.reserve(m_doc.objects.size() + extra);
-        m_firstCopy = uint32_t(m_doc.objects.size());
+        m_allKids.reserve(pages.size() + extra);
+        m_canonical.reserve(m_canonical.size() + extra);
+        // Each copy is a number of its own and nothing more: it reads as its page.
+        uint32_t next = m_count;
         for (size_t i = 0; i < pages.size(); ++i) {
-            m_kids.push_back(pages[i]);
-            for (int c = 1; c < copiesOf.value(int(i), 1); ++c) {
-                Object copy = m_doc.objects[pages[i]];
-                copy.number = uint32_t(m_doc.objects.size());
-                m_kids.push_back(copy.number);
-                m_canonical.push_back(copy.number);
-                m_doc.objects.push_back(copy);
+            m_allKids.push_back(pages[i]);
+            const int copies = copiesOf.value(int(i), 1);
+            if (copies > 1)
+                m_copies.push_back({next, pages[i]});
+            for (int c = 1; c < copies; ++c) {
+                m_allKids.push_back(next);
+                m_canonical.push_back(next);
+                ++next;
             }
         }
+        m_count = next;
         return true;
     }
 
@@ -1062,9 +1110,9 @@ private:
     // densely, depth first in the order their references are written.
     void number()
     {
-        m_newNumber.assign(m_doc.objects.size(), 0);
+        m_newNumber.assign(m_count, 0);
         m_order.clear();
-        m_order.reserve(m_doc.objects.size());
+        m_order.reserve(m_count);
         std::vector<uint32_t> stack;
         std::vector<uint32_t> children;
         if (m_doc.info > 0)
@@ -1079,7 +1127,7 @@ private:
             m_newNumber[index] = uint32_t(m_order.size());
             children.clear();
             walk(
-                index, textEnd(m_doc.objects[index]), [](QByteArrayView) {},
+                index, textEnd(object(index)), [](QByteArrayView) {},
                 [&](uint32_t target) {
                     const uint32_t to = m_canonical[target];
                     if (m_newNumber[to] == 0)
@@ -1092,7 +1140,7 @@ private:
     void appendText(QByteArray &out, uint32_t index) const
     {
         walk(
-            index, textEnd(m_doc.objects[index]), [&](QByteArrayView t) { out.append(t); },
+            index, textEnd(object(index)), [&](QByteArrayView t) { out.append(t); },
             [&](uint32_t target) { appendRef(out, m_newNumber[m_canonical[target]]); });
     }
 
@@ -1129,77 +1177,157 @@ private:
         out.append(info);
     }
 
-    struct XrefEntry
+    // The document information, when it is written with the part's title.
+    bool isTitledInfo(uint32_t index) const
     {
-        uint8_t type = 0;
-        uint64_t field2 = 0;
-        uint16_t field3 = 0;
-    };
+        return m_title && m_doc.info > 0 && index == m_canonical[size_t(m_doc.info)];
+    }
 
-    std::optional<QByteArray> write()
+    // The length of an object's text as appendText writes it.
+    uint64_t textLength(uint32_t index) const
+    {
+        uint64_t length = 0;
+        walk(
+            index, textEnd(object(index)), [&](QByteArrayView t) { length += uint64_t(t.size()); },
+            [&](uint32_t target) {
+                uint64_t n = m_newNumber[m_canonical[target]];
+                do {
+                    ++length;
+                    n /= 10;
+                } while (n != 0);
+                length += 4; // " 0 R"
+            });
+        return length;
+    }
+
+    // Packs an object's text as appendText writes it, through `piece`, which is handed
+    // to the packer whenever it holds enough.
+    void packText(uint32_t index, QByteArray &piece, pdf::Deflater &packer) const
+    {
+        const auto spill = [&] {
+            if (piece.size() >= kPiece) {
+                packer.add(piece);
+                piece.clear();
+            }
+        };
+        walk(
+            index, textEnd(object(index)),
+            [&](QByteArrayView t) {
+                piece.append(t);
+                spill();
+            },
+            [&](uint32_t target) {
+                appendRef(piece, m_newNumber[m_canonical[target]]);
+                spill();
+            });
+    }
+
+    // Whether an object is written in an object stream, or on its own.
+    bool inObjectStream(uint32_t index) const
+    {
+        return !object(index).isStream && m_made.count(index) == 0;
+    }
+
+    // Writes the numbered objects through `put`, a piece at a time.
+    PdfParts::Written write(const PdfOutput &put)
     {
         const size_t objects = m_order.size();
+        // Whether each object goes in an object stream, by its place in m_order.
+        m_inStream.assign(objects, 0);
         size_t plainObjects = 0;
-        for (const uint32_t index : m_order)
-            plainObjects += m_doc.objects[index].isStream || m_made.count(index) != 0 ? 0 : 1;
+        for (size_t k = 0; k < objects; ++k) {
+            if (inObjectStream(m_order[k])) {
+                m_inStream[k] = 1;
+                ++plainObjects;
+            }
+        }
         const size_t objectStreams = (plainObjects + kPerObjectStream - 1) / kPerObjectStream;
-        const size_t xrefNumber = objects + objectStreams + 1;
-        std::vector<XrefEntry> xref(xrefNumber + 1);
-        xref[0] = {0, 0, 0xffff};
+        // Where the objects written on their own begin, in the order written, then the
+        // object streams: the cross-reference stream tells the rest from the order.
+        std::vector<uint64_t> at;
+        at.reserve(objects - plainObjects + objectStreams);
 
-        QByteArray out;
-        out.reserve(m_doc.bytes.size());
-        out.append("%PDF-1.5\n%\xbf\xf7\xa2\xfe\n");
-        QCryptographicHash id(QCryptographicHash::Md5);
-        size_t hashedTo = 0; // what the document's /ID covers of `out` so far
-
+        Output out(put);
+        out.text().append("%PDF-1.5\n%\xbf\xf7\xa2\xfe\n");
+        // The object stream being filled: a header with each object's number and place,
+        // then the objects' texts. A page tree, as long as its pages are many, is never
+        // held whole: its place in the texts is kept, and it is packed from there.
         QByteArray header;
         QByteArray body;
-        size_t streamNumber = objects + 1;
+        uint64_t bodyLength = 0;                           // the body's, the trees' texts included
+        std::vector<std::pair<qsizetype, uint32_t>> trees; // where in the body, and which
         int inStream = 0;
+        size_t streamNumber = objects + 1;
+        std::vector<uint64_t> streamsAt;
+        streamsAt.reserve(objectStreams);
+        bool packedAll = true;
         const auto flush = [&] {
             if (inStream == 0)
                 return;
-            xref[streamNumber] = {1, uint64_t(out.size()), 0};
-            const qsizetype first = header.size();
-            header.append(body);
-            const QByteArray packed = pdf::deflate(header);
-            appendNumber(out, streamNumber);
-            out.append(" 0 obj\n<< /Type /ObjStm /N ");
-            appendNumber(out, uint64_t(inStream));
-            out.append(" /First ");
-            appendNumber(out, uint64_t(first));
-            appendFlateStream(out, packed);
+            streamsAt.push_back(out.offset());
+            // A packer of its own, as zlib's whole-buffer packing makes: it holds its
+            // window only while it packs.
+            pdf::Deflater packer;
+            packer.add(header);
+            qsizetype from = 0;
+            QByteArray piece;
+            for (const auto &[at, tree] : trees) {
+                packer.add(QByteArrayView(body).sliced(from, at - from));
+                packText(tree, piece, packer);
+                packer.add(piece);
+                piece.clear();
+                from = at;
+            }
+            packer.add(QByteArrayView(body).sliced(from));
+            const QByteArray packed = packer.finish();
+            packedAll = packedAll && !packed.isEmpty();
+            QByteArray &text = out.text();
+            appendNumber(text, streamNumber);
+            text.append(" 0 obj\n<< /Type /ObjStm /N ");
+            appendNumber(text, uint64_t(inStream));
+            text.append(" /First ");
+            appendNumber(text, uint64_t(header.size()));
+            appendFlateStream(text, packed);
+            out.pass();
             header.clear();
             body.clear();
+            bodyLength = 0;
+            trees.clear();
             inStream = 0;
             ++streamNumber;
         };
 
-        for (size_t k = 0; k < objects; ++k) {
+        for (size_t k = 0; k < objects && !out.failed() && packedAll; ++k) {
             const uint32_t index = m_order[k];
-            const Object &o = m_doc.objects[index];
+            const Object &o = object(index);
             const uint64_t number = k + 1;
-            if (const auto made = m_made.find(index); made != m_made.end()) {
-                xref[number] = {1, uint64_t(out.size()), 0};
-                appendNumber(out, number);
-                out.append(" 0 obj\n<<");
-                appendFlateStream(out, pdf::deflate(made->second));
-                continue;
-            }
-            if (!o.isStream) {
+            if (m_inStream[k]) {
                 appendNumber(header, number);
                 header.append(' ');
-                appendNumber(header, uint64_t(body.size()));
+                appendNumber(header, bodyLength);
                 header.append(' ');
-                if (m_title && m_doc.info > 0 && index == m_canonical[size_t(m_doc.info)])
+                const qsizetype before = body.size();
+                if (index == m_tree && m_kids.size() > kPerObjectStream) {
+                    trees.emplace_back(body.size(), index);
+                    bodyLength += textLength(index);
+                } else if (isTitledInfo(index)) {
                     appendInfo(body, index);
-                else
+                } else {
                     appendText(body, index);
+                }
                 body.append('\n');
-                xref[number] = {2, uint64_t(streamNumber), uint16_t(inStream)};
-                if (++inStream == kPerObjectStream)
+                bodyLength += uint64_t(body.size() - before);
+                if (++inStream == int(kPerObjectStream))
                     flush();
+                continue;
+            }
+            at.push_back(out.offset());
+            QByteArray &text = out.text();
+            if (const auto made = m_made.find(index); made != m_made.end()) {
+                appendNumber(text, number);
+                text.append(" 0 obj\n<<");
+                appendFlateStream(text, pdf::deflate(made->second));
+                out.pass();
                 continue;
             }
             QByteArrayView data = m_doc.text(o.data);
@@ -1217,84 +1345,183 @@ private:
             }
             if (!copied) {
                 if (packed.isEmpty() && !data.isEmpty())
-                    return std::nullopt;
+                    return PdfParts::Written::Unfinished;
                 data = packed;
             }
-            xref[number] = {1, uint64_t(out.size()), 0};
-            appendNumber(out, number);
-            out.append(" 0 obj\n");
-            appendText(out, index);
+            appendNumber(text, number);
+            text.append(" 0 obj\n");
+            appendText(text, index);
             if (addFilter)
-                out.append("/Filter /FlateDecode ");
-            out.append("/Length ");
-            appendNumber(out, uint64_t(data.size()));
-            out.append(">>\nstream\n");
-            if (copied) {
-                // The digest, with the stream's checksum, stands for bytes copied as read.
-                id.addData(QByteArrayView(out).sliced(qsizetype(hashedTo)));
-                id.addData(QByteArrayView(reinterpret_cast<const char *>(m_digests[index].data()),
-                                          sizeof(Digest)));
-                out.append(data);
-                hashedTo = size_t(out.size());
-            } else {
-                out.append(data);
-            }
-            out.append("\nendstream\nendobj\n");
+                text.append("/Filter /FlateDecode ");
+            text.append("/Length ");
+            appendNumber(text, uint64_t(data.size()));
+            text.append(">>\nstream\n");
+            // The digest, with the stream's checksum, stands for bytes copied as read.
+            if (copied)
+                out.copy(data,
+                         QByteArrayView(reinterpret_cast<const char *>(m_digests[index].data()),
+                                        sizeof(Digest)));
+            else
+                out.text().append(data);
+            out.text().append("\nendstream\nendobj\n");
+            out.pass();
         }
         flush();
-        id.addData(QByteArrayView(out).sliced(qsizetype(hashedTo)));
-        writeXref(out, xref, xrefNumber, id.result().toHex());
-        return out;
+        if (!packedAll)
+            return PdfParts::Written::Unfinished;
+        if (out.failed())
+            return PdfParts::Written::NotPut;
+        at.insert(at.end(), streamsAt.cbegin(), streamsAt.cend());
+        const QByteArray id = out.id();
+        writeXref(out, at, objectStreams, id);
+        return out.finish() ? PdfParts::Written::Done : PdfParts::Written::NotPut;
     }
 
-    // A compressed cross-reference stream, each row the difference from the one above.
-    void writeXref(QByteArray &out, std::vector<XrefEntry> &xref, size_t number,
-                   const QByteArray &id) const
+    // Hands what is written on in pieces, keeping the document's /ID: the MD5 of every
+    // byte but those of the streams copied as read, each stood for by its digest.
+    class Output
     {
-        const uint64_t offset = uint64_t(out.size());
-        xref[number] = {1, offset, 0};
-        uint64_t largest = 0;
-        for (const XrefEntry &e : xref)
-            largest = std::max(largest, e.field2);
+    public:
+        explicit Output(const PdfOutput &put) : m_put(put) {}
+
+        // Where what is written goes next; pass() hands it on once there is enough.
+        QByteArray &text() { return m_text; }
+        uint64_t offset() const { return m_passed + uint64_t(m_text.size()); }
+        void pass()
+        {
+            if (m_text.size() >= kPiece)
+                hand();
+        }
+        // Bytes copied as read, which `digest` stands for in the /ID.
+        void copy(QByteArrayView data, QByteArrayView digest)
+        {
+            addToId(QByteArrayView(m_text).sliced(m_hashedTo));
+            addToId(digest);
+            m_hashedTo = m_text.size();
+            if (data.size() < kPiece) {
+                m_text.append(data);
+                m_hashedTo = m_text.size();
+                return;
+            }
+            hand();
+            if (!m_failed && !m_put(data))
+                m_failed = true;
+            m_passed += uint64_t(data.size());
+        }
+        // The /ID of what was written so far.
+        QByteArray id()
+        {
+            addToId(QByteArrayView(m_text).sliced(m_hashedTo));
+            m_hashedTo = m_text.size();
+            m_idTaken = true;
+            return m_id.result().toHex();
+        }
+        bool finish()
+        {
+            hand();
+            return !m_failed;
+        }
+        bool failed() const { return m_failed; }
+
+    private:
+        void addToId(QByteArrayView bytes)
+        {
+            if (!m_idTaken)
+                m_id.addData(bytes);
+        }
+
+        void hand()
+        {
+            addToId(QByteArrayView(m_text).sliced(m_hashedTo));
+            if (!m_failed && !m_text.isEmpty() && !m_put(m_text))
+                m_failed = true;
+            m_passed += uint64_t(m_text.size());
+            m_text.clear();
+            m_hashedTo = 0;
+        }
+
+        const PdfOutput &m_put;
+        QByteArray m_text;
+        qsizetype m_hashedTo = 0; // what the /ID covers of m_text
+        uint64_t m_passed = 0;
+        QCryptographicHash m_id{QCryptographicHash::Md5};
+        bool m_idTaken = false;
+        bool m_failed = false;
+    };
+
+    // A compressed cross-reference stream, each row the difference from the one above:
+    // the objects in object streams by their places there, the rest by `at`, where they
+    // begin in the order written, then the object streams.
+    void writeXref(Output &out, const std::vector<uint64_t> &at, size_t objectStreams,
+                   const QByteArray &id)
+    {
+        const uint64_t offset = out.offset();
+        const size_t objects = m_order.size();
+        const size_t number = objects + objectStreams + 1;
+        // The largest value of a row: this stream's place, or the last object stream's number.
+        const uint64_t largest =
+            std::max<uint64_t>(offset, objectStreams > 0 ? objects + objectStreams : 0);
         size_t width = 1;
         while (width < 8 && (largest >> (8 * width)) != 0)
             ++width;
         const size_t columns = 1 + width + 2;
-        QByteArray rows;
-        const size_t rowBytes = xref.size() * (columns + 1);
-        rows.reserve(qsizetype(rowBytes));
+        pdf::Deflater packer;
+        QByteArray rows; // packed as they are made
+        rows.reserve(std::min(kPiece, qsizetype((number + 1) * (columns + 1))) +
+                     qsizetype(columns) + 1);
         std::vector<uint8_t> previous(columns, 0);
         std::vector<uint8_t> row(columns, 0);
-        for (const XrefEntry &e : xref) {
-            row[0] = e.type;
+        const auto addRow = [&](uint8_t type, uint64_t field2, uint16_t field3) {
+            row[0] = type;
             for (size_t b = 0; b < width; ++b)
-                row[1 + b] = uint8_t(e.field2 >> (8 * (width - 1 - b)));
-            row[1 + width] = uint8_t(e.field3 >> 8);
-            row[2 + width] = uint8_t(e.field3);
+                row[1 + b] = uint8_t(field2 >> (8 * (width - 1 - b)));
+            row[1 + width] = uint8_t(field3 >> 8);
+            row[2 + width] = uint8_t(field3);
             rows.append(char(2)); // PNG "up"
             for (size_t c = 0; c < row.size(); ++c)
                 rows.append(char(uint8_t(row[c] - previous[c])));
             previous.swap(row);
+            if (rows.size() >= kPiece) {
+                packer.add(rows);
+                rows.clear();
+            }
+        };
+        addRow(0, 0, 0xffff);
+        size_t own = 0;   // objects written on their own so far
+        size_t plain = 0; // objects in object streams so far
+        for (size_t k = 0; k < objects; ++k) {
+            if (m_inStream[k]) {
+                addRow(2, objects + 1 + plain / kPerObjectStream,
+                       uint16_t(plain % kPerObjectStream));
+                ++plain;
+            } else {
+                addRow(1, at[own++], 0);
+            }
         }
-        const QByteArray packed = pdf::deflate(rows);
-        appendNumber(out, number);
-        out.append(" 0 obj\n<< /Type /XRef /Size ");
-        appendNumber(out, xref.size());
-        out.append(" /W [ 1 ");
-        appendNumber(out, uint64_t(width));
-        out.append(" 2 ] /Root ");
-        appendRef(out, m_newNumber[m_canonical[size_t(m_doc.root)]]);
+        for (; own < at.size(); ++own)
+            addRow(1, at[own], 0); // the object streams
+        addRow(1, offset, 0);      // this one
+        packer.add(rows);
+        const QByteArray packed = packer.finish();
+        QByteArray &text = out.text();
+        appendNumber(text, number);
+        text.append(" 0 obj\n<< /Type /XRef /Size ");
+        appendNumber(text, number + 1);
+        text.append(" /W [ 1 ");
+        appendNumber(text, uint64_t(width));
+        text.append(" 2 ] /Root ");
+        appendRef(text, m_newNumber[m_canonical[size_t(m_doc.root)]]);
         if (m_doc.info > 0) {
-            out.append(" /Info ");
-            appendRef(out, m_newNumber[m_canonical[size_t(m_doc.info)]]);
+            text.append(" /Info ");
+            appendRef(text, m_newNumber[m_canonical[size_t(m_doc.info)]]);
         }
-        out.append(" /ID [<" + id + "><" + id + ">] /DecodeParms << /Columns ");
-        appendNumber(out, uint64_t(columns));
-        out.append(" /Predictor 12 >>");
-        appendFlateStream(out, packed);
-        out.append("startxref\n");
-        appendNumber(out, offset);
-        out.append("\n%%EOF\n");
+        text.append(" /ID [<" + id + "><" + id + ">] /DecodeParms << /Columns ");
+        appendNumber(text, uint64_t(columns));
+        text.append(" /Predictor 12 >>");
+        appendFlateStream(text, packed);
+        text.append("startxref\n");
+        appendNumber(text, offset);
+        text.append("\n%%EOF\n");
     }
 
     Document &m_doc;
@@ -1306,8 +1533,13 @@ private:
     std::map<uint32_t, ExtraFont> m_extraFor;
     std::unordered_map<uint32_t, std::vector<Replacement>> m_replace; // by object
     std::unordered_map<uint32_t, QByteArray> m_made; // streams made here, by object
-    std::vector<uint32_t> m_kids;                    // a repeated tree's pages, or a part's
-    uint32_t m_firstCopy = std::numeric_limits<uint32_t>::max(); // the first page copy made
+    std::vector<uint8_t> m_inStream;  // by place in m_order: 1 when in an object stream
+    std::vector<uint32_t> m_allKids;  // a repeated tree's pages, with their copies
+    std::span<const uint32_t> m_kids; // the pages written: all of them, or a part's
+    std::vector<Part> m_parts;
+    std::vector<CopyRun> m_copies;                               // by first number
+    uint32_t m_firstCopy = std::numeric_limits<uint32_t>::max(); // the first page copy
+    uint32_t m_count = 0;           // the objects as read and made, and the copies
     std::optional<QString> m_title; // the title of the part being written
     std::vector<uint32_t> m_newNumber;
     std::vector<uint32_t> m_order; // what is written, by new number from 1
@@ -1326,16 +1558,63 @@ std::optional<QByteArray> finishPdf(const QByteArray &pdf, const QList<PageRepea
     return Finisher(*doc).run(repeats, glyphTexts);
 }
 
+struct PdfParts::Private
+{
+    explicit Private(Document &&read) : doc(std::move(read)), finisher(doc) {}
+    Document doc;
+    Finisher finisher;
+};
+
+PdfParts::PdfParts(std::unique_ptr<Private> d) : d(std::move(d)) {}
+
+PdfParts::~PdfParts() = default;
+
+std::unique_ptr<PdfParts> PdfParts::read(QByteArrayView pdf, const QList<PdfPart> &parts,
+                                         const QList<PageRepeat> &repeats,
+                                         const QList<FontText> &glyphTexts)
+{
+    if (pdf.isEmpty())
+        return nullptr;
+    std::optional<Document> doc = Document::parse(pdf);
+    if (!doc)
+        return nullptr;
+    auto d = std::make_unique<Private>(std::move(*doc));
+    if (!d->finisher.prepareParts(parts, repeats, glyphTexts))
+        return nullptr;
+    return std::unique_ptr<PdfParts>(new PdfParts(std::move(d)));
+}
+
+qsizetype PdfParts::size() const
+{
+    return d->finisher.partCount();
+}
+
+PdfParts::Written PdfParts::write(qsizetype part, const PdfOutput &out)
+{
+    if (part < 0 || part >= size())
+        return Written::Unfinished;
+    return d->finisher.writePart(part, out);
+}
+
 std::optional<QList<QByteArray>> finishPdfParts(const QByteArray &pdf, const QList<PdfPart> &parts,
                                                 const QList<PageRepeat> &repeats,
                                                 const QList<FontText> &glyphTexts)
 {
-    if (pdf.isEmpty())
+    const std::unique_ptr<PdfParts> read = PdfParts::read(pdf, parts, repeats, glyphTexts);
+    if (!read)
         return std::nullopt;
-    std::optional<Document> doc = Document::parse(pdf);
-    if (!doc)
-        return std::nullopt;
-    return Finisher(*doc).runParts(parts, repeats, glyphTexts);
+    QList<QByteArray> files;
+    for (qsizetype p = 0; p < read->size(); ++p) {
+        QByteArray file;
+        const auto append = [&file](QByteArrayView bytes) {
+            file.append(bytes);
+            return true;
+        };
+        if (read->write(p, append) != PdfParts::Written::Done)
+            return std::nullopt;
+        files.append(std::move(file));
+    }
+    return files;
 }
 
 QByteArray finishPdfOrKeep(const QByteArray &pdf, const QList<FontText> &glyphTexts)

@@ -3,10 +3,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace quillory {
@@ -66,5 +69,42 @@ std::optional<QList<QByteArray>> finishPdfParts(const QByteArray &pdf, const QLi
 
 // The same with no page repeated; anything it cannot read cleanly comes back unchanged.
 QByteArray finishPdfOrKeep(const QByteArray &pdf, const QList<FontText> &glyphTexts = {});
+
+// What a finished file's bytes are handed to, in order, as they are made: returns false
+// when they could not be written.
+using PdfOutput = std::function<bool(QByteArrayView)>;
+
+// A document drawn as the pages of several files in a row (see finishPdfParts), read
+// and mended once, then written file by file straight to each file's
+// output: what it holds while it writes does not grow with the pages' copies (a copy
+// costs it a few numbers), nor with the files.
+class PdfParts final
+{
+public:
+    // Nothing when it cannot read the file cleanly or a part has no page. The bytes read
+    // must outlive what it returns.
+    static std::unique_ptr<PdfParts> read(QByteArrayView pdf, const QList<PdfPart> &parts,
+                                          const QList<PageRepeat> &repeats = {},
+                                          const QList<FontText> &glyphTexts = {});
+    ~PdfParts();
+    PdfParts(const PdfParts &) = delete;
+    PdfParts &operator=(const PdfParts &) = delete;
+
+    qsizetype size() const; // the files
+
+    enum class Written {
+        Done,
+        Unfinished, // the file could not be finished
+        NotPut,     // the output failed
+    };
+    // Writes a file, in pieces of some KiB, through `out`; it stops at the first piece
+    // `out` cannot write. It may be written again.
+    Written write(qsizetype part, const PdfOutput &out);
+
+private:
+    struct Private;
+    explicit PdfParts(std::unique_ptr<Private> d);
+    std::unique_ptr<Private> d;
+};
 
 } // namespace quillory

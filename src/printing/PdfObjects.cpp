@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Quillory developers
 #include "printing/PdfObjects.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <zlib.h>
@@ -482,6 +483,66 @@ QByteArray deflate(QByteArrayView data)
         return {};
     out.truncate(qsizetype(size));
     return out;
+}
+
+struct Deflater::Stream
+{
+    z_stream z{};
+};
+
+Deflater::Deflater() : m_stream(std::make_unique<Stream>())
+{
+    m_failed = deflateInit(&m_stream->z, Z_DEFAULT_COMPRESSION) != Z_OK;
+}
+
+Deflater::~Deflater()
+{
+    deflateEnd(&m_stream->z);
+}
+
+bool Deflater::pack(int flush)
+{
+    z_stream &z = m_stream->z;
+    for (;;) {
+        if (m_packed.size() - qsizetype(z.total_out) < 4096)
+            m_packed.resize(std::max<qsizetype>(8192, m_packed.size() * 2));
+        z.next_out = reinterpret_cast<Bytef *>(m_packed.data()) + z.total_out;
+        z.avail_out = uInt(m_packed.size() - qsizetype(z.total_out));
+        const int status = ::deflate(&z, flush);
+        if (status == Z_STREAM_END)
+            return true;
+        if (status != Z_OK && status != Z_BUF_ERROR)
+            return false;
+        if (flush == Z_NO_FLUSH && z.avail_in == 0)
+            return true;
+    }
+}
+
+void Deflater::add(QByteArrayView data)
+{
+    z_stream &z = m_stream->z;
+    // zlib takes at most 4 GiB a call.
+    while (!m_failed && !data.isEmpty()) {
+        const qsizetype n = std::min<qsizetype>(data.size(), qsizetype(1) << 30);
+        z.next_in = const_cast<Bytef *>(reinterpret_cast<const Bytef *>(data.data()));
+        z.avail_in = uInt(n);
+        m_failed = !pack(Z_NO_FLUSH);
+        data = data.sliced(n);
+    }
+}
+
+QByteArray Deflater::finish()
+{
+    z_stream &z = m_stream->z;
+    z.next_in = nullptr;
+    z.avail_in = 0;
+    QByteArray packed;
+    if (!m_failed && pack(Z_FINISH)) {
+        m_packed.truncate(qsizetype(z.total_out));
+        packed = std::move(m_packed);
+    }
+    m_failed = true; // it packs once
+    return packed;
 }
 
 uint32_t checksum(QByteArrayView data)

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -73,6 +74,28 @@ public:
 
 // Whole-buffer deflate and inflate with zlib. Inflating stops (nothing) past `limit`.
 QByteArray deflate(QByteArrayView data);
+
+// Deflates what it is given piece by piece, holding only what it has packed: the bytes
+// are those deflate() makes of all the pieces in one.
+class Deflater final
+{
+public:
+    Deflater();
+    ~Deflater();
+    Deflater(const Deflater &) = delete;
+    Deflater &operator=(const Deflater &) = delete;
+
+    void add(QByteArrayView data);
+    // What all the pieces pack into; empty when zlib failed. Nothing is packed after.
+    QByteArray finish();
+
+private:
+    bool pack(int flush);
+    struct Stream;
+    std::unique_ptr<Stream> m_stream;
+    QByteArray m_packed;
+    bool m_failed = false;
+};
 std::optional<QByteArray> inflate(QByteArrayView data, qsizetype limit);
 // zlib's CRC-32 of the bytes.
 uint32_t checksum(QByteArrayView data);

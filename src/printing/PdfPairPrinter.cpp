@@ -104,7 +104,9 @@ PdfPairPrinter::PdfPairPrinter(const QPageSize &paper) : m_paper(paper)
 
 PdfPairPrinter::~PdfPairPrinter()
 {
-    // The surface ends the job on the writer, which writes into the buffer.
+    // The surface ends the job on the writer, which writes into the buffer the pages are
+    // read in.
+    m_parts.reset();
     m_surface.reset();
     m_writer.reset();
     m_pages.reset();
@@ -141,12 +143,12 @@ PainterSurface &PdfPairPrinter::surface()
     return *m_surface;
 }
 
-std::optional<std::array<QByteArray, 2>> PdfPairPrinter::finishedPdfs(QString *error, int *which)
+bool PdfPairPrinter::finish(QString *error, int *which)
 {
     const auto fail = [&](int job, const QString &reason) {
         *which = job;
         *error = reason;
-        return std::nullopt;
+        return false;
     };
     for (int job = 0; job < 2; ++job) {
         if (!m_jobs[job]->m_opened)
@@ -161,13 +163,43 @@ std::optional<std::array<QByteArray, 2>> PdfPairPrinter::finishedPdfs(QString *e
     }
     if (!m_ok)
         return fail(0, PrintingTexts::tr("the pages could not be drawn"));
-    const std::optional<QList<QByteArray>> files = finishPdfParts(
-        m_pages->data(),
-        {PdfPart{0, m_jobs[0]->m_title}, PdfPart{m_jobs[1]->m_firstPage, m_jobs[1]->m_title}},
-        m_repeats, m_glyphTexts);
-    if (!files || files->size() != 2)
+    // What Qt's writer wrote holds each page drawn once, whatever its copies: it stays
+    // small, and is read where it is.
+    if (!m_parts)
+        m_parts = PdfParts::read(
+            m_pages->data(),
+            {PdfPart{0, m_jobs[0]->m_title}, PdfPart{m_jobs[1]->m_firstPage, m_jobs[1]->m_title}},
+            m_repeats, m_glyphTexts);
+    if (!m_parts || m_parts->size() != 2)
         return fail(0, PrintingTexts::tr("the pages could not be written as two files"));
-    return std::array<QByteArray, 2>{files->at(0), files->at(1)};
+    return true;
+}
+
+bool PdfPairPrinter::write(int which, const PdfOutput &out, QString *error)
+{
+    const PdfParts::Written written =
+        m_parts ? m_parts->write(which, out) : PdfParts::Written::Unfinished;
+    if (written == PdfParts::Written::Unfinished)
+        *error = PrintingTexts::tr("the pages could not be written as two files");
+    return written == PdfParts::Written::Done;
+}
+
+std::optional<std::array<QByteArray, 2>> PdfPairPrinter::finishedPdfs(QString *error, int *which)
+{
+    if (!finish(error, which))
+        return std::nullopt;
+    std::array<QByteArray, 2> files;
+    for (int job = 0; job < 2; ++job) {
+        const auto append = [&file = files[size_t(job)]](QByteArrayView bytes) {
+            file.append(bytes);
+            return true;
+        };
+        if (!write(job, append, error)) {
+            *which = job;
+            return std::nullopt;
+        }
+    }
+    return files;
 }
 
 } // namespace quillory

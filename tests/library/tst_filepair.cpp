@@ -49,6 +49,53 @@ class TestFilePair : public QObject
 private Q_SLOTS:
     void init() { m_dir = std::make_unique<QTemporaryDir>(); }
 
+    // Files made as they are written, a piece at a time. Contents that cannot be made,
+    // the first file's or the second's, at once or part-way: the reason names the file,
+    // nothing is left staged, and the old pair stays.
+    void contentsMadeAsWritten_data()
+    {
+        QTest::addColumn<int>("failing"); // the file whose contents fail, or -1
+        QTest::addColumn<bool>("partWay");
+        QTest::newRow("both made") << -1 << false;
+        QTest::newRow("first fails at once") << 0 << false;
+        QTest::newRow("first fails part-way") << 0 << true;
+        QTest::newRow("second fails at once") << 1 << false;
+        QTest::newRow("second fails part-way") << 1 << true;
+    }
+    void contentsMadeAsWritten()
+    {
+        QFETCH(int, failing);
+        QFETCH(bool, partWay);
+        writeFile(teacher(), "old teacher");
+        writeFile(students(), "old students");
+        const QStringList before = everything();
+        const auto made = [](const char *name) -> FilePair::Contents {
+            return [name](const FilePair::Put &put, QString *) { return put("new ") && put(name); };
+        };
+        const FilePair::Contents fails = [partWay](const FilePair::Put &put, QString *reason) {
+            if (partWay && !put("half of it"))
+                return false;
+            *reason = QStringLiteral("the pages could not be made");
+            return false;
+        };
+        FilePair run(teacher(), students());
+        QString error;
+        const bool staged = run.stage(failing == 0 ? fails : made("teacher"),
+                                      failing == 1 ? fails : made("students"), &error);
+        if (failing < 0) {
+            QVERIFY2(staged && run.place(&error), qPrintable(error));
+            QCOMPARE(pair(), std::pair(QByteArray("new teacher"), QByteArray("new students")));
+            QCOMPARE(everything(), before);
+            return;
+        }
+        QVERIFY(!staged);
+        QCOMPARE(error, QDir::toNativeSeparators(failing == 0 ? teacher() : students()) +
+                            QStringLiteral(": the pages could not be made"));
+        QCOMPARE(everything(), before);
+        QVERIFY(!run.place());
+        QCOMPARE(pair(), std::pair(QByteArray("old teacher"), QByteArray("old students")));
+    }
+
     // A run killed after each step, then the next run's clean-up: the old pair or the new
     // one, nothing else left, whether or not there was an old pair.
     void killedRunIsSettled_data()

@@ -23,6 +23,7 @@
 #include <QTest>
 #include <QTextDocument>
 #include <array>
+#include <malloc.h>
 
 using namespace quillory;
 
@@ -559,6 +560,59 @@ private Q_SLOTS:
         QVERIFY(!empty.finishedPdfs(&error, &which));
         QCOMPARE(which, 1);
         QCOMPARE(error, QStringLiteral("no page was printed"));
+    }
+
+    // The Student's Cribs are finished straight into their file, a piece at a time: what
+    // finishing holds grows by a few numbers a copy (a copy's page object, or the file
+    // held whole, would take far more than 40 bytes); and an output that fails stops the
+    // file there.
+    void aPairIsWrittenAPieceAtATime()
+    {
+        const CribTable table = cribShuffle(DefaultTest());
+        const auto heap = [] {
+            const struct mallinfo2 info = mallinfo2();
+            return qint64(info.uordblks + info.hblkhd);
+        };
+        struct Run
+        {
+            bool written = false;
+            qint64 heap = 0; // the most it took, from drawing's end to the file's
+            int pieces = 0;
+            QString error;
+        };
+        const auto run = [&](int copies, int failingPiece) {
+            PdfPairPrinter pair(QPageSize(QPageSize::A4));
+            printKind(pair.first(), QStringLiteral("teacher"), 1, table);
+            printKind(pair.second(), QStringLiteral("students"), copies, table);
+            Run r;
+            int which = -1;
+            const qint64 before = heap();
+            if (!pair.finish(&r.error, &which))
+                return r;
+            qint64 most = 0;
+            r.written = pair.write(
+                1,
+                [&](QByteArrayView) {
+                    most = std::max(most, heap());
+                    return ++r.pieces != failingPiece;
+                },
+                &r.error);
+            r.heap = most - before;
+            return r;
+        };
+        // Both files larger than the pieces they are written in.
+        const Run many = run(20000, 0);
+        const Run twice = run(40000, 0);
+        QVERIFY2(many.written && twice.written, qPrintable(many.error + twice.error));
+        QVERIFY(many.pieces > 2);
+        QVERIFY2((twice.heap - many.heap) / 20000 < 40,
+                 qPrintable(QStringLiteral("%1 bytes more for 20,000 more copies")
+                                .arg(twice.heap - many.heap)));
+
+        const Run failing = run(20000, 2);
+        QVERIFY(!failing.written);
+        QCOMPARE(failing.pieces, 2);
+        QCOMPARE(failing.error, QString()); // the output's own failure, for it to tell
     }
 
     void leavesWhatItCannotReadCleanly_data()

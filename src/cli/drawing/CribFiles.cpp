@@ -20,14 +20,19 @@ bool CribFiles::stage(QString *error)
 {
     QString reason;
     int which = 0;
-    const std::optional<std::array<QByteArray, 2>> files = m_pages.finishedPdfs(&reason, &which);
-    if (!files) {
+    if (!m_pages.finish(&reason, &which)) {
         *error = QDir::toNativeSeparators(which == 0 ? m_teacherPath : m_studentsPath) +
                  QStringLiteral(": ") + reason;
         return false;
     }
+    // Each file is finished straight into its staged file.
+    const auto file = [this](int which) {
+        return [this, which](const FilePair::Put &put, QString *why) {
+            return m_pages.write(which, put, why);
+        };
+    };
     m_progress.show(CliTexts::tr("writing %1").arg(m_studentsPath));
-    const bool staged = m_pair.stage(files->at(0), files->at(1), error);
+    const bool staged = m_pair.stage(file(0), file(1), error);
     m_progress.done();
     return staged;
 }
