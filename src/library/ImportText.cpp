@@ -6,7 +6,6 @@
 #include "library/TextFiles.h"
 
 #include <QFile>
-#include <QRegularExpression>
 #include <QStringDecoder>
 
 namespace quillory {
@@ -47,8 +46,12 @@ std::optional<QString> readTextStart(const QString &path, qint64 maxBytes, bool 
 
 QStringList textLines(const QString &text)
 {
-    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
-    return text.split(lineEnd);
+    QStringList lines;
+    eachTextLine(text, [&lines](QStringView line) {
+        lines.append(line.toString());
+        return true;
+    });
+    return lines;
 }
 
 } // namespace quillory

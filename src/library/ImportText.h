@@ -21,7 +21,7 @@ std::optional<QString> readTextStart(const QString &path, qint64 maxBytes, bool 
 
 // text's lines, at LF, CRLF or a lone CR.
 QStringList textLines(const QString &text);
-// Gives take each line of text as textLines() would, until take returns false: what reads
+// Gives take each line of text, at LF, CRLF or a lone CR, until take returns false: what reads
 // only the start of a long text splits no more of it.
 template <typename Take> void eachTextLine(QStringView text, Take take)
 {
